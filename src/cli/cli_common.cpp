@@ -1,0 +1,79 @@
+#include "cli_common.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <locale>
+#include <sstream>
+
+#include "engine/funcoes.h"
+
+namespace {
+
+bool ParseInt(const std::string& text, int& value)
+{
+    if (text.empty() || text.size() > 4)
+        return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ParseDate(const std::string& text, CliDate& date)
+{
+    const size_t a = text.find('/');
+    const size_t b = a == std::string::npos ? a : text.find('/', a + 1);
+    if (b == std::string::npos)
+        return false;
+    CliDate d;
+    if (!ParseInt(text.substr(0, a), d.day) || !ParseInt(text.substr(a + 1, b - a - 1), d.month) ||
+        !ParseInt(text.substr(b + 1), d.hour))
+        return false;
+    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > TFuncoes::DaysInMonth(d.month) || d.hour > 23)
+        return false;
+    date = d;
+    return true;
+}
+
+bool ParseDecimal(const std::string& text, double& value)
+{
+    std::string s = text;
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    int digits = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        ++i;
+        ++digits;
+    }
+    if (i < s.size() && (s[i] == '.' || s[i] == ',')) {
+        s[i] = '.';
+        ++i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0 || i != s.size())
+        return false;
+    std::istringstream in(s);
+    in.imbue(std::locale::classic());
+    in >> value;
+    return !in.fail();
+}
+
+int UsageError(const std::string& message, const char* usage)
+{
+    std::fprintf(stderr, "hygrovia-cli: %s\n%s", message.c_str(), usage);
+    return ExitUsage;
+}
+
+void Say(const std::string& message)
+{
+    std::fprintf(stderr, "%s\n", message.c_str());
+}

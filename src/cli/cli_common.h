@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Exit codes of hygrovia-cli.
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitRefused = 1;  // refused input or a failed file
+inline constexpr int ExitUsage = 2;    // unknown option, missing argument, bad date
+
+struct CliDate {
+    int day = 1;
+    int month = 1;
+    int hour = 0;
+};
+
+// "D/M/H" with a day that exists in the month and an hour 0-23.
+bool ParseDate(const std::string& text, CliDate& date);
+
+// A decimal number with a point or a comma ("101.325", "101,325"); false for
+// anything else, including exponents and trailing text.
+bool ParseDecimal(const std::string& text, double& value);
+
+// Prints "hygrovia-cli: <message>" and the usage of one command to stderr;
+// returns ExitUsage.
+int UsageError(const std::string& message, const char* usage);
+
+// Prints one of the program's messages to stderr.
+void Say(const std::string& message);
+
+// Subcommands: arguments after the command name.
+int RunProps(const std::vector<std::string>& args);
+int RunTry(const std::vector<std::string>& args);
+int RunChart(const std::vector<std::string>& args);

@@ -1,0 +1,6 @@
+#include "engine/funcoes.h"
+
+TryResult TFuncoes::GenerateTry(ProgressSink&)
+{
+    return {};
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "progress.h"
+
+// Days of each month of the program's fixed 365-day year; entry 0 is a
+// placeholder so that the month indexes the table directly.
+inline constexpr int DaysPerMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// Hourly records in a year: the most that one conversion walks through.
+inline constexpr int HoursPerYear = 8760;
+
+// Why a TRY generation stopped before the end of its interval.
+enum class TryStop {
+    None,              // ran to the interval end or to the end of the raw data
+    InvalidNumber,     // text where a number was expected
+    HumidityNotPositive,  // relative humidity of 0 % or below: no dew point
+    NoWetBulb,         // the wet-bulb search found no temperature
+    TemperatureTooLow,    // below -9.95 degC: does not fit the TRY field
+    TemperatureTooHigh,   // from 99.95 degC on: does not fit the TRY field
+    WriteFailed,       // the TRY file could not be written
+};
+
+// Outcome of GenerateTry: how many records were written and, when it stopped
+// early, why and on which line of the raw file (counted from 1).
+struct TryResult {
+    TryStop stop = TryStop::None;
+    long line = 0;
+    std::string text;     // the offending text for InvalidNumber
+    double value = 0.0;   // the offending temperature (degC) or humidity (%)
+    int records = 0;
+    bool ok() const { return stop == TryStop::None; }
+};
+
+// The engine object of one conversion: its files, barometric pressure,
+// interval and calendar, and the moist-air property functions.
+class TFuncoes {
+public:
+    std::FILE* RawFile = nullptr;
+    std::FILE* TryInFile = nullptr;
+    std::FILE* PropsFile = nullptr;
+    std::FILE* TryOutFile = nullptr;
+    float Pressure = 0.0f;  // kPa; set by SetPressure or SetPressureFromAltitude before a run
+    int StartDay = 1;
+    int StartMonth = 1;
+    int StartHour = 0;
+    int EndDay = 31;
+    int EndMonth = 12;
+    int EndHour = 23;
+    int DataDay = 1;
+    int DataMonth = 1;
+    int DataHour = 0;
+    bool RhInput = true;
+
+    TFuncoes() = default;
+    ~TFuncoes() = default;  // closes no stream: the caller closes what it opened
+    TFuncoes(const TFuncoes&) = delete;
+    TFuncoes& operator=(const TFuncoes&) = delete;
+
+    // Open a file for reading ("r") or create/empty it for writing ("w");
+    // false when it cannot be opened (the field then holds no stream).
+    bool OpenTryInput(const char* path);
+    bool OpenPropsOutput(const char* path);
+    bool OpenRawInput(const char* path);
+    bool OpenTryOutput(const char* path);
+    // Take an already open stream (standard output on the command line).
+    // Closing it closes only the engine's own duplicate of the descriptor.
+    bool AttachPropsOutput(std::FILE* stream);
+    bool AttachTryOutput(std::FILE* stream);
+
+    // Close one stream; false when closing (flushing) it failed.
+    bool CloseTryInput();
+    bool ClosePropsOutput();
+    bool CloseRawInput();
+    bool CloseTryOutput();
+
+    // Barometric pressure in kPa, stored unchanged.
+    void SetPressure(float pressureKPa);
+    // Barometric pressure (kPa) of a site at altitude z (m).
+    void SetPressureFromAltitude(float altitudeM);
+
+    // Stores the interval; false and no change when start is after end.
+    bool SetInterval(int startDay, int startMonth, int startHour, int endDay, int endMonth, int endHour);
+    // Stores the date of the raw file's first line; false and no change when
+    // it is after the interval start.
+    bool SetDataStart(int day, int month, int hour);
+    void SetRhInput(bool flag);
+
+    // +1 when the first date is later, -1 when earlier, 0 when equal
+    // (month first, then day, then hour).
+    static int CompareDates(int day1, int month1, int hour1, int day2, int month2, int hour2);
+    // Days of a month, the month clamped to 1..12; February has 28.
+    static int DaysInMonth(int month);
+    // One hour on; 31 December 23 h becomes 1/13 0 h, past every date.
+    static void NextHour(int& day, int& month, int& hour);
+
+    // Discard the rest of the current line (nothing once at end of file).
+    void SkipTryLine();
+    void SkipRawLine();
+
+    // TRY file to properties file over the interval; returns the lines written.
+    int GenerateProperties(ProgressSink& progress);
+    int GenerateProperties();
+    // Raw hourly data to TRY records over the interval.
+    TryResult GenerateTry(ProgressSink& progress);
+    TryResult GenerateTry();
+
+    // IFC-67 saturation pressure over liquid water (kPa) at T (degC).
+    static double SaturationPressure(float T);
+    // Temperature (degC) at which the saturation pressure equals Pv (kPa);
+    // NaN when Pv is not positive.
+    static double DewPoint(float T, float Pv, int maxIterations, float tolerance);
+    // Thermodynamic wet-bulb temperature (degC) of air at T with humidity
+    // ratio W under P kPa, by the single-precision march from tStart; NaN
+    // when there is none.
+    static float WetBulb(float P, float tStart, float T, float W);
+    // Relative humidity (fraction) from dry and wet bulb (degC) under P kPa.
+    static float RelativeHumidity(float T, float Twb, float P);
+};
+
+// The engine object of the conversion dialog that is open, if any.
+extern TFuncoes* Funcoes;

@@ -1,0 +1,95 @@
+// Moist-air property functions of the conversions. Saturation line of the
+// 1967 IFC Formulation for Industrial Use (IFC-67), over liquid water at every
+// temperature; humidity ratio and wet-bulb relation of the ASHRAE Handbook -
+// Fundamentals (the form for a wet bulb above freezing, used throughout).
+
+#include <cmath>
+#include <limits>
+
+#include "funcoes.h"
+#include "wet_bulb.h"
+
+namespace {
+
+constexpr double K1 = -7.691234564;
+constexpr double K2 = -26.08023696;
+constexpr double K3 = -168.1706546;
+constexpr double K4 = 64.23285504;
+constexpr double K5 = -118.9646225;
+constexpr double K6 = 4.16711732;
+constexpr double K7 = 20.9750676;
+constexpr double K8 = 1e9;
+constexpr double K9 = 6;
+
+constexpr double CriticalTempK = 647.3;
+constexpr double CriticalPressureKPa = 22120;
+
+// IFC-67 saturation pressure divided by the critical pressure, at t degC.
+double ReducedSaturationPressure(double t)
+{
+    const double tau = (t + 273.15) / CriticalTempK;
+    const double theta = 1 - tau;
+    const double theta2 = theta * theta;
+    const double n = K1 * theta + K2 * theta2 + K3 * theta2 * theta + K4 * theta2 * theta2 + K5 * theta2 * theta2 * theta;
+    const double d = 1 + K6 * theta + K7 * theta2;
+    const double q = theta / (K8 * theta2 + K9);
+    return std::exp((1 / tau) * (n / d) - q);
+}
+
+}  // namespace
+
+double TFuncoes::SaturationPressure(float T)
+{
+    return CriticalPressureKPa * ReducedSaturationPressure(T);
+}
+
+// Newton's method on g(t) = Pv/22120 - e(t) with a forward-difference slope
+// (step 0.001 degC). Stops when a step is below the tolerance or not a number,
+// or after maxIterations - 1 steps (at least one).
+double TFuncoes::DewPoint(float T, float Pv, int maxIterations, float tolerance)
+{
+    if (!(Pv > 0))
+        return std::numeric_limits<double>::quiet_NaN();
+    const double target = Pv / CriticalPressureKPa;
+    double t = T;
+    int i = 1;
+    for (;;) {
+        const double g0 = target - ReducedSaturationPressure(t);
+        const double g1 = target - ReducedSaturationPressure(t + 0.001);
+        const double slope = (g1 - g0) / 0.001;
+        const double tNew = t - g0 / slope;
+        const double step = std::fabs(t - tNew);
+        t = tNew;
+        ++i;
+        if (step < tolerance || std::isnan(step))
+            break;
+        if (!(i < maxIterations))
+            break;
+    }
+    return t;
+}
+
+float TFuncoes::WetBulb(float P, float tStart, float T, float W)
+{
+    return WetBulbMarch(P, tStart, T, W);
+}
+
+float TFuncoes::RelativeHumidity(float T, float Twb, float P)
+{
+    const float pwb = static_cast<float>(SaturationPressure(Twb));
+    const float wswb = static_cast<float>(pwb / (static_cast<double>(P) - pwb) * 0.62198);
+    const float w = static_cast<float>(((2501 - 2.381 * Twb) * wswb - (static_cast<double>(T) - Twb)) /
+                                       (2501 + 1.805 * T - 4.186 * Twb));
+    const float pv = static_cast<float>(static_cast<double>(w) * P / (w + 0.62198));
+    const float ps = static_cast<float>(SaturationPressure(T));
+    return static_cast<float>(static_cast<double>(pv) / ps);
+}
+
+// Standard-atmosphere fit, one formula up to 1524 m and another above.
+void TFuncoes::SetPressureFromAltitude(float altitudeM)
+{
+    if (altitudeM > 1524)
+        Pressure = static_cast<float>(102.12563 * std::exp(-0.000125184 * altitudeM));
+    else
+        Pressure = static_cast<float>(101.86425 * std::exp(-0.000124087 * altitudeM));
+}
