@@ -1,0 +1,30 @@
+#include "message_boxes.h"
+
+#include <QMessageBox>
+
+namespace {
+
+class RealMessageBoxes final : public MessageBoxes {
+public:
+    void Show(QWidget* parent, const QString& text, const QString& caption) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+        box.exec();
+    }
+
+    bool AskYesNo(QWidget* parent, const QString& text, const QString& caption) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes;
+    }
+};
+
+RealMessageBoxes realBoxes;
+MessageBoxes* current = &realBoxes;
+
+}  // namespace
+
+MessageBoxes& Messages() { return *current; }
+
+void SetMessages(MessageBoxes* boxes) { current = boxes ? boxes : &realBoxes; }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The program's modal message boxes: no icon, the exact text and caption.
+// Windows talk to the user only through this, so tests can answer in place
+// of a person.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // A box with an OK button.
+    virtual void Show(QWidget* parent, const QString& text, const QString& caption) = 0;
+    // A box with Yes and No buttons; true for Yes.
+    virtual bool AskYesNo(QWidget* parent, const QString& text, const QString& caption) = 0;
+};
+
+// The boxes in use: real message boxes unless a test installed its own.
+MessageBoxes& Messages();
+// Installs other boxes (nullptr restores the real ones); not owned.
+void SetMessages(MessageBoxes* boxes);
