@@ -183,7 +183,7 @@ WetBulbPath::WetBulbPath(float tStart, double tLimit)
 {
     float t = tStart;
     long k = 0;
-    while (k < WetBulbMaxSteps && count_ < MaxRuns && !(t > tLimit)) {
+    while (k < WetBulbMaxSteps && count_ < MaxRuns && (k == 0 || !(t > tLimit))) {
         const float next = MarchStep(t);
         Run run{k, 1, t, 0.0};
         if (next == t || std::isnan(t)) {
