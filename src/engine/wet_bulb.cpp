@@ -213,6 +213,8 @@ float WetBulbPath::At(long k) const
             hi = mid - 1;
     }
     const Run& r = runs_[lo];
+    if (k == r.k0)
+        return static_cast<float>(r.t0);  // keeps the sign of a start at -0
     return static_cast<float>(r.t0 + static_cast<double>(k - r.k0) * r.step);
 }
 
