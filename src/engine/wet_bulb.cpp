@@ -25,7 +25,9 @@
 #include "wet_bulb.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -138,38 +140,47 @@ float WetBulbMarch(float P, float tStart, float T, float W, long* steps)
 
 namespace {
 
+// 2^e as a double, for e within the normal range.
+double Pow2(int e)
+{
+    return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
+}
+
 // How many steps from t (a float, the step to MarchStep(t) being `step`)
 // are all `step`. Let t lie in a range of constant float spacing u: [2^e,
-// 2^(e+1)) above zero, (-2^(e+1), -2^e] below. While t + 0.001 stays inside
-// that range, t is a multiple of u and so of the double spacing there, and
-// adding 0.001 in double rounds the part of 0.001 below the double spacing
-// the same way whatever t is; rounding that to float sees t only through the
-// parity of its last bit, and only on an exact tie. Two neighbouring floats
-// with equal steps rule the tie out, so every t of the range that keeps
-// t + 0.002 inside it takes the same step. Near zero and at the range's top
-// the answer is 1: those steps are taken one by one.
+// 2^(e+1)) above zero, (-2^(e+1), -2^e] below. While the sum t + 0.001 stays
+// inside that range, t is a multiple of u and so of the double spacing there,
+// and adding 0.001 in double rounds the part of 0.001 below the double
+// spacing the same way whatever t is; rounding that to float sees t only
+// through the parity of its last bit, and only on an exact tie. Two
+// neighbouring floats with equal steps rule the tie out, so every t of the
+// range whose sum stays inside takes the same step. Near zero and across
+// the range's end the answer is 1: those steps are taken one by one.
 long StepsAlike(float t, double step)
 {
-    if (!(t != 0) || !std::isfinite(t))
-        return 1;
-    int e = std::ilogb(t);
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(t);
+    const int biased = static_cast<int>((bits >> 23) & 0xff);
+    if (biased < 127 - 20 || biased == 255)
+        return 1;  // within 2^-20 of zero (the step there varies), or not finite
+    int e = biased - 127;
     double limit;
     if (t > 0) {
-        limit = std::ldexp(1.0, e + 1);
+        limit = Pow2(e + 1);
     } else {
-        if (-static_cast<double>(t) == std::ldexp(1.0, e))
-            --e;
-        limit = -std::ldexp(1.0, e);
+        if ((bits & 0x7fffff) == 0)
+            --e;  // -2^(e+1) itself: the spacing above it is that of the range below
+        limit = -Pow2(e);
     }
-    const auto inside = [limit](double s) { return s + 0.002 < limit; };
+    // The march's own double sum below the limit means the exact one is.
+    const auto inside = [limit](double s) { return s + 0.001 < limit; };
     if (!inside(t))
         return 1;
-    const float neighbour = static_cast<float>(static_cast<double>(t) + std::ldexp(1.0, e - 23));
+    const float neighbour = static_cast<float>(static_cast<double>(t) + Pow2(e - 23));
     if (!inside(neighbour) || static_cast<double>(MarchStep(neighbour)) - neighbour != step)
         return 1;
     // Largest j with t + j step inside; the products are exact (step is a
     // multiple of u with few bits, j below 2^24 u / step).
-    long j = static_cast<long>((limit - 0.002 - t) / step);
+    long j = static_cast<long>((limit - 0.001 - t) / step);
     while (j > 0 && !inside(t + static_cast<double>(j) * step))
         --j;
     while (inside(t + static_cast<double>(j + 1) * step))
@@ -185,7 +196,7 @@ WetBulbPath::WetBulbPath(float tStart, double tLimit)
     long k = 0;
     while (k < WetBulbMaxSteps && count_ < MaxRuns && (k == 0 || !(t > tLimit))) {
         const float next = MarchStep(t);
-        Run run{k, 1, t, 0.0};
+        Run run{k, 1, t, 0.0, 0.0f};
         if (next == t || std::isnan(t)) {
             // A fixed point: the march no longer moves.
             run.length = WetBulbMaxSteps - k;
@@ -193,8 +204,9 @@ WetBulbPath::WetBulbPath(float tStart, double tLimit)
             run.step = static_cast<double>(next) - t;
             run.length = std::min(StepsAlike(t, run.step), WetBulbMaxSteps - k);
         }
-        runs_[count_++] = run;
         t = run.length == 1 ? next : static_cast<float>(run.t0 + static_cast<double>(run.length) * run.step);
+        run.tEnd = t;
+        runs_[count_++] = run;
         k += run.length;
     }
     known_ = k;
@@ -224,7 +236,7 @@ long WetBulbPath::LastAtOrBelow(double x) const
         return -1;
     for (int i = 0; i < count_; ++i) {
         const Run& r = runs_[i];
-        if (At(r.k0 + r.length) <= x)
+        if (r.tEnd <= x)
             continue;
         // t(r.k0) <= x < t(r.k0 + length): the answer lies in this run.
         long j = static_cast<long>((x - r.t0) / r.step);
@@ -300,12 +312,13 @@ void Bracket(float P, float T, float W, const WetBulbPath& path, long& from, lon
         advance *= 4;
     }
 
-    // Secant steps inside [lo, hi]; bisection when they do not halve it.
+    // Secant steps inside [lo, hi]; bisection when three in a row do not
+    // halve it (secant steps often close in from one side).
     long width = hi.k - lo.k;
     int slow = 0;
     while (hi.k > 0 && hi.k - lo.k > 2) {
         long k = lo.k + (hi.k - lo.k) / 2;
-        if (slow < 2 && older.k != newer.k && newer.g != older.g) {
+        if (slow < 3 && older.k != newer.k && newer.g != older.g) {
             const double x = newer.k - newer.g * (newer.k - older.k) / (newer.g - older.g);
             if (x > lo.k && x < hi.k)
                 k = std::clamp(static_cast<long>(std::ceil(x)), lo.k + 1, hi.k - 1);

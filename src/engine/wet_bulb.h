@@ -49,12 +49,14 @@ public:
     long LastAtOrBelow(double x) const;
 
 private:
-    // t(k) = t0 + (k - k0) * step for k0 <= k <= k0 + length.
+    // t(k) = t0 + (k - k0) * step for k0 <= k <= k0 + length; tEnd is
+    // t(k0 + length).
     struct Run {
         long k0;
         long length;
         double t0;
         double step;
+        float tEnd;
     };
     static constexpr int MaxRuns = 256;
 
