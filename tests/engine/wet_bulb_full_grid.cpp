@@ -1,11 +1,15 @@
-// Every raw hour of the grid: dry bulb -9.9 to 50.0 degC in tenths, relative
-// humidity 1 to 100 %, six pressures from 60 to 110 kPa; the wet-bulb search
-// against the plain march. Run by hand: it takes minutes.
+// The wet-bulb search against the plain march, at length: every raw hour of
+// the grid (dry bulb -9.9 to 50.0 degC in tenths, relative humidity 1 to
+// 100 %, six pressures from 60 to 110 kPa), random inputs far outside it, and
+// the march's trial temperatures from many starts. Run by hand: it takes
+// minutes.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <random>
 
 #include "wet_bulb_inputs.h"
 
@@ -48,4 +52,47 @@ TEST(WetBulbFullGrid, SearchMatchesTheMarchOnEveryRawHour)
                 marchSeconds / searchSeconds);
     EXPECT_EQ(cases, 360000);
     EXPECT_EQ(mismatches, 0);
+}
+
+TEST(WetBulbFullGrid, SearchMatchesTheMarchOnRandomInputs)
+{
+    // Starts, dry bulbs, pressures and humidity ratios drawn well beyond
+    // real air: below -100 degC, past boiling, negative W, low pressures.
+    std::mt19937_64 rng(20240611);
+    const auto uniform = [&rng](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    std::vector<WetBulbInputs> cases;
+    for (int i = 0; i < 20000; ++i) {
+        const float T = static_cast<float>(uniform(-150, 250));
+        const float P = static_cast<float>(i % 2 ? uniform(50, 115) : uniform(0.5, 300));
+        const float tStart = static_cast<float>(i % 3 ? T - uniform(0, 80) : uniform(-150, 160));
+        const float W = static_cast<float>(i % 5 ? uniform(0, 0.08) : uniform(-0.5, 2));
+        cases.push_back({P, tStart, T, W});
+    }
+    const std::vector<std::string> bad = WetBulbMismatches(cases);
+    for (std::size_t i = 0; i < bad.size() && i < 20; ++i)
+        ADD_FAILURE() << bad[i];
+    EXPECT_TRUE(bad.empty()) << bad.size() << " of " << cases.size();
+}
+
+TEST(WetBulbFullGrid, PathMatchesSteppingFromManyStarts)
+{
+    // Starts every 0.37 degC (plus a little) from -120 to 160 degC, each
+    // followed through all 1,000,000 steps.
+    long starts = 0;
+    for (int i = 0; i < 760; ++i) {
+        const float start = -120.0f + 0.37f * static_cast<float>(i) + 1e-5f * static_cast<float>(i % 13);
+        const WetBulbPath path(start);
+        ASSERT_EQ(path.Known(), WetBulbMaxSteps) << start;
+        float t = start;
+        for (long k = 1; k <= WetBulbMaxSteps; ++k) {
+            t = static_cast<float>(static_cast<double>(t) + 0.001);
+            const float at = path.At(k);
+            if (std::memcmp(&at, &t, sizeof t) != 0) {
+                ADD_FAILURE() << "start " << start << " step " << k << ": march " << t << ", path " << at;
+                break;
+            }
+        }
+        ++starts;
+    }
+    EXPECT_EQ(starts, 760);
 }
