@@ -9,15 +9,16 @@
 //     (WetBulbPath), so the k-th trial value is known without stepping.
 //  2. The exact (unrounded) Wc is strictly increasing in t wherever
 //     a = 2501 - 2.381 t > 0, D = 2501 + 1.805 T - 4.186 t > 0, Ws >= 0 rises
-//     with t (P above the saturation pressure) and T < 1050 degC: with
-//     N = a Ws - (T - t) the numerator of dWc/dt is
+//     with t (P above the saturation pressure, which rises with t: from
+//     -101 to 151 degC d(ln ps)/dt is at least 0.026 per K) and
+//     T < 1050 degC: with N = a Ws - (T - t) the numerator of dWc/dt is
 //       N' D - N D' = a Ws' D + Ws (4514.3 - 4.2977 T) + (2501 - 2.381 T) > 0.
 //  3. The rounded Wc differs from the exact one by at most a bound B
 //     (WetBulbRoundingBound). So when the rounded Wc at step j is below
 //     W - 2B, no earlier step can have its rounded Wc above W, and the march
 //     cannot stop before j + 1.
-// The search brackets the first step whose excess is above zero by regula
-// falsi on the step index, finds such a certified step j just below it and
+// The search brackets the first step whose excess is above zero by secant
+// steps on the step index, finds such a certified step j just below it and
 // marches from j + 1 exactly as the plain march does. Outside the range where
 // the bound is established (trial temperatures -100 to 150 degC, dry bulb
 // -100 to 200 degC, saturation pressure at most 0.39 P) it simply marches.
