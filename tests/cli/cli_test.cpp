@@ -201,3 +201,20 @@ TEST_F(Cli, TryStoppedByABadLineSaysWhereAndKeepsTheGoodRecords)
               "2 registros gravados\n");
     EXPECT_EQ(Slurp("bad.TRY"), Slurp("hours.TRY").substr(0, 160));
 }
+
+TEST_F(Cli, ExampleFilesAreTheGeneratorsAndBothRawKindsMakeTheSameTry)
+{
+    ASSERT_EQ(std::system((std::string("'") + HYGROVIA_MAKE_EXAMPLES + "' .").c_str()), 0);
+    const fs::path shipped = HYGROVIA_EXAMPLES;
+    for (const char* name : {"synthetic.rh.raw", "synthetic.wb.raw", "synthetic.TRY"})
+        EXPECT_EQ(Slurp(name), Slurp(shipped / name)) << name;
+
+    Result r = Cmd("try synthetic.rh.raw rh.TRY --rh");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(Slurp("rh.TRY"), Slurp("synthetic.TRY"));
+    r = Cmd("try synthetic.wb.raw wb.TRY --wet-bulb");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(Slurp("wb.TRY"), Slurp("synthetic.TRY"));
+    r = Cmd("props synthetic.TRY year.props");
+    EXPECT_EQ(r.err, "Arquivo psicrométrico gerado\n8760 horas gravadas\n");
+}

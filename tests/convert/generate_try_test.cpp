@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -227,4 +228,44 @@ TEST(GenerateTry, LineNumbersCountTheSkippedLines)
     EXPECT_EQ(run.result.stop, TryStop::InvalidNumber);
     EXPECT_EQ(run.result.line, 5);
     EXPECT_EQ(run.records.size(), 1u);
+}
+
+namespace {
+
+std::string SharedData(const char* name)
+{
+    std::ifstream in(std::string(HYGROVIA_SHARED_DATA) + "/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+TEST(GenerateTry, RealYears)
+{
+    const std::string miami = SharedData("miami.rh.raw");
+    const std::string chicago = SharedData("chicago.rh.raw");
+    if (miami.empty() || chicago.empty())
+        GTEST_SKIP() << "real weather data not present";
+
+    Settings s;
+    s.rh = true;
+    TryRun run = Generate(miami, s);
+    EXPECT_TRUE(run.result.ok());
+    EXPECT_EQ(run.records.size(), 8760u);
+
+    // Chicago's first hour is -12.2 degC: it does not fit a TRY record.
+    run = Generate(chicago, s);
+    EXPECT_EQ(run.result.stop, TryStop::DryBulbOutOfRange);
+    EXPECT_EQ(run.result.line, 1);
+    EXPECT_FLOAT_EQ(static_cast<float>(run.result.value), -12.2f);
+    EXPECT_TRUE(run.records.empty());
+
+    // April to October is clear of such hours.
+    s.interval = {1, 4, 0, 31, 10, 23};
+    run = Generate(chicago, s);
+    EXPECT_TRUE(run.result.ok()) << DescribeTryStop(run.result);
+    EXPECT_EQ(run.records.size(), 5136u);
+    EXPECT_EQ(Date(run.records[0]), " 4 1 0");
 }
