@@ -41,11 +41,8 @@ protected:
         old = fs::current_path();
         fs::current_path(dir);
         // Three hours of wet-bulb raw data and the TRY file they make.
-        Write("hours.raw", "250 180\n200 150\n100 100\n");
-        Write("hours.TRY",
-              "82599250180 22 90 2110112  0     .     .      .       .                59 1 1 0\n"
-              "82599200150 22 90 2110112  0     .     .      .       .                59 1 1 1\n"
-              "82599100100 22 90 2110112  0     .     .      .       .                59 1 1 2\n");
+        fs::copy_file(fs::path(HYGROVIA_TEST_DATA) / "hours.wb.raw", "hours.raw");
+        fs::copy_file(fs::path(HYGROVIA_TEST_DATA) / "hours.TRY", "hours.TRY");
     }
     void TearDown() override
     {
