@@ -37,11 +37,11 @@ CartasPsicrometricas::CartasPsicrometricas(std::int32_t width, std::int32_t heig
     // on in hundredths while it stays at or below 30 g/kg. The whole-degree
     // walk may already pass 30 g/kg (at 101125 Pa it stops at 32 degC with
     // 30.7 g/kg), and then the fine walk does not move.
-    Extended x = 10.0L;
+    Extended x = 10.0;
     while (1000 * Air.HumidityRatioAtRh(static_cast<float>(x), 100, static_cast<float>(PressurePa)) < 29)
         x = x + 1;
     while (1000 * Air.HumidityRatioAtRh(static_cast<float>(x), 100, static_cast<float>(PressurePa)) <= 30)
-        x = x + 0.01L;
+        x = x + 0.01;
     SatLimitTemp = x;
 }
 
@@ -111,9 +111,9 @@ void CartasPsicrometricas::ComputeWetBulbLines()
         // Dry bulb at W = 0 by the wet-bulb relation; its coefficient here
         // is 2.301 where the relation itself has 2.381.
         const Extended ws = Air.SatHumidityRatio(twb, p);
-        const Extended e = twb + ws * (2501.0L - 2.301L * twb);
+        const Extended e = twb + ws * (2501.0 - 2.301 * twb);
         if (e > TempMax) {
-            WetBulbEnds[i].EndTemp = 100.0L;
+            WetBulbEnds[i].EndTemp = 100.0;
             WetBulbEdgeW[i] = Air.HumidityRatioAtWetBulb(TempMax, twb, p);
         } else {
             WetBulbEnds[i].EndTemp = e;

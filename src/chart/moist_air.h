@@ -1,7 +1,7 @@
 #pragma once
 
 // Extended precision of the chart's moist-air values and tables.
-using Extended = long double;
+using Extended = double;
 
 // The chart's own moist-air relations, in pascals, with a saturation branch
 // over ice below 0 degC. Temperatures in degC, pressures in Pa, relative
