@@ -31,6 +31,10 @@ for t in "${targets[@]}"; do
       { printf "$prefix"; cat "$f"; } > "$seed"
     done
   done
+  # Inputs that once failed stay in the corpus.
+  if [ -d "$root/fuzz/regressions/$t" ]; then
+    cp "$root/fuzz/regressions/$t"/* "$corpus"/
+  fi
   echo "== $t: ${seconds}s"
   if ! "$build/fuzz/$t" "$corpus" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$artifacts/" 2>"$build/$t.log"; then

@@ -335,9 +335,17 @@ void Bracket(float P, float T, float W, const WetBulbPath& path, long& from, lon
     double slope = 0;
     if (hi.k > lo.k)
         slope = (hi.g - lo.g) / static_cast<double>(hi.k - lo.k);
+    // The first step back lies between 1 and lo.k (a larger one reaches step
+    // 0 anyway). Below the saturation pressure the bound turns negative; the
+    // step must stay positive and finite so that the walk back ends.
     long back = 1;
-    if (slope > 0 && std::isfinite(slope))
-        back = static_cast<long>(std::ceil(2 * WetBulbRoundingBound(T, t1, path.At(lo.k), lo.terms.ws) / slope)) + 1;
+    if (slope > 0 && std::isfinite(slope)) {
+        const double wanted = std::ceil(2 * WetBulbRoundingBound(T, t1, path.At(lo.k), lo.terms.ws) / slope) + 1;
+        if (wanted >= static_cast<double>(lo.k))
+            back = std::max(lo.k, 1L);
+        else if (wanted > 1)
+            back = static_cast<long>(wanted);
+    }
     Probe cert = lo;
     while (cert.k >= 1) {
         const float tj = path.At(cert.k);

@@ -255,3 +255,25 @@ TEST(WetBulbSearch, IsWhatTheConversionsUse)
     EXPECT_GT(steps, 10000);  // dry air: a long march
     EXPECT_TRUE(SameBits(TFuncoes::WetBulb(in.P, in.td, in.T, in.W), march));
 }
+
+// Found by fuzzing TRY generation: 15 degC at 102 % under 0.5 kPa, a pressure
+// below the saturation pressure, gave the search a negative step back, which
+// grew until it overflowed.
+TEST(WetBulbSearch, StepBackDoesNotOverflowBelowTheSaturationPressure)
+{
+    const float P = 0.5f;
+    const float T = 15.0f;
+    const float ps = static_cast<float>(TFuncoes::SaturationPressure(T));
+    const float pv = static_cast<float>(static_cast<double>(ps) * 1.02f);
+    const float td = static_cast<float>(TFuncoes::DewPoint(T, pv, 5000, 1e-7f));
+    const float w = static_cast<float>(static_cast<double>(pv) / (static_cast<double>(P) - pv) * 0.62198);
+    long marchSteps = 0;
+    long searchSteps = 0;
+    const float march = WetBulbMarch(P, td, T, w, &marchSteps);
+    const float search = WetBulbSearch(P, td, T, w, &searchSteps);
+    EXPECT_EQ(std::isnan(march), std::isnan(search));
+    if (!std::isnan(march)) {
+        EXPECT_EQ(march, search);
+    }
+    EXPECT_EQ(marchSteps, searchSteps);
+}
