@@ -17,6 +17,7 @@
 #include "filter_combo_box.h"
 #include "progress_bar_sink.h"
 #include "radio_group.h"
+#include "try_messages.h"
 
 TForm4* Form4 = nullptr;
 
@@ -25,9 +26,6 @@ namespace {
 // Outer size 690 x 492 with a sizeable frame of 4 pixels and a caption of 19.
 constexpr int ClientWidth = 690 - 2 * 4;
 constexpr int ClientHeight = 492 - 2 * 4 - 19;
-
-// A number as Portuguese writes it: one decimal, a decimal comma.
-QString Decimal(double value) { return QString::number(value, 'f', 1).replace(u'.', u','); }
 
 }  // namespace
 
@@ -163,31 +161,6 @@ void TForm4::ComboBox8Change()
     }
 }
 
-QString TForm4::TryStopText(const TryResult& result)
-{
-    const QString line = QString::number(result.line);
-    switch (result.stop) {
-    case TryStop::None:
-        break;
-    case TryStop::InvalidNumber:
-        return QStringLiteral("Valor inválido na linha %1 do arquivo de entrada: \"%2\"")
-            .arg(line, QString::fromLocal8Bit(result.text.c_str()));
-    case TryStop::HumidityNotPositive:
-        return QStringLiteral("Umidade relativa nula ou negativa (%1 %) na linha %2 do arquivo de entrada")
-            .arg(Decimal(result.value), line);
-    case TryStop::NoWetBulb:
-        return QStringLiteral("Temperatura de bulbo úmido não encontrada na linha %1 do arquivo de entrada").arg(line);
-    case TryStop::TemperatureTooLow:
-    case TryStop::TemperatureTooHigh:
-        return QStringLiteral("Temperatura de %1 °C não cabe no campo do registro TRY (linha %2 do arquivo de "
-                              "entrada).\nO registro aceita de -9,9 °C a 99,9 °C.")
-            .arg(Decimal(result.value), line);
-    case TryStop::WriteFailed:
-        return QStringLiteral("Erro ao gravar o arquivo TRY (linha %1 do arquivo de entrada)").arg(line);
-    }
-    return {};
-}
-
 void TForm4::Button1Click()
 {
     Entries entries;
@@ -214,7 +187,7 @@ void TForm4::Button1Click()
     Funcoes->CloseRawInput();
     const bool written = Funcoes->CloseTryOutput();
     if (!result.ok()) {
-        Refuse(TryStopText(result), nullptr);
+        Refuse(QString::fromStdString(DescribeTryStop(result)), nullptr);
         return;
     }
     // A file that could not be written in full is no result to report.

@@ -6,7 +6,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class TRadioGroup;
-struct TryResult;
 
 // The TRY generation dialog: a raw hourly data file, the date of its first
 // line, the kind of its second column, the interval and the pressure or
@@ -36,9 +35,6 @@ public:
     // Data-start month chosen: refills its day list and moves an interval
     // that begins or ends in an earlier month into the data-start month.
     void ComboBox8Change();
-
-    // Why a generation stopped early, in the user's words.
-    static QString TryStopText(const TryResult& result);
 
 protected:
     bool CheckDataStart() override;

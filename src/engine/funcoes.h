@@ -14,13 +14,13 @@ inline constexpr int HoursPerYear = 8760;
 
 // Why a TRY generation stopped before the end of its interval.
 enum class TryStop {
-    None,              // ran to the interval end or to the end of the raw data
-    InvalidNumber,     // text where a number was expected
-    HumidityNotPositive,  // relative humidity of 0 % or below: no dew point
-    NoWetBulb,         // the wet-bulb search found no temperature
-    TemperatureTooLow,    // below -9.95 degC: does not fit the TRY field
-    TemperatureTooHigh,   // from 99.95 degC on: does not fit the TRY field
-    WriteFailed,       // the TRY file could not be written
+    None,                 // ran to the interval end or to the end of the raw data
+    InvalidNumber,        // text (or an undefined value) where a number was expected
+    HumidityNotPositive,  // relative humidity of 0 % or below: no dew point exists
+    NoWetBulb,            // the wet-bulb search found no temperature
+    DryBulbOutOfRange,    // does not fit the TRY field (-9.95 to 99.95 degC)
+    WetBulbOutOfRange,    // does not fit the TRY field (-9.95 to 99.95 degC)
+    WriteFailed,          // the TRY file could not be written
 };
 
 // Outcome of GenerateTry: how many records were written and, when it stopped
@@ -28,8 +28,8 @@ enum class TryStop {
 struct TryResult {
     TryStop stop = TryStop::None;
     long line = 0;
-    std::string text;     // the offending text for InvalidNumber
-    double value = 0.0;   // the offending temperature (degC) or humidity (%)
+    std::string text;    // the offending text for InvalidNumber
+    double value = 0.0;  // the offending temperature (degC) or humidity (%)
     int records = 0;
     bool ok() const { return stop == TryStop::None; }
 };

@@ -1,5 +1,6 @@
 #include "try_record.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -34,6 +35,8 @@ bool WriteTryRecord(std::FILE* out, float dryBulb, float wetBulb, int month, int
 
 bool TryFieldFits(float temperature)
 {
+    if (!std::isfinite(temperature))
+        return false;  // "nan" would fit the width but is no temperature
     char text[64];
     const int n = std::snprintf(text, sizeof text, "%3.0f", static_cast<double>(temperature) * 10);
     return n == 3;

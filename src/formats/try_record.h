@@ -10,7 +10,8 @@
 bool WriteTryRecord(std::FILE* out, float dryBulb, float wetBulb, int month, int day, int hour);
 
 // True when the temperature (degC) fits the three-character field, that is
-// when "%3.0f" of ten times it takes three characters (-9.95 to 99.95 degC).
+// when "%3.0f" of ten times it takes three characters (-9.95 to 99.95 degC);
+// never for an undefined value.
 bool TryFieldFits(float temperature);
 
 // Moves the characters after the leading blanks of a three-character field

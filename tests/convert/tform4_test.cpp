@@ -302,8 +302,8 @@ TEST_F(TForm4Test, RunOnEachInputKind)
 
 TEST_F(TForm4Test, RunSkipsTheHoursBeforeTheInterval)
 {
-    CopyFixture(QStringLiteral("two_days_ur.raw"));
-    dialog->Edit6->setText(QStringLiteral("two_days_ur.raw"));
+    CopyFixture(QStringLiteral("two_days.rh.raw"));
+    dialog->Edit6->setText(QStringLiteral("two_days.rh.raw"));
     dialog->Edit4->setText(QStringLiteral("out.TRY"));
     dialog->RadioGroup1->SetItemIndex(1);
     Choose(dialog->ComboBox3, QStringLiteral("05"));
@@ -325,8 +325,8 @@ TEST_F(TForm4Test, RunSkipsTheHoursBeforeTheInterval)
 
 TEST_F(TForm4Test, BadLineStopsTheRunWithItsReason)
 {
-    CopyFixture(QStringLiteral("bad_value.raw"));
-    dialog->Edit6->setText(QStringLiteral("bad_value.raw"));
+    CopyFixture(QStringLiteral("bad_value.wb.raw"));
+    dialog->Edit6->setText(QStringLiteral("bad_value.wb.raw"));
     dialog->Edit4->setText(QStringLiteral("out.TRY"));
     dialog->RadioGroup1->SetItemIndex(0);
     dialog->Button1Click();
@@ -340,36 +340,6 @@ TEST_F(TForm4Test, BadLineStopsTheRunWithItsReason)
     EXPECT_FALSE(dialog->Label5->isVisible());
     EXPECT_TRUE(dialog->Button2->isEnabled());
     EXPECT_EQ(Records().size(), 2);
-}
-
-TEST_F(TForm4Test, StopReasonsReadAsPortuguese)
-{
-    struct Case {
-        TryStop stop;
-        long line;
-        const char* text;
-        double value;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {TryStop::InvalidNumber, 7, "x1", 0, "Valor inválido na linha 7 do arquivo de entrada: \"x1\""},
-        {TryStop::HumidityNotPositive, 12, "", -3, "Umidade relativa nula ou negativa (-3,0 %) na linha 12 do "
-                                                   "arquivo de entrada"},
-        {TryStop::TemperatureTooLow, 40, "", -12.3,
-         "Temperatura de -12,3 °C não cabe no campo do registro TRY (linha 40 do arquivo de entrada).\n"
-         "O registro aceita de -9,9 °C a 99,9 °C."},
-        {TryStop::TemperatureTooHigh, 2, "", 100.5,
-         "Temperatura de 100,5 °C não cabe no campo do registro TRY (linha 2 do arquivo de entrada).\n"
-         "O registro aceita de -9,9 °C a 99,9 °C."},
-    };
-    for (const Case& c : cases) {
-        TryResult result;
-        result.stop = c.stop;
-        result.line = c.line;
-        result.text = c.text;
-        result.value = c.value;
-        EXPECT_EQ(TForm4::TryStopText(result), QString::fromUtf8(c.expected));
-    }
 }
 
 TEST_F(TForm4Test, AjudaAsksForHelpContext2)

@@ -1,0 +1,78 @@
+// Writes the example files of a synthetic year (no real station):
+//   synthetic.rh.raw  dry bulb (tenths of degC) and relative humidity (%)
+//   synthetic.wb.raw  dry bulb and wet bulb (both tenths of degC), same air
+//   synthetic.TRY     the TRY file of that year
+// The climate is a temperate one at sea level: a seasonal swing of +-9 degC
+// around 18 degC, a daily swing of +-5 degC peaking at 15 h, humidity low in
+// the afternoon and high at night, and a small reproducible noise (a fixed
+// linear congruential generator), so the files are the same on every run.
+//
+// Usage: make_examples DIRECTORY
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/funcoes.h"
+#include "formats/try_record.h"
+
+namespace {
+
+unsigned long long state = 20261217;
+
+// Uniform in [-1, 1).
+double Noise()
+{
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(state >> 11) / 4503599627370496.0 - 1.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "Uso: make_examples DIRETORIO\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    std::FILE* rh = std::fopen((dir + "/synthetic.rh.raw").c_str(), "w");
+    std::FILE* wb = std::fopen((dir + "/synthetic.wb.raw").c_str(), "w");
+    std::FILE* tr = std::fopen((dir + "/synthetic.TRY").c_str(), "w");
+    if (!rh || !wb || !tr) {
+        std::fprintf(stderr, "make_examples: não foi possível criar os arquivos em %s\n", dir.c_str());
+        return 1;
+    }
+    const double pi = 3.14159265358979323846;
+    TFuncoes site;
+    site.SetPressureFromAltitude(0);  // the conversions' default: altitude 0 m
+    const float pressure = site.Pressure;
+    int day = 1, month = 1, hour = 0;
+    for (int k = 0; k < HoursPerYear; ++k) {
+        const double dayOfYear = k / 24.0;
+        const double season = std::sin(2 * pi * (dayOfYear - 110) / 365);
+        const double daily = std::sin(2 * pi * (hour - 9) / 24.0);
+        const double t = 18 + 9 * season + 5 * daily + 1.5 * Noise();
+        double humidity = 68 + 8 * season - 18 * daily + 8 * Noise();
+        humidity = std::fmin(100, std::fmax(20, humidity));
+        const long dryTenths = std::lround(t * 10);
+        const long rhPercent = std::lround(humidity);
+
+        // The wet bulb of the same air, as TRY generation computes it.
+        const float T = static_cast<float>(dryTenths * 0.1);
+        const float phi = static_cast<float>(rhPercent * 0.01);
+        const float pv = static_cast<float>(static_cast<float>(TFuncoes::SaturationPressure(T)) * static_cast<double>(phi));
+        const float td = static_cast<float>(TFuncoes::DewPoint(T, pv, 5000, 1e-7f));
+        const float w = static_cast<float>(pv / (pressure - static_cast<double>(pv)) * 0.62198);
+        float tw = TFuncoes::WetBulb(pressure, td, T, w);
+        if (tw > T)
+            tw = T;
+
+        std::fprintf(rh, "%ld %ld\n", dryTenths, rhPercent);
+        std::fprintf(wb, "%ld %.0f\n", dryTenths, static_cast<double>(tw) * 10);  // rounded as the TRY field is
+        WriteTryRecord(tr, T, tw, month, day, hour);
+        TFuncoes::NextHour(day, month, hour);
+    }
+    const bool ok = std::fclose(rh) == 0 && std::fclose(wb) == 0 && std::fclose(tr) == 0;
+    return ok ? 0 : 1;
+}

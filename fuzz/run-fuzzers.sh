@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (address and undefined-behaviour
+# sanitizers) and runs each for the given number of seconds.
+#   fuzz/run-fuzzers.sh SECONDS [TARGET...]
+# Corpora grow in build-fuzz/corpus/TARGET (seeded from tests/data);
+# crashes, hangs (over 1 s) and leaks are written to build-fuzz/artifacts/TARGET.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:?usage: fuzz/run-fuzzers.sh SECONDS [TARGET...]}"
+shift
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_properties fuzz_try fuzz_chart)
+build="$root/build-fuzz"
+
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DHYGROVIA_FUZZ=ON -DHYGROVIA_BUILD_TESTS=OFF -DHYGROVIA_BUILD_BENCH=OFF -DHYGROVIA_BUILD_GUI=OFF
+fi
+cmake --build "$build" --target "${targets[@]}"
+
+status=0
+for t in "${targets[@]}"; do
+  corpus="$build/corpus/$t"
+  artifacts="$build/artifacts/$t"
+  mkdir -p "$corpus" "$artifacts"
+  # Seeds: every fixture behind a few bytes of settings.
+  for f in "$root"/tests/data/*; do
+    [ -f "$f" ] || continue
+    for prefix in '\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' '\x01\x00\x00\x00\x0b\x1e\x17\x00\x00\x00\x00\x00'; do
+      seed="$corpus/seed-$(basename "$f")-${#prefix}-$(printf '%s' "$prefix" | md5sum | cut -c1-6)"
+      { printf "$prefix"; cat "$f"; } > "$seed"
+    done
+  done
+  echo "== $t: ${seconds}s"
+  if ! "$build/fuzz/$t" "$corpus" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix="$artifacts/" 2>"$build/$t.log"; then
+    status=1
+  fi
+  grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|ERROR|SUMMARY|Timeout|timeout' "$build/$t.log" || true
+done
+exit $status

@@ -1,0 +1,217 @@
+// hygrovia-cli as a user runs it: the real program in a scratch directory.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string out;  // standard output
+    std::string err;  // standard error
+};
+
+std::string Slurp(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() /
+              ("hygrovia_cli_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "sub");
+        old = fs::current_path();
+        fs::current_path(dir);
+        // Three hours of wet-bulb raw data and the TRY file they make.
+        fs::copy_file(fs::path(HYGROVIA_TEST_DATA) / "hours.wb.raw", "hours.raw");
+        fs::copy_file(fs::path(HYGROVIA_TEST_DATA) / "hours.TRY", "hours.TRY");
+    }
+    void TearDown() override
+    {
+        fs::current_path(old);
+        fs::remove_all(dir);
+    }
+
+    static void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+    Result Cmd(const std::string& args)
+    {
+        const std::string command = std::string("'") + HYGROVIA_CLI + "' " + args + " >out.txt 2>err.txt";
+        Result r;
+        const int status = std::system(command.c_str());
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = Slurp("out.txt");
+        r.err = Slurp("err.txt");
+        return r;
+    }
+
+    fs::path dir, old;
+};
+
+}  // namespace
+
+TEST_F(Cli, HelpAndUsageErrors)
+{
+    struct Case {
+        const char* args;
+        int code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--help", 0, ""},
+        {"props --help", 0, ""},
+        {"try --help", 0, ""},
+        {"", 2, "falta o comando"},
+        {"frobnicate", 2, "comando desconhecido"},
+        {"props hours.TRY", 2, "faltam os arquivos"},
+        {"props hours.TRY out.txt --bogus", 2, "opção desconhecida: --bogus"},
+        {"props hours.TRY out.txt --start", 2, "falta o valor de --start"},
+        {"props hours.TRY out.txt --start 31/2/0", 2, "--start"},
+        {"props hours.TRY out.txt --end 1/1/24", 2, "--end"},
+        {"try hours.raw out.TRY --data-start 0/1/0", 2, "--data-start"},
+        {"props hours.raw out.TRY --rh", 2, "opção desconhecida: --rh"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = Cmd(c.args);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        if (c.code == 0) {
+            EXPECT_NE(r.out.find("Uso: hygrovia-cli"), std::string::npos);
+        } else {
+            EXPECT_NE(r.err.find("Uso: hygrovia-cli"), std::string::npos);
+        }
+    }
+    EXPECT_FALSE(fs::exists("out.txt.props"));
+}
+
+TEST_F(Cli, PropsConvertsAndReports)
+{
+    Result r = Cmd("props hours.TRY out.props");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "Arquivo psicrométrico gerado\n3 horas gravadas\n");
+    const std::string props = Slurp("out.props");
+    EXPECT_EQ(props.rfind("  TBS   TBU", 0), 0u);
+    EXPECT_NE(props.find("\n25.00 18.00 "), std::string::npos);
+
+    // A pressure with a decimal comma, an interval, and standard output.
+    r = Cmd("props hours.TRY - --pressure 101,325 --start 1/1/1 --end 1/1/1");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("\n20.00 15.00 59.00 "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("25.00"), std::string::npos);
+    EXPECT_NE(r.err.find("1 horas gravadas"), std::string::npos);
+}
+
+TEST_F(Cli, RefusedRunsLeaveTheOutputUntouched)
+{
+    Write("keep.txt", "precious\n");
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"props hours.TRY keep.txt", "Arquivo psicrométrico já existente."},
+        {"props hours.TRY keep.txt --force --pressure -1", "Valor inválido em dados de entrada"},
+        {"props hours.TRY keep.txt --force --pressure 0", "Valor inválido em dados de entrada"},
+        {"props hours.TRY keep.txt --force --pressure abc", "Valor inválido em dados de entrada"},
+        {"props hours.TRY keep.txt --force --altitude -5", "Valor inválido em dados de entrada"},
+        {"props hours.TRY keep.txt --force --pressure 1e2", "Valor inválido em dados de entrada"},
+        {"props hours.TRY keep.txt --force --start 2/1/0 --end 1/1/0", "Intervalo de tempo nao adequado"},
+        {"props missing.TRY keep.txt --force", "Arquivo TRY de entrada não pode ser aberto"},
+        {"try hours.raw keep.txt", "Arquivo TRY já existente."},
+        {"try missing.raw keep.txt --force", "Arquivo Arq de entrada não pode ser aberto"},
+        {"try hours.raw keep.txt --force --start 1/1/5 --data-start 1/1/6", "Inicio dos dados no arquivo nao adequado"},
+        {"try hours.raw keep.txt --force --start 2/1/0 --end 1/1/0 --data-start 3/1/0", "Intervalo de tempo nao adequado"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = Cmd(c.args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, std::string(c.message) + "\n");
+        EXPECT_EQ(Slurp("keep.txt"), "precious\n");
+    }
+    const Result r = Cmd("props hours.TRY no/such/dir/out.txt");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "Arquivo de saida não pode ser aberto\n");
+}
+
+TEST_F(Cli, SameFileByIdentityIsRefusedWhateverTheSpelling)
+{
+    fs::create_symlink("hours.TRY", "link.TRY");
+    const std::string before = Slurp("hours.TRY");
+    for (const char* args : {"props hours.TRY hours.TRY --force", "props hours.TRY ./hours.TRY --force",
+                             "props hours.TRY sub/../hours.TRY --force", "props link.TRY hours.TRY --force",
+                             "try hours.TRY ../$(basename $PWD)/hours.TRY --force"}) {
+        SCOPED_TRACE(args);
+        const Result r = Cmd(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, "Arquivos iguais em entrada e saída\n");
+        EXPECT_EQ(Slurp("hours.TRY"), before);
+    }
+}
+
+TEST_F(Cli, TryGeneratesAndRoundTripsThroughProps)
+{
+    Result r = Cmd("try hours.raw made.TRY");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "Arquivo TRY gerado\n3 registros gravados\n");
+    EXPECT_EQ(Slurp("made.TRY"), Slurp("hours.TRY"));
+
+    r = Cmd("props made.TRY made.props");
+    EXPECT_EQ(r.code, 0);
+    r = Cmd("props hours.TRY hours.props");
+    EXPECT_EQ(Slurp("made.props"), Slurp("hours.props"));
+
+    // Relative humidity, an altitude and a later interval with its data start.
+    Write("rh.raw", "250 50\n200 60\n");
+    r = Cmd("try rh.raw - --rh --altitude 0 --data-start 3/2/4 --start 3/2/5 --end 3/2/5");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "82599200151 22 90 2110112  0     .     .      .       .                59 2 3 5\n");
+}
+
+TEST_F(Cli, TryStoppedByABadLineSaysWhereAndKeepsTheGoodRecords)
+{
+    Write("bad.raw", "250 180\n200 150\n-150 -160\n100 100\n");
+    const Result r = Cmd("try bad.raw bad.TRY");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err,
+              "Temperatura de bulbo seco de -15,0 °C na linha 3 do arquivo de entrada não cabe no campo de 3 "
+              "caracteres do registro TRY (de -9,9 a 99,9 °C). Escolha um intervalo sem essa hora.\n"
+              "2 registros gravados\n");
+    EXPECT_EQ(Slurp("bad.TRY"), Slurp("hours.TRY").substr(0, 160));
+}
+
+TEST_F(Cli, ExampleFilesAreTheGeneratorsAndBothRawKindsMakeTheSameTry)
+{
+    ASSERT_EQ(std::system((std::string("'") + HYGROVIA_MAKE_EXAMPLES + "' .").c_str()), 0);
+    const fs::path shipped = HYGROVIA_EXAMPLES;
+    for (const char* name : {"synthetic.rh.raw", "synthetic.wb.raw", "synthetic.TRY"})
+        EXPECT_EQ(Slurp(name), Slurp(shipped / name)) << name;
+
+    Result r = Cmd("try synthetic.rh.raw rh.TRY --rh");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(Slurp("rh.TRY"), Slurp("synthetic.TRY"));
+    r = Cmd("try synthetic.wb.raw wb.TRY --wet-bulb");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(Slurp("wb.TRY"), Slurp("synthetic.TRY"));
+    r = Cmd("props synthetic.TRY year.props");
+    EXPECT_EQ(r.err, "Arquivo psicrométrico gerado\n8760 horas gravadas\n");
+}
