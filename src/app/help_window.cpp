@@ -10,7 +10,7 @@
 #include "convert/form_font.h"
 
 #ifndef HYGROVIA_HELP_RELATIVE
-#define HYGROVIA_HELP_RELATIVE "../share/hygrovia"
+#error "HYGROVIA_HELP_RELATIVE: the installed help folder relative to the program's folder"
 #endif
 
 QString HelpFile;

@@ -145,6 +145,8 @@ ConversionDialog::ConversionDialog(QWidget* mainForm, int helpContext)
     connect(DirectoryListBox2, &TDirectoryListBox::Changed, this, &ConversionDialog::DirectoryListBox2Change);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, &ConversionDialog::Button3Click);
+    // The first control of the tab order has the focus at the first opening.
+    DirectoryListBox3->setFocus();
 }
 
 ConversionDialog::~ConversionDialog() = default;

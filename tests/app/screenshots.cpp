@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -15,6 +17,9 @@
 #include "app/help_window.h"
 #include "app/startup.h"
 #include "app/thygrovia.h"
+#include "chart/message_boxes.h"
+#include "convert/directory_list_box.h"
+#include "engine/funcoes.h"
 #include "convert/tform2.h"
 #include "convert/radio_group.h"
 #include "convert/tform4.h"
@@ -22,6 +27,20 @@
 namespace {
 
 QString outDir;
+
+// Message boxes that answer by themselves, so that a run does not wait.
+class QuietMessages final : public MessageBoxes {
+public:
+    QuietMessages() { SetMessages(this); }
+    ~QuietMessages() override { SetMessages(nullptr); }
+    void Show(QWidget*, const QString& text, const QString&) override { last = text; }
+    bool AskYesNo(QWidget*, const QString& text, const QString&) override
+    {
+        last = text;
+        return true;
+    }
+    QString last;
+};
 
 void Save(QWidget* window, const QString& name)
 {
@@ -62,6 +81,24 @@ int main(int argc, char** argv)
     Form4->move(40, 60);
     Form4->RadioGroup1->SetItemIndex(1);
     Save(Form4, QStringLiteral("tform4"));
+
+    // A year of relative humidities: the screen halfway through the run shows
+    // whether the busy label and the bar are painted while the run holds the
+    // event loop.
+    QuietMessages quiet;
+    QTemporaryDir scratch;
+    Form4->DirectoryListBox3->SetDirectory(QStringLiteral(HYGROVIA_EXAMPLES));
+    Form4->DirectoryListBox2->SetDirectory(scratch.path());
+    Form4->Edit6->setText(QStringLiteral("synthetic.rh.raw"));
+    Form4->Edit4->setText(QStringLiteral("year.TRY"));
+    QApplication::processEvents();
+    QTest::qWait(300);
+    QObject::connect(Form4->ProgressBar1, &QProgressBar::valueChanged, [](int value) {
+        if (value == HoursPerYear / 2 && QGuiApplication::platformName() == QLatin1String("xcb"))
+            QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(outDir).filePath("tform4-running-screen.png"));
+    });
+    Form4->Button1Click();
+    std::printf("%s\n", qPrintable(quiet.last));
     Form4->close();
 
     Hygrovia->Button3Click();

@@ -131,6 +131,7 @@ TEST_F(TForm2Test, WindowHasItsDesignedCaptionSizeAndControls)
 
 TEST_F(TForm2Test, OpeningSettingsShowTheWholeYearAndAnEmptyBar)
 {
+    EXPECT_EQ(dialog->focusWidget(), dialog->DirectoryListBox3);
     EXPECT_EQ(dialog->ProgressBar1->value(), 0);
     const QComboBox* lists[] = {dialog->ComboBox1, dialog->ComboBox2, dialog->ComboBox3,
                                 dialog->ComboBox4, dialog->ComboBox5, dialog->ComboBox6};
