@@ -53,6 +53,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setFont(FormFont());
     browser = new QTextBrowser(this);
     browser->setOpenExternalLinks(false);
+    QFont text = browser->font();
+    text.setPixelSize(13);
+    browser->setFont(text);
+    browser->document()->setDocumentMargin(10);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
