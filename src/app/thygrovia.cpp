@@ -1,5 +1,6 @@
 #include "thygrovia.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -92,3 +93,11 @@ void THygrovia::Button2Click()
 }
 
 void THygrovia::Button3Click() { ShowHelp(HelpContext); }
+
+void THygrovia::closeEvent(QCloseEvent* event)
+{
+    if (!isEnabled())
+        event->ignore();
+    else
+        event->accept();
+}

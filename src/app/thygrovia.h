@@ -31,6 +31,11 @@ public:
     void FormCreate() {}
 
     static constexpr int HelpContext = 1000;
+
+protected:
+    // While a dialog is open this window takes no input, its close box
+    // included.
+    void closeEvent(QCloseEvent* event) override;
 };
 
 extern THygrovia* Hygrovia;

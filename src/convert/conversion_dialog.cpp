@@ -344,6 +344,12 @@ void ConversionDialog::PlaceLabel(QLabel* label, int left, int top)
 
 void ConversionDialog::closeEvent(QCloseEvent* event)
 {
+    // A disabled window (the chart window is open) takes no input, not even
+    // its close box.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     if (mainForm)
         mainForm->setEnabled(true);
     delete Funcoes;

@@ -18,6 +18,7 @@
 #include "app/startup.h"
 #include "app/thygrovia.h"
 #include "chart/message_boxes.h"
+#include "chart/tform5.h"
 #include "convert/directory_list_box.h"
 #include "engine/funcoes.h"
 #include "convert/tform2.h"
@@ -99,6 +100,13 @@ int main(int argc, char** argv)
     });
     Form4->Button1Click();
     std::printf("%s\n", qPrintable(quiet.last));
+
+    // The chart of the year just generated, asked for by Visualizar.
+    Hygrovia->Button2Click();
+    Form4->BitBtn1Click();
+    Form5->move(80, 100);
+    Save(Form5, QStringLiteral("chart"));
+    Form5->close();
     Form4->close();
 
     Hygrovia->Button3Click();

@@ -73,9 +73,12 @@ TEST_F(THygroviaTest, OpeningAndClosingTheProperitesDialog)
     EXPECT_EQ(Funcoes->StartMonth, 1);
     EXPECT_EQ(Funcoes->EndDay, 31);
 
-    // While the dialog is open the main window takes no clicks.
+    // While the dialog is open the main window takes no clicks and cannot
+    // be closed.
     QTest::mouseClick(Hygrovia->Button2, Qt::LeftButton);
     EXPECT_FALSE(Form4->isVisible());
+    EXPECT_FALSE(Hygrovia->close());
+    EXPECT_TRUE(Hygrovia->isVisible());
 
     Form2->close();
     EXPECT_TRUE(Hygrovia->isEnabled());

@@ -430,6 +430,17 @@ TEST_F(TForm2Test, CancelarEscAndTheCloseBoxAllCloseThroughFormClose)
     }
 }
 
+TEST_F(TForm2Test, DisabledDialogKeepsItselfOpen)
+{
+    // What the chart window does to the dialog that called it.
+    dialog->setEnabled(false);
+    EXPECT_FALSE(dialog->close());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(Funcoes, nullptr);
+    EXPECT_FALSE(mainForm->isEnabled());
+    dialog->setEnabled(true);
+}
+
 TEST_F(TForm2Test, EnterPressesOk)
 {
     dialog->Edit5->setText(QStringLiteral("-1"));
@@ -454,13 +465,25 @@ TEST_F(TForm2Test, VisualizarLeavesTheDialogUsableAfterAMissingFile)
     dialog->BitBtn1Click();
     EXPECT_FALSE(Form5->isVisible());
     EXPECT_TRUE(dialog->isEnabled());
+    // Only the chart window speaks, and only of the file.
+    for (const FakeMessages::Box& box : messages.boxes)
+        EXPECT_EQ(box.text, QStringLiteral("Arquivo TRY não pôde ser aberto para leitura"));
 }
 
-TEST_F(TForm2Test, VisualizarWithAGoodFileGivesTheDialogBackWhenTheChartCloses)
+TEST_F(TForm2Test, VisualizarShowsTheInputByItsNameAlone)
 {
-    CopyFixture(QStringLiteral("two_days.TRY"));
+    QDir(root).mkdir(QStringLiteral("in"));
+    CopyFixture(QStringLiteral("two_days.TRY"), QStringLiteral("in/two_days.TRY"));
+    ASSERT_TRUE(dialog->DirectoryListBox3->SetDirectory(Path(QStringLiteral("in"))));
     dialog->Edit6->setText(QStringLiteral("two_days.TRY"));
     dialog->BitBtn1Click();
+    if (Form5->isVisible()) {
+        EXPECT_EQ(Form5->windowTitle(), QStringLiteral("two_days.TRY"));
+        EXPECT_FALSE(dialog->isEnabled());
+        // The dialog cannot be closed while the chart is open.
+        EXPECT_FALSE(dialog->close());
+        EXPECT_TRUE(dialog->isVisible());
+    }
     Form5->close();
     EXPECT_TRUE(dialog->isEnabled());
     EXPECT_TRUE(messages.boxes.empty());
