@@ -10,6 +10,8 @@ TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent)
     setUniformItemSizes(true);
     directory = QDir::currentPath();
     connect(this, &QListWidget::currentRowChanged, this, &TFileListBox::FileChosen);
+    // A click on the chosen file puts its name back after the edit changed.
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { FileChosen(row(item)); });
     Update();
 }
 

@@ -497,6 +497,9 @@ TEST_F(TForm2Test, FileListClickPutsTheNameIntoTheEdit)
     const QRect row = dialog->FileListBox3->visualItemRect(dialog->FileListBox3->item(0));
     QTest::mouseClick(dialog->FileListBox3->viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(dialog->Edit6->text(), QStringLiteral("two_days.TRY"));
+    dialog->Edit6->setText(QStringLiteral("other.TRY"));
+    QTest::mouseClick(dialog->FileListBox3->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(dialog->Edit6->text(), QStringLiteral("two_days.TRY"));
     // A filter chosen in the list shows its mask in the edit.
     Choose(dialog->FilterComboBox3, QStringLiteral("Todos os arquivos (*.*)"));
     EXPECT_EQ(dialog->FileListBox3->Mask(), QStringLiteral("*.*"));
