@@ -69,9 +69,10 @@ double TFuncoes::DewPoint(float T, float Pv, int maxIterations, float tolerance)
     return t;
 }
 
+// The march's answer, found without taking every step (see wet_bulb.cpp).
 float TFuncoes::WetBulb(float P, float tStart, float T, float W)
 {
-    return WetBulbMarch(P, tStart, T, W);
+    return WetBulbSearch(P, tStart, T, W);
 }
 
 float TFuncoes::RelativeHumidity(float T, float Twb, float P)

@@ -1,10 +1,34 @@
 // The wet-bulb march runs wholly in single precision with its own
 // single-precision copy of the IFC-67 saturation line: every named quantity
 // is rounded to float, sums and exp are evaluated in double on float operands.
+//
+// WetBulbSearch finds the march's answer without marching. Three facts make
+// that exact rather than approximate:
+//  1. The trial temperatures are fixed by the float rounding alone, and
+//     within one power-of-two range of t every step adds the same amount
+//     (WetBulbPath), so the k-th trial value is known without stepping.
+//  2. The exact (unrounded) Wc is strictly increasing in t wherever
+//     a = 2501 - 2.381 t > 0, D = 2501 + 1.805 T - 4.186 t > 0, Ws >= 0 rises
+//     with t (P above the saturation pressure, which rises with t: from
+//     -101 to 151 degC d(ln ps)/dt is at least 0.026 per K) and
+//     T < 1050 degC: with N = a Ws - (T - t) the numerator of dWc/dt is
+//       N' D - N D' = a Ws' D + Ws (4514.3 - 4.2977 T) + (2501 - 2.381 T) > 0.
+//  3. The rounded Wc differs from the exact one by at most a bound B
+//     (WetBulbRoundingBound). So when the rounded Wc at step j is below
+//     W - 2B, no earlier step can have its rounded Wc above W, and the march
+//     cannot stop before j + 1.
+// The search brackets the first step whose excess is above zero by secant
+// steps on the step index, finds such a certified step j just below it and
+// marches from j + 1 exactly as the plain march does. Outside the range where
+// the bound is established (trial temperatures -100 to 150 degC, dry bulb
+// -100 to 200 degC, saturation pressure at most 0.39 P) it simply marches.
 
 #include "wet_bulb.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -19,8 +43,15 @@ constexpr float K7 = 20.9750676f;
 constexpr float K8 = 1e9f;
 constexpr float K9 = 6.0f;
 
-// Wc - W at trial wet bulb t, rounded to float as the march keeps it.
-float Excess(float P, float t, float T, float W)
+// The march's quantities at one trial wet bulb t.
+struct Terms {
+    float ps;      // saturation pressure at t, kPa
+    float ws;      // humidity ratio of saturated air at t
+    float wc;      // humidity ratio given by the wet-bulb relation
+    float excess;  // single(Wc - W)
+};
+
+Terms Evaluate(float P, float t, float T, float W)
 {
     const float tk = static_cast<float>(static_cast<double>(t) + 273.15);
     const float tau = static_cast<float>(static_cast<double>(tk) / 647.3);
@@ -37,10 +68,58 @@ float Excess(float P, float t, float T, float W)
     const float ws = static_cast<float>(0.62198 * ps / (static_cast<double>(P) - ps));
     const float wc = static_cast<float>(((2501 - 2.381 * t) * ws - (static_cast<double>(T) - t)) /
                                         (2501 + 1.805 * T - 4.186 * t));
-    return static_cast<float>(static_cast<double>(wc) - W);
+    return {ps, ws, wc, static_cast<float>(static_cast<double>(wc) - W)};
 }
 
+// One step of the march.
+float MarchStep(float t)
+{
+    return static_cast<float>(static_cast<double>(t) + 0.001);
+}
+
+// Where the rounding bound below is established.
+constexpr float SearchTMin = -100;
+constexpr float SearchTMax = 150;
+constexpr float SearchDryBulbMin = -100;
+constexpr float SearchDryBulbMax = 200;
+constexpr double SearchPsShareMax = 0.39;
+
+// Relative error of the computed saturation pressure against the exact IFC-67
+// line (with the same single-precision coefficients), for t in [-100, 150]:
+// tk, tau, theta, n, d, q, e and ps are each rounded to float once (relative
+// 2^-24, the double work before each rounding adds a few 2^-53), so tau is
+// off by at most 2.0001 2^-24 relative, theta by (2.0002 tau + theta) 2^-24
+// absolute, and the exponent A = (1/tau)(n/d) - q by at most
+//   (4.01 |R| + (1/tau) max|(n/d)'| (2.0002 tau + theta) + |q| + |q'| ...) 2^-24
+// with R = (1/tau)(n/d). Over [-101, 151] degC that factor is at most 147
+// (largest at the cold end, where |R| is 22.5 and |(n/d)'| 11.5). The two
+// last roundings (e, ps) and exp itself (under one unit in the last place)
+// add about 2 2^-24: 149 2^-24 in all, taken twice for safety.
+constexpr double PsRelError = 300 * 0x1p-24;
+// Ws = 0.62198 ps / (P - ps) multiplies the relative error of ps by
+// P / (P - ps), at most 1 / 0.6 while ps <= 0.4 P, and adds its own rounding.
+constexpr double WsRelError = 1.7 * PsRelError + 0x1p-23;
+
 }  // namespace
+
+float WetBulbExcess(float P, float t, float T, float W)
+{
+    return Evaluate(P, t, T, W).excess;
+}
+
+double WetBulbRoundingBound(float T, float tLow, float tHigh, float wsHigh)
+{
+    // Wc = (a Ws - (T - t)) / D. Over [tLow, tHigh]: a is largest at tLow,
+    // the exact Ws at tHigh (at most wsHigh / (1 - WsRelError)) and D
+    // smallest at tHigh. The error of Ws passes through as a Ws WsRelError /
+    // D; the final rounding of Wc and all double work stay under 2^-23 of the
+    // terms' size.
+    const double aMax = 2501 - 2.381 * tLow;
+    const double wsMax = wsHigh / (1 - WsRelError);
+    const double dT = std::max(std::fabs(static_cast<double>(T) - tLow), std::fabs(static_cast<double>(T) - tHigh));
+    const double dMin = 2501 + 1.805 * T - 4.186 * tHigh;
+    return 1.01 * (aMax * wsMax * WsRelError + (aMax * wsMax + dT) * 0x1p-23) / dMin;
+}
 
 float WetBulbMarch(float P, float tStart, float T, float W, long* steps)
 {
@@ -50,12 +129,272 @@ float WetBulbMarch(float P, float tStart, float T, float W, long* steps)
         return std::numeric_limits<float>::quiet_NaN();
     float t = tStart;
     for (long k = 1; k <= WetBulbMaxSteps; ++k) {
-        t = static_cast<float>(static_cast<double>(t) + 0.001);
-        if (Excess(P, t, T, W) > 0) {
+        t = MarchStep(t);
+        if (Evaluate(P, t, T, W).excess > 0) {
             if (steps)
                 *steps = k;
             return t;
         }
     }
     return std::numeric_limits<float>::quiet_NaN();
+}
+
+namespace {
+
+// 2^e as a double, for e within the normal range.
+double Pow2(int e)
+{
+    return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
+}
+
+// How many steps from t (a float, the step to MarchStep(t) being `step`)
+// are all `step`. Let t lie in a range of constant float spacing u: [2^e,
+// 2^(e+1)) above zero, (-2^(e+1), -2^e] below. While the sum t + 0.001 stays
+// inside that range, t is a multiple of u and so of the double spacing there,
+// and adding 0.001 in double rounds the part of 0.001 below the double
+// spacing the same way whatever t is; rounding that to float sees t only
+// through the parity of its last bit, and only on an exact tie. Two
+// neighbouring floats with equal steps rule the tie out, so every t of the
+// range whose sum stays inside takes the same step. Near zero and across
+// the range's end the answer is 1: those steps are taken one by one.
+long StepsAlike(float t, double step)
+{
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(t);
+    const int biased = static_cast<int>((bits >> 23) & 0xff);
+    if (biased < 127 - 20 || biased == 255)
+        return 1;  // within 2^-20 of zero (the step there varies), or not finite
+    int e = biased - 127;
+    double limit;
+    if (t > 0) {
+        limit = Pow2(e + 1);
+    } else {
+        if ((bits & 0x7fffff) == 0)
+            --e;  // -2^(e+1) itself: the spacing above it is that of the range below
+        limit = -Pow2(e);
+    }
+    // The march's own double sum below the limit means the exact one is.
+    const auto inside = [limit](double s) { return s + 0.001 < limit; };
+    if (!inside(t))
+        return 1;
+    const float neighbour = static_cast<float>(static_cast<double>(t) + Pow2(e - 23));
+    if (!inside(neighbour) || static_cast<double>(MarchStep(neighbour)) - neighbour != step)
+        return 1;
+    // Largest j with t + j step inside; the products are exact (step is a
+    // multiple of u with few bits, j below 2^24 u / step).
+    long j = static_cast<long>((limit - 0.001 - t) / step);
+    while (j > 0 && !inside(t + static_cast<double>(j) * step))
+        --j;
+    while (inside(t + static_cast<double>(j + 1) * step))
+        ++j;
+    return j + 1;
+}
+
+}  // namespace
+
+WetBulbPath::WetBulbPath(float tStart, double tLimit)
+{
+    float t = tStart;
+    long k = 0;
+    while (k < WetBulbMaxSteps && count_ < MaxRuns && (k == 0 || !(t > tLimit))) {
+        const float next = MarchStep(t);
+        Run run{k, 1, t, 0.0, 0.0f};
+        if (next == t || std::isnan(t)) {
+            // A fixed point: the march no longer moves.
+            run.length = WetBulbMaxSteps - k;
+        } else {
+            run.step = static_cast<double>(next) - t;
+            run.length = std::min(StepsAlike(t, run.step), WetBulbMaxSteps - k);
+        }
+        t = run.length == 1 ? next : static_cast<float>(run.t0 + static_cast<double>(run.length) * run.step);
+        run.tEnd = t;
+        runs_[count_++] = run;
+        k += run.length;
+    }
+    known_ = k;
+}
+
+float WetBulbPath::At(long k) const
+{
+    // The run holding k: the last one starting at or before it.
+    int lo = 0;
+    int hi = count_ - 1;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (runs_[mid].k0 <= k)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const Run& r = runs_[lo];
+    if (k == r.k0)
+        return static_cast<float>(r.t0);  // keeps the sign of a start at -0
+    return static_cast<float>(r.t0 + static_cast<double>(k - r.k0) * r.step);
+}
+
+long WetBulbPath::LastAtOrBelow(double x) const
+{
+    if (!(At(0) <= x))
+        return -1;
+    for (int i = 0; i < count_; ++i) {
+        const Run& r = runs_[i];
+        if (r.tEnd <= x)
+            continue;
+        // t(r.k0) <= x < t(r.k0 + length): the answer lies in this run.
+        long j = static_cast<long>((x - r.t0) / r.step);
+        j = std::clamp(j, 0L, r.length - 1);
+        while (j > 0 && At(r.k0 + j) > x)
+            --j;
+        while (j + 1 < r.length && At(r.k0 + j + 1) <= x)
+            ++j;
+        return r.k0 + j;
+    }
+    return known_;
+}
+
+namespace {
+
+// One evaluation of the search: step k and Wc - W there (double).
+struct Probe {
+    long k;
+    double g;
+    Terms terms;
+};
+
+// Narrows the steps that must be marched. On return no step before `from`
+// gives an answer and step `hit` does (hit 0: none known).
+void Bracket(float P, float T, float W, const WetBulbPath& path, long& from, long& hit)
+{
+    if (!std::isfinite(P) || !std::isfinite(W) || !(T >= SearchDryBulbMin && T <= SearchDryBulbMax))
+        return;
+    if (path.Known() < 1)
+        return;
+    const float t1 = path.At(1);
+    if (!(t1 >= SearchTMin))
+        return;
+    const long kEnd = path.LastAtOrBelow(SearchTMax);
+    if (kEnd < 1)
+        return;
+
+    const auto probe = [&](long k) {
+        const Terms r = Evaluate(P, path.At(k), T, W);
+        return Probe{k, static_cast<double>(r.wc) - W, r};
+    };
+
+    // lo: a step without an answer (0 stands for the start, which only
+    // guides the interpolation); hi: a step with one (0 for none yet).
+    Probe lo = probe(0);
+    Probe hi{0, 0, {}};
+    Probe older = lo;  // the probe before the newest, for the secant
+    Probe newer = lo;
+    const auto take = [&](const Probe& p) {
+        if (p.terms.excess > 0)
+            hi = p;
+        else
+            lo = p;
+        older = newer;
+        newer = p;
+    };
+
+    // The wet bulb is at most about the dry bulb: look there first, then
+    // further up by secant extrapolation (which lands beyond the crossing
+    // while Wc is convex), going at least 1, 4, 16, ... steps further.
+    take(probe(std::clamp(path.LastAtOrBelow(T) + 1, 1L, kEnd)));
+    long advance = 1;
+    while (hi.k == 0 && lo.k < kEnd) {
+        long k = lo.k + advance;
+        if (older.k != newer.k && newer.g != older.g) {
+            const double x = newer.k - newer.g * (newer.k - older.k) / (newer.g - older.g);
+            if (x > lo.k && x < kEnd)
+                k = std::max(k, static_cast<long>(std::ceil(x)) + 1);
+            else if (x >= kEnd)
+                k = kEnd;
+        }
+        take(probe(std::min(k, kEnd)));
+        advance *= 4;
+    }
+
+    // Secant steps inside [lo, hi]; bisection when three in a row do not
+    // halve it (secant steps often close in from one side).
+    long width = hi.k - lo.k;
+    int slow = 0;
+    while (hi.k > 0 && hi.k - lo.k > 2) {
+        long k = lo.k + (hi.k - lo.k) / 2;
+        if (slow < 3 && older.k != newer.k && newer.g != older.g) {
+            const double x = newer.k - newer.g * (newer.k - older.k) / (newer.g - older.g);
+            if (x > lo.k && x < hi.k)
+                k = std::clamp(static_cast<long>(std::ceil(x)), lo.k + 1, hi.k - 1);
+        }
+        take(probe(k));
+        const long now = hi.k - lo.k;
+        slow = 2 * now > width ? slow + 1 : 0;
+        width = now;
+    }
+
+    // A step at or below lo whose Wc lies more than twice the rounding bound
+    // under W: no step up to it gives an answer.
+    double slope = 0;
+    if (hi.k > lo.k)
+        slope = (hi.g - lo.g) / static_cast<double>(hi.k - lo.k);
+    long back = 1;
+    if (slope > 0 && std::isfinite(slope))
+        back = static_cast<long>(std::ceil(2 * WetBulbRoundingBound(T, t1, path.At(lo.k), lo.terms.ws) / slope)) + 1;
+    Probe cert = lo;
+    while (cert.k >= 1) {
+        const float tj = path.At(cert.k);
+        if (cert.terms.ps <= SearchPsShareMax * P &&
+            static_cast<double>(cert.terms.wc) + 2 * WetBulbRoundingBound(T, t1, tj, cert.terms.ws) <= W)
+            break;
+        const long k = lo.k - back;
+        back *= 4;
+        if (k < 1) {
+            cert.k = 0;
+            break;
+        }
+        cert = probe(k);
+    }
+    from = std::max(cert.k, 0L) + 1;
+    hit = hi.k;
+}
+
+}  // namespace
+
+float WetBulbSearch(float P, float tStart, float T, float W, long* steps)
+{
+    if (steps)
+        *steps = -1;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    if (std::isnan(tStart) || std::isnan(T) || std::isnan(W))
+        return nan;
+    // A pressure that is not a number makes every excess not a number, and
+    // nothing exceeds an infinite W: the march would run out.
+    if (std::isnan(P) || W == std::numeric_limits<float>::infinity())
+        return nan;
+
+    const WetBulbPath path(tStart, SearchTMax);
+    long from = 1;
+    long hit = 0;
+    Bracket(P, T, W, path, from, hit);
+
+    // March over the steps left open, exactly as WetBulbMarch does.
+    const long last = hit > 0 ? hit - 1 : WetBulbMaxSteps;
+    float t = path.At(from - 1);
+    for (long k = from; k <= last; ++k) {
+        const float next = MarchStep(t);
+        // The same trial again gives the same excess, already found not to be
+        // above zero: so are all the steps that follow.
+        if (next == t && k > from)
+            break;
+        t = next;
+        if (Evaluate(P, t, T, W).excess > 0) {
+            if (steps)
+                *steps = k;
+            return t;
+        }
+    }
+    if (hit > 0) {
+        if (steps)
+            *steps = hit;
+        return path.At(hit);
+    }
+    return nan;
 }

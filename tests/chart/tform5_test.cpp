@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "chart/message_boxes.h"
+#include "chart/tform5.h"
+#include "formats/try_record.h"
+
+// The chart window under the offscreen platform, its message boxes answered
+// by the test.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Box {
+    QString text;
+    QString caption;
+};
+
+class RecordedBoxes final : public MessageBoxes {
+public:
+    std::vector<Box> shown;
+    void Show(QWidget*, const QString& text, const QString& caption) override { shown.push_back({text, caption}); }
+    bool AskYesNo(QWidget*, const QString& text, const QString& caption) override
+    {
+        shown.push_back({text, caption});
+        return true;
+    }
+};
+
+QImage Rgb32(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+class TForm5Test : public ::testing::Test {
+protected:
+    fs::path dir;
+    RecordedBoxes boxes;
+    QWidget caller;
+    TForm5 form;
+
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("hygrovia_tform5_" + std::string(info->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        SetMessages(&boxes);
+        QApplication::setApplicationDisplayName(QStringLiteral("Hygrovia"));
+        caller.show();
+    }
+    void TearDown() override
+    {
+        form.close();
+        SetMessages(nullptr);
+        fs::remove_all(dir);
+    }
+
+    QString Path(const std::string& name) const { return QString::fromStdString((dir / name).string()); }
+
+    // A TRY file of n hours at the given dry and wet bulb.
+    QString WriteTry(const std::string& name, int n, float dryBulb = 25.0f, float wetBulb = 18.0f)
+    {
+        const std::string path = (dir / name).string();
+        std::FILE* out = std::fopen(path.c_str(), "w");
+        int day = 1, month = 1, hour = 0;
+        for (int k = 0; k < n; ++k) {
+            WriteTryRecord(out, dryBulb, wetBulb, month, day, hour);
+            TFuncoes::NextHour(day, month, hour);
+        }
+        std::fclose(out);
+        return QString::fromStdString(path);
+    }
+};
+
+}  // namespace
+
+TEST_F(TForm5Test, LayoutAsDesigned)
+{
+    EXPECT_EQ(form.windowTitle(), "Form5");
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.size(), QSize(536, 369));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());  // fixed border
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form.font().pixelSize(), 11);
+    const QString family = QFontInfo(form.font()).family();
+    EXPECT_TRUE(family == "Liberation Sans" || family == "DejaVu Sans") << family.toStdString();
+
+    EXPECT_EQ(form.PageControl1->geometry(), QRect(8, 8, 521, 353));
+    ASSERT_EQ(form.PageControl1->count(), 2);
+    EXPECT_EQ(form.PageControl1->tabText(0), "Carta Psicrométrica");
+    EXPECT_EQ(form.PageControl1->tabText(1), "Relatórios");
+    EXPECT_EQ(form.PageControl1->currentIndex(), 0);
+    EXPECT_TRUE(form.TabSheet2->children().isEmpty());
+    EXPECT_EQ(form.Bevel1->geometry(), QRect(0, 0, 513, 289));
+    EXPECT_EQ(form.Image1->geometry(), QRect(8, 8, 497, 273));
+    EXPECT_EQ(form.Image1->contentsRect().size(), QSize(497, 273));
+    EXPECT_EQ(form.Image1->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_EQ(form.Button1->geometry(), QRect(432, 296, 75, 25));
+    EXPECT_EQ(form.Button1->text(), "Salvar...");
+    ASSERT_EQ(form.PopupMenu1->actions().size(), 2);
+    EXPECT_EQ(form.PopupMenu1->actions()[0]->text(), "Copiar");
+    EXPECT_EQ(form.PopupMenu1->actions()[1]->text(), "Salvar...");
+    EXPECT_EQ(form.Chart, nullptr);
+    EXPECT_EQ(form.Bitmap, nullptr);
+}
+
+TEST_F(TForm5Test, ShowChartDisablesTheCallerUntilTheWindowCloses)
+{
+    const QString name = WriteTry("a.TRY", 3);
+    form.ShowChart(&caller, name);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(caller.isEnabled());
+    EXPECT_EQ(form.windowTitle(), name);
+    EXPECT_EQ(form.LoadFailed, 0);
+    EXPECT_EQ(form.LastHourIndex, 2);
+    ASSERT_NE(form.Chart, nullptr);
+    ASSERT_NE(form.Bitmap, nullptr);
+    EXPECT_EQ(form.Bitmap->size(), QSize(497, 273));
+    EXPECT_EQ(form.Chart->Width, 497);
+    EXPECT_EQ(static_cast<double>(form.Chart->PressurePa), 101125.0);
+    // Image1 shows the bitmap.
+    EXPECT_EQ(Rgb32(form.Image1->pixmap().toImage()), *form.Bitmap);
+    // The hour (25.0, 10.05 g/kg) in the box (303, 147) to (307, 151).
+    EXPECT_EQ(form.Bitmap->pixel(304, 147), qRgb(0, 0, 0));
+    EXPECT_EQ(form.Bitmap->pixel(304, 148), qRgb(240, 240, 240));
+    // The surface around the chart in the button face.
+    EXPECT_EQ(form.Bitmap->pixel(0, 272), qRgb(240, 240, 240));
+
+    const QImage shown = form.Image1->pixmap().toImage();
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(caller.isEnabled());
+    EXPECT_EQ(form.Chart, nullptr);
+    EXPECT_EQ(form.Bitmap, nullptr);
+    EXPECT_EQ(form.Image1->pixmap().toImage(), shown);  // the last picture stays
+}
+
+TEST_F(TForm5Test, FileThatCannotBeOpenedIsReportedAndTheWindowStaysHidden)
+{
+    for (const QString& name : {Path("missing.TRY"), Path("*.TRY")}) {
+        SCOPED_TRACE(name.toStdString());
+        boxes.shown.clear();
+        form.ShowChart(&caller, name);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "Arquivo TRY não pôde ser aberto para leitura");
+        EXPECT_EQ(boxes.shown[0].caption, "Erro!");
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(caller.isEnabled());  // usable again at once
+        EXPECT_EQ(form.LoadFailed, 1);
+        EXPECT_EQ(form.Chart, nullptr);
+    }
+}
+
+TEST_F(TForm5Test, FailedOpeningAfterAShowingFreesNothingAndKeepsThePicture)
+{
+    form.ShowChart(&caller, WriteTry("a.TRY", 5));
+    const QImage first = *form.Bitmap;
+    form.close();
+    form.ShowChart(&caller, Path("missing.TRY"));
+    EXPECT_EQ(form.LoadFailed, 1);
+    EXPECT_EQ(form.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32), first);
+    // Showing again makes a fresh chart and the same picture.
+    form.ShowChart(&caller, WriteTry("a.TRY", 5));
+    ASSERT_NE(form.Bitmap, nullptr);
+    EXPECT_EQ(*form.Bitmap, first);
+    EXPECT_FALSE(caller.isEnabled());
+}
+
+TEST_F(TForm5Test, HourCountsAndTheBareChart)
+{
+    struct Case {
+        int records, lastIndex;
+    };
+    for (const Case c : {Case{0, -1}, Case{3, 2}, Case{9000, 8759}}) {
+        SCOPED_TRACE(c.records);
+        form.ShowChart(&caller, WriteTry("n.TRY", c.records));
+        EXPECT_EQ(form.LastHourIndex, c.lastIndex);
+        EXPECT_TRUE(form.isVisible());
+        if (c.records == 0) {
+            EXPECT_EQ(form.Bitmap->pixel(305, 147), qRgb(255, 255, 255));  // the 25 degC grid line, no marker
+        } else {
+            EXPECT_EQ(form.Bitmap->pixel(305, 147), qRgb(0, 0, 0));
+        }
+        form.close();
+    }
+}
+
+TEST_F(TForm5Test, PictureIsTheCommandLinePicture)
+{
+    const QString name = WriteTry("year.TRY", 48, 22.5f, 17.1f);
+    form.ShowChart(&caller, name);
+    const std::string png = (dir / "cli.png").string();
+    const std::string command =
+        "'" HYGROVIA_CLI "' chart '" + name.toStdString() + "' '" + png + "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const QImage cli(QString::fromStdString(png), "PNG");
+    EXPECT_EQ(Rgb32(cli), *form.Bitmap);
+}
+
+TEST_F(TForm5Test, SaveOffersCartaBmpAndWritesABitmapUnderTheChosenName)
+{
+    form.ShowChart(&caller, WriteTry("a.TRY", 3));
+    const QString target = Path("figura");  // no extension: none is added
+    int runs = 0;
+    form.SetSaveDialogRunner([&](QFileDialog& dialog) {
+        ++runs;
+        EXPECT_EQ(QFileInfo(dialog.selectedFiles().value(0)).fileName(), "carta.bmp");
+        EXPECT_EQ(dialog.nameFilters(), QStringList({"Bitmaps (*.bmp)", "Todos os arquivos (*.*)"}));
+        EXPECT_EQ(dialog.selectedNameFilter(), "Bitmaps (*.bmp)");
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
+        // The user had picked the other filter last time.
+        dialog.selectNameFilter("Todos os arquivos (*.*)");
+        return target;
+    });
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    form.Salvar1->trigger();  // the menu item does the same
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_TRUE(fs::exists(dir / "figura"));
+    EXPECT_FALSE(fs::exists(dir / "figura.bmp"));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(2), "BM");
+    file.close();
+    const QImage saved(target, "BMP");
+    EXPECT_EQ(saved.size(), QSize(497, 273));
+    EXPECT_EQ(Rgb32(saved), *form.Bitmap);
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(TForm5Test, SaveCancelledWritesNothing)
+{
+    form.ShowChart(&caller, WriteTry("a.TRY", 3));
+    form.SetSaveDialogRunner([](QFileDialog&) { return QString(); });
+    form.Button1Click();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(fs::exists(dir / "carta.bmp"));
+}
+
+TEST_F(TForm5Test, SaveThatFailsIsReportedAndTheWindowStaysOpen)
+{
+    form.ShowChart(&caller, WriteTry("a.TRY", 3));
+    const QString target = Path("no/such/folder/carta.bmp");
+    form.SetSaveDialogRunner([&](QFileDialog&) { return target; });
+    form.Button1Click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Não foi possível criar o arquivo " + target);
+    EXPECT_EQ(boxes.shown[0].caption, "Hygrovia");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_NE(form.Bitmap, nullptr);
+}
+
+TEST_F(TForm5Test, CopyPutsThePictureOnTheClipboard)
+{
+    form.ShowChart(&caller, WriteTry("a.TRY", 3));
+    QGuiApplication::clipboard()->clear();
+    form.Copiar1->trigger();
+    EXPECT_TRUE(boxes.shown.empty());
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(Rgb32(copied), *form.Bitmap);
+}
+
+TEST_F(TForm5Test, CopyWithoutAPictureSaysOps)
+{
+    form.Copiar1Click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Ops! Não deu...");
+    EXPECT_EQ(boxes.shown[0].caption, "Hygrovia");
+}
+
+TEST_F(TForm5Test, ContextMenuOfThePicture)
+{
+    form.ShowChart(&caller, WriteTry("a.TRY", 3));
+    emit form.Image1->customContextMenuRequested(QPoint(100, 100));
+    EXPECT_TRUE(form.PopupMenu1->isVisible());
+    form.PopupMenu1->hide();
+}
