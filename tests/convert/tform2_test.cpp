@@ -465,9 +465,9 @@ TEST_F(TForm2Test, VisualizarLeavesTheDialogUsableAfterAMissingFile)
     dialog->BitBtn1Click();
     EXPECT_FALSE(Form5->isVisible());
     EXPECT_TRUE(dialog->isEnabled());
-    // Only the chart window speaks, and only of the file.
-    for (const FakeMessages::Box& box : messages.boxes)
-        EXPECT_EQ(box.text, QStringLiteral("Arquivo TRY não pôde ser aberto para leitura"));
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo TRY não pôde ser aberto para leitura"));
+    EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("Erro!"));
 }
 
 TEST_F(TForm2Test, VisualizarShowsTheInputByItsNameAlone)
@@ -477,13 +477,13 @@ TEST_F(TForm2Test, VisualizarShowsTheInputByItsNameAlone)
     ASSERT_TRUE(dialog->DirectoryListBox3->SetDirectory(Path(QStringLiteral("in"))));
     dialog->Edit6->setText(QStringLiteral("two_days.TRY"));
     dialog->BitBtn1Click();
-    if (Form5->isVisible()) {
-        EXPECT_EQ(Form5->windowTitle(), QStringLiteral("two_days.TRY"));
-        EXPECT_FALSE(dialog->isEnabled());
-        // The dialog cannot be closed while the chart is open.
-        EXPECT_FALSE(dialog->close());
-        EXPECT_TRUE(dialog->isVisible());
-    }
+    ASSERT_TRUE(Form5->isVisible());
+    EXPECT_EQ(Form5->windowTitle(), QStringLiteral("two_days.TRY"));
+    EXPECT_EQ(Form5->LastHourIndex, 47);
+    EXPECT_FALSE(dialog->isEnabled());
+    // The dialog cannot be closed while the chart is open.
+    EXPECT_FALSE(dialog->close());
+    EXPECT_TRUE(dialog->isVisible());
     Form5->close();
     EXPECT_TRUE(dialog->isEnabled());
     EXPECT_TRUE(messages.boxes.empty());

@@ -357,17 +357,16 @@ TEST_F(TForm4Test, VisualizarTakesTheOutputName)
     dialog->BitBtn1Click();
     EXPECT_FALSE(Form5->isVisible());
     EXPECT_TRUE(dialog->isEnabled());
-    for (const FakeMessages::Box& box : messages.boxes)
-        EXPECT_EQ(box.text, QStringLiteral("Arquivo TRY não pôde ser aberto para leitura"));
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo TRY não pôde ser aberto para leitura"));
 
     CopyFixture(QStringLiteral("two_days.TRY"), QStringLiteral("year.TRY"));
     dialog->Edit6->setText(QStringLiteral("two_days.TRY"));
     dialog->Edit4->setText(QStringLiteral("year.TRY"));
     dialog->BitBtn1Click();
-    if (Form5->isVisible()) {
-        EXPECT_EQ(Form5->windowTitle(), QStringLiteral("year.TRY"));
-        EXPECT_FALSE(dialog->isEnabled());
-    }
+    ASSERT_TRUE(Form5->isVisible());
+    EXPECT_EQ(Form5->windowTitle(), QStringLiteral("year.TRY"));
+    EXPECT_FALSE(dialog->isEnabled());
     Form5->close();
     EXPECT_TRUE(dialog->isEnabled());
 }
