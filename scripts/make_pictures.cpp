@@ -237,9 +237,7 @@ int main(int argc, char** argv)
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const QImage picture = Picture();
     const QImage icon = Icon();
-    const bool ok = picture.save(dir + "/hygrovia.bmp", "BMP") && icon.save(dir + "/hygrovia.png", "PNG") &&
-                    picture.scaled(600, 424).save("/tmp/hygrovia_picture_x4.png") &&
-                    icon.scaled(256, 256).save("/tmp/hygrovia_icon_x8.png");
+    const bool ok = picture.save(dir + "/hygrovia.bmp", "BMP") && icon.save(dir + "/hygrovia.png", "PNG");
     std::printf("picture %d colours, icon %d colours\n", static_cast<int>(picture.colorCount()),
                 static_cast<int>(icon.colorCount()));
     return ok ? 0 : 1;
