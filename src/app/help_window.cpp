@@ -1,0 +1,86 @@
+#include "help_window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "convert/form_font.h"
+
+#ifndef HYGROVIA_HELP_RELATIVE
+#error "HYGROVIA_HELP_RELATIVE: the installed help folder relative to the program's folder"
+#endif
+
+QString HelpFile;
+
+namespace {
+
+const QString HelpFileName = QStringLiteral("hygrovia-help.html");
+HelpWindow* helpWindow = nullptr;
+
+}  // namespace
+
+QString DefaultHelpFile()
+{
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString beside = programDir.filePath(HelpFileName);
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(programDir.filePath(QStringLiteral(HYGROVIA_HELP_RELATIVE "/") + HelpFileName));
+}
+
+void ShowHelp(int context)
+{
+    if (!helpWindow)
+        helpWindow = new HelpWindow;
+    helpWindow->ShowContext(HelpFile, context);
+}
+
+HelpWindow* TheHelpWindow() { return helpWindow; }
+
+void CloseHelp()
+{
+    delete helpWindow;
+    helpWindow = nullptr;
+}
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QStringLiteral("Ajuda do Hygrovia"));
+    setFont(FormFont());
+    browser = new QTextBrowser(this);
+    browser->setOpenExternalLinks(false);
+    QFont text = browser->font();
+    text.setPixelSize(13);
+    browser->setFont(text);
+    browser->document()->setDocumentMargin(10);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser);
+    resize(620, 520);
+}
+
+QString HelpWindow::Anchor(int context) { return QStringLiteral("contexto-%1").arg(context); }
+
+void HelpWindow::ShowContext(const QString& file, int context)
+{
+    show();
+    raise();
+    activateWindow();
+    const QFileInfo info(file);
+    if (!info.isFile() || !info.isReadable()) {
+        browser->setSource(QUrl());
+        browser->setHtml(QStringLiteral("<h3>Ajuda indisponível</h3><p>O arquivo de ajuda não pôde ser aberto:</p>"
+                                        "<p><tt>%1</tt></p>")
+                             .arg(file.toHtmlEscaped()));
+        return;
+    }
+    QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+    url.setFragment(Anchor(context));
+    browser->setSource(url);
+    // The same address again does not move the view by itself.
+    browser->scrollToAnchor(Anchor(context));
+}

@@ -1,0 +1,63 @@
+#include "startup.h"
+
+#include <QIcon>
+
+#include <exception>
+#include <memory>
+
+#include "chart/tform5.h"
+#include "convert/tform2.h"
+#include "convert/tform4.h"
+#include "engine/funcoes.h"
+#include "help_window.h"
+#include "hygrovia_application.h"
+#include "thygrovia.h"
+
+void StartUp()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Hygrovia"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("hygrovia"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/hygrovia/hygrovia.png")));
+    HelpFile = DefaultHelpFile();
+
+    Hygrovia = new THygrovia;
+    Form2 = new TForm2(Hygrovia);
+    Form4 = new TForm4(Hygrovia);
+    Form5 = new TForm5;
+    Form5->setAttribute(Qt::WA_QuitOnClose, false);
+    for (ConversionDialog* dialog : {static_cast<ConversionDialog*>(Form2), static_cast<ConversionDialog*>(Form4)})
+        QObject::connect(dialog, &ConversionDialog::HelpRequested, dialog, &ShowHelp);
+
+    Hygrovia->show();
+}
+
+void ShutDown()
+{
+    CloseHelp();
+    delete Form5;
+    Form5 = nullptr;
+    delete Form4;
+    Form4 = nullptr;
+    delete Form2;
+    Form2 = nullptr;
+    delete Hygrovia;
+    Hygrovia = nullptr;
+    delete Funcoes;
+    Funcoes = nullptr;
+}
+
+int RunHygrovia(int argc, char** argv)
+{
+    std::unique_ptr<HygroviaApplication> app;
+    try {
+        app = std::make_unique<HygroviaApplication>(argc, argv);
+        StartUp();
+        HygroviaApplication::exec();
+    } catch (...) {
+        if (app)
+            HygroviaApplication::ShowException(std::current_exception());
+    }
+    if (app)
+        ShutDown();
+    return 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// Start-up without the message loop: the program's title and help file, the
+// four windows created in their order (main window, properties dialog, TRY
+// generation dialog, chart window) and only the main window shown. Needs
+// the application object.
+void StartUp();
+
+// Destroys the windows that StartUp created, the last first.
+void ShutDown();
+
+// The whole program: application object, start-up, message loop until the
+// main window closes. An exception that escapes them is shown in an error
+// box. Returns the exit code, always 0.
+int RunHygrovia(int argc, char** argv);

@@ -1,0 +1,370 @@
+#include "conversion_dialog.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+#include <climits>
+#include <cstdlib>
+
+#include "chart/message_boxes.h"
+#include "bit_btn.h"
+#include "chart/tform5.h"
+#include "directory_list_box.h"
+#include "drive_combo_box.h"
+#include "engine/file_identity.h"
+#include "engine/funcoes.h"
+#include "file_list_box.h"
+#include "filter_combo_box.h"
+#include "form_font.h"
+
+namespace {
+
+bool HasWildcard(const QString& name) { return name.contains(u'*') || name.contains(u'?'); }
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The glyph of the Visualizar buttons: a small chart with its saturation
+// line and a few hours marked.
+QIcon ChartGlyph()
+{
+    static const char* const rows[] = {
+        "............",  //
+        ".#..........",  //
+        ".#.......b..",  //
+        ".#......b...",  //
+        ".#.....b.r..",  //
+        ".#....b.r...",  //
+        ".#...b..rr..",  //
+        ".#..b..r....",  //
+        ".#.b........",  //
+        ".#b.........",  //
+        ".##########.",  //
+        "............",
+    };
+    QImage image(12, 12, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+            switch (rows[y][x]) {
+            case '#': image.setPixel(x, y, qRgb(0, 0, 0)); break;
+            case 'b': image.setPixel(x, y, qRgb(0, 0, 255)); break;
+            case 'r': image.setPixel(x, y, qRgb(255, 0, 0)); break;
+            default: break;
+            }
+        }
+    return QIcon(QPixmap::fromImage(image));
+}
+
+}  // namespace
+
+ConversionDialog::ConversionDialog(QWidget* mainForm, int helpContext)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
+      mainForm(mainForm),
+      helpContext(helpContext)
+{
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setModal(false);
+    setFont(FormFont());
+
+    GroupBox5 = new QGroupBox(this);
+    DirectoryListBox3 = new TDirectoryListBox(GroupBox5);
+    FileListBox3 = new TFileListBox(GroupBox5);
+    Label6 = new QLabel(QStringLiteral("Nome do arquivo:"), GroupBox5);
+    Edit6 = new QLineEdit(GroupBox5);
+    Label8 = new QLabel(QStringLiteral("Arquivos do tipo:"), GroupBox5);
+    FilterComboBox3 = new TFilterComboBox(GroupBox5);
+    Label9 = new QLabel(QStringLiteral("Procurar em:"), GroupBox5);
+    DriveComboBox3 = new TDriveComboBox(GroupBox5);
+    BitBtn1 = new TBitBtn(ChartGlyph(), QStringLiteral("Visualizar"), GroupBox5);
+
+    GroupBox4 = new QGroupBox(this);
+    DirectoryListBox2 = new TDirectoryListBox(GroupBox4);
+    FileListBox2 = new TFileListBox(GroupBox4);
+    Label7 = new QLabel(QStringLiteral("Nome do arquivo:"), GroupBox4);
+    Edit4 = new QLineEdit(GroupBox4);
+    Label10 = new QLabel(QStringLiteral("Arquivos do tipo:"), GroupBox4);
+    FilterComboBox2 = new TFilterComboBox(GroupBox4);
+    Label11 = new QLabel(QStringLiteral("Procurar em:"), GroupBox4);
+    DriveComboBox2 = new TDriveComboBox(GroupBox4);
+
+    for (auto [dirs, files, edit, filter, drive] :
+         {std::tuple{DirectoryListBox3, FileListBox3, Edit6, FilterComboBox3, DriveComboBox3},
+          std::tuple{DirectoryListBox2, FileListBox2, Edit4, FilterComboBox2, DriveComboBox2}}) {
+        dirs->SetFileList(files);
+        files->SetFileEdit(edit);
+        filter->SetFileList(files);
+        drive->SetDirList(dirs);
+    }
+
+    GroupBox2 = new QGroupBox(this);
+    Label1 = new QLabel(QStringLiteral("Dia / Mes"), GroupBox2);
+    Label2 = new QLabel(QStringLiteral("Hora"), GroupBox2);
+    Label3 = new QLabel(QStringLiteral("Início:"), GroupBox2);
+    ComboBox1 = NumberList(GroupBox2, 1, 31);
+    ComboBox2 = NumberList(GroupBox2, 1, 12);
+    ComboBox3 = NumberList(GroupBox2, 0, 23);
+    Label4 = new QLabel(QStringLiteral("Fim:"), GroupBox2);
+    ComboBox4 = NumberList(GroupBox2, 1, 31);
+    ComboBox5 = NumberList(GroupBox2, 1, 12);
+    ComboBox6 = NumberList(GroupBox2, 0, 23);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Dados ambientais:"), this);
+    RadioButton1 = new QRadioButton(QStringLiteral("Pressão Barométrica (kPA)"), GroupBox1);
+    RadioButton2 = new QRadioButton(QStringLiteral("Altitude (m)"), GroupBox1);
+    RadioButton2->setChecked(true);
+    Edit5 = new QLineEdit(QStringLiteral("0"), GroupBox1);
+
+    Button3 = new QPushButton(QStringLiteral("Ajuda"), this);
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setDefault(true);
+    Button2 = new QPushButton(QStringLiteral("Cancelar"), this);
+    Label5 = new QLabel(QStringLiteral("Aguarde..."), this);
+    Label5->hide();
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setTextVisible(false);
+    ResetProgress();
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, &ConversionDialog::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &ConversionDialog::Button3Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &ConversionDialog::BitBtn1Click);
+    connect(ComboBox2, &QComboBox::activated, this, &ConversionDialog::ComboBox2Change);
+    connect(ComboBox5, &QComboBox::activated, this, &ConversionDialog::ComboBox5Change);
+    connect(RadioButton1, &QRadioButton::clicked, this, &ConversionDialog::RadioButton1Click);
+    connect(RadioButton2, &QRadioButton::clicked, this, &ConversionDialog::RadioButton2Click);
+    connect(DirectoryListBox2, &TDirectoryListBox::Changed, this, &ConversionDialog::DirectoryListBox2Change);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &ConversionDialog::Button3Click);
+    // The first control of the tab order has the focus at the first opening.
+    DirectoryListBox3->setFocus();
+}
+
+ConversionDialog::~ConversionDialog() = default;
+
+QComboBox* ConversionDialog::NumberList(QWidget* parent, int first, int last)
+{
+    auto* list = new QComboBox(parent);
+    list->setEditable(false);
+    list->setMaxVisibleItems(8);
+    for (int n = first; n <= last; ++n)
+        list->addItem(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+    list->setCurrentIndex(0);
+    return list;
+}
+
+void ConversionDialog::ApplyOpeningSettings()
+{
+    ResetProgress();
+    ComboBox2->setCurrentIndex(0);
+    RefillDays(ComboBox1, 1);
+    ComboBox1->setCurrentIndex(0);
+    ComboBox3->setCurrentIndex(0);
+    ComboBox5->setCurrentIndex(11);
+    RefillDays(ComboBox4, 12);
+    ComboBox4->setCurrentIndex(ComboBox4->count() - 1);
+    ComboBox6->setCurrentIndex(23);
+}
+
+void ConversionDialog::Button2Click() { close(); }
+
+void ConversionDialog::Button3Click() { emit HelpRequested(helpContext); }
+
+void ConversionDialog::BitBtn1Click()
+{
+    if (Form5)
+        Form5->ShowChart(this, ChartFileName());
+}
+
+void ConversionDialog::ComboBox2Change() { RefillDays(ComboBox1, SelectedNumber(ComboBox2)); }
+
+void ConversionDialog::ComboBox5Change() { RefillDays(ComboBox4, SelectedNumber(ComboBox5)); }
+
+void ConversionDialog::RadioButton1Click() { Edit5->setText(QStringLiteral("101.125")); }
+
+void ConversionDialog::RadioButton2Click() { Edit5->setText(QStringLiteral("0")); }
+
+void ConversionDialog::DirectoryListBox2Change() { FileListBox2->SetDirectory(DirectoryListBox2->Directory()); }
+
+void ConversionDialog::RefillDays(QComboBox* days, int month)
+{
+    const int n = TFuncoes::DaysInMonth(month);
+    const int remembered = days->currentIndex();
+    QStringList items;
+    for (int day = 1; day <= n; ++day)
+        items << QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
+    days->clear();
+    days->addItems(items);
+    days->setCurrentIndex(remembered < n - 1 ? remembered : n - 1);
+}
+
+int ConversionDialog::SelectedNumber(const QComboBox* list) { return list->currentText().toInt(); }
+
+long ConversionDialog::ReadWholeNumber(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    const long n = std::strtol(bytes.constData(), nullptr, 10);
+    // Beyond a 32-bit whole number the value is of no use; keep it in range.
+    if (n > INT_MAX)
+        return INT_MAX;
+    if (n < INT_MIN)
+        return INT_MIN;
+    return n;
+}
+
+QString ConversionDialog::JoinPath(const QString& dir, const QString& name)
+{
+    return dir.endsWith(u'/') ? dir + name : dir + u'/' + name;
+}
+
+bool ConversionDialog::CheckEntries(Entries& entries, const QString& overwriteQuestion)
+{
+    // A pattern typed as a name filters the file list, and that is all.
+    const QString inputName = Edit6->text();
+    const QString outputName = Edit4->text();
+    bool filtered = false;
+    if (HasWildcard(outputName)) {
+        FileListBox2->SetMask(outputName);
+        filtered = true;
+    }
+    if (HasWildcard(inputName)) {
+        FileListBox3->SetMask(inputName);
+        filtered = true;
+    }
+    if (filtered)
+        return false;
+
+    // A negative value is no pressure and no altitude; neither is a pressure
+    // of 0 kPa, under which no moist-air property exists.
+    const long value = ReadWholeNumber(Edit5->text());
+    if (value < 0 || (RadioButton1->isChecked() && value == 0)) {
+        Refuse(QStringLiteral("Valor inválido em dados de entrada"), Edit5);
+        return false;
+    }
+    entries.value = static_cast<float>(value);
+
+    if (!Funcoes->SetInterval(SelectedNumber(ComboBox1), SelectedNumber(ComboBox2), SelectedNumber(ComboBox3),
+                              SelectedNumber(ComboBox4), SelectedNumber(ComboBox5), SelectedNumber(ComboBox6))) {
+        Refuse(QStringLiteral("Intervalo de tempo nao adequado"), ComboBox1);
+        return false;
+    }
+    if (!CheckDataStart())
+        return false;
+
+    entries.inputPath = LocalPath(JoinPath(DirectoryListBox3->Directory(), inputName));
+    entries.outputPath = LocalPath(JoinPath(DirectoryListBox2->Directory(), outputName));
+    // Different names can lead to one file (links, "." and ".."): writing
+    // the output would then destroy the input before it is read.
+    if (SameFile(entries.inputPath, entries.outputPath)) {
+        Refuse(QStringLiteral("Arquivos iguais em entrada e saída"), DirectoryListBox2);
+        return false;
+    }
+    if (FileExists(entries.outputPath) && !QFileInfo(QFile::decodeName(entries.outputPath.c_str())).isDir() &&
+        !Messages().AskYesNo(this, overwriteQuestion, QStringLiteral("Atenção!!!")))
+        return false;
+    return true;
+}
+
+void ConversionDialog::Refuse(const QString& text, QWidget* focus)
+{
+    Messages().Show(this, text, QStringLiteral("Erro"));
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+}
+
+void ConversionDialog::ApplyPressure(float value)
+{
+    if (RadioButton1->isChecked())
+        Funcoes->SetPressure(value);
+    else
+        Funcoes->SetPressureFromAltitude(value);
+}
+
+void ConversionDialog::BeginBusy()
+{
+    Button2->setEnabled(false);
+    Button2->repaint();
+    Label5->show();
+    Label5->repaint();
+}
+
+void ConversionDialog::EndBusy()
+{
+    Label5->hide();
+    repaint(Label5->geometry());
+    Button2->setEnabled(true);
+}
+
+void ConversionDialog::RunBusy(const std::function<void()>& run)
+{
+    BeginBusy();
+    try {
+        run();
+    } catch (...) {
+        EndBusy();
+        Funcoes->CloseTryInput();
+        Funcoes->ClosePropsOutput();
+        Funcoes->CloseRawInput();
+        Funcoes->CloseTryOutput();
+        throw;
+    }
+    EndBusy();
+}
+
+void ConversionDialog::ResetProgress()
+{
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+}
+
+void ConversionDialog::SetTabOrder(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void ConversionDialog::PlaceLabel(QLabel* label, int left, int top)
+{
+    label->adjustSize();
+    label->move(left, top);
+}
+
+void ConversionDialog::closeEvent(QCloseEvent* event)
+{
+    // A disabled window (the chart window is open) takes no input, not even
+    // its close box.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    if (mainForm)
+        mainForm->setEnabled(true);
+    delete Funcoes;
+    Funcoes = nullptr;
+    event->accept();
+}
+
+void ConversionDialog::reject() { close(); }
+
+void ConversionDialog::showEvent(QShowEvent* event)
+{
+    // Files may have come and gone while the dialog was hidden.
+    for (TDirectoryListBox* dirs : {DirectoryListBox3, DirectoryListBox2})
+        dirs->Update();
+    for (TFileListBox* files : {FileListBox3, FileListBox2})
+        files->Update();
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class TBitBtn;
+class TDirectoryListBox;
+class TDriveComboBox;
+class TFileListBox;
+class TFilterComboBox;
+
+// What both conversion dialogs share: the input and output file groups, the
+// interval, the pressure or altitude, OK/Cancelar/Ajuda, the busy label and
+// the progress bar, under the same names and with the same behaviour, and
+// the steps of the OK procedure that both take. Each dialog places the
+// controls, names its texts and runs its own conversion.
+//
+// The dialog is created once and only hidden when closed, so what the user
+// entered survives to the next opening. Closing it (Cancelar, Esc, the close
+// box or a finished run) enables the main window again and destroys the
+// engine object that the main window created for this opening.
+class ConversionDialog : public QDialog {
+    Q_OBJECT
+public:
+    ~ConversionDialog() override;
+
+    // Input file group.
+    QGroupBox* GroupBox5;
+    TDirectoryListBox* DirectoryListBox3;
+    TFileListBox* FileListBox3;
+    QLabel* Label6;
+    QLineEdit* Edit6;  // input file name
+    QLabel* Label8;
+    TFilterComboBox* FilterComboBox3;
+    QLabel* Label9;
+    TDriveComboBox* DriveComboBox3;
+    TBitBtn* BitBtn1;  // "Visualizar"
+    // Output file group.
+    QGroupBox* GroupBox4;
+    TDirectoryListBox* DirectoryListBox2;
+    TFileListBox* FileListBox2;
+    QLabel* Label7;
+    QLineEdit* Edit4;  // output file name
+    QLabel* Label10;
+    TFilterComboBox* FilterComboBox2;
+    QLabel* Label11;
+    TDriveComboBox* DriveComboBox2;
+    // Interval: start day, month, hour; end day, month, hour.
+    QGroupBox* GroupBox2;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QComboBox* ComboBox1;
+    QComboBox* ComboBox2;
+    QComboBox* ComboBox3;
+    QLabel* Label4;
+    QComboBox* ComboBox4;
+    QComboBox* ComboBox5;
+    QComboBox* ComboBox6;
+    // Pressure (kPa) or altitude (m).
+    QGroupBox* GroupBox1;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QLineEdit* Edit5;
+    QPushButton* Button3;  // Ajuda
+    QPushButton* Button1;  // OK
+    QPushButton* Button2;  // Cancelar
+    QLabel* Label5;        // "Aguarde..."
+    QProgressBar* ProgressBar1;
+
+    // Settings of each opening: empty progress bar, interval 01/01 hour 00
+    // to 31/12 hour 23, day lists holding the days of their months.
+    virtual void ApplyOpeningSettings();
+    int HelpContext() const { return helpContext; }
+
+    // Event handlers.
+    virtual void Button1Click() = 0;  // OK: the conversion procedure
+    void Button2Click();              // Cancelar
+    void Button3Click();              // Ajuda
+    void BitBtn1Click();              // Visualizar
+    void ComboBox2Change();           // start month chosen
+    void ComboBox5Change();           // end month chosen
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void DirectoryListBox2Change();
+
+    // Replaces the day list with "01" up to the days of month, keeping the
+    // chosen day when it exists there, else choosing the last day.
+    static void RefillDays(QComboBox* days, int month);
+    // The number that the chosen text of a list shows (0 when none).
+    static int SelectedNumber(const QComboBox* list);
+    // The pressure or altitude as typed: leading blanks, a sign and the
+    // digits that follow, as a whole number ("101.125" is 101, "abc" 0).
+    static long ReadWholeNumber(const QString& text);
+    // dir, a "/" and name.
+    static QString JoinPath(const QString& dir, const QString& name);
+
+signals:
+    // Help for this dialog was asked for (the program shows its help file).
+    void HelpRequested(int context);
+
+protected:
+    // mainForm: the window to enable again when the dialog closes.
+    ConversionDialog(QWidget* mainForm, int helpContext);
+
+    // The entries of the OK procedure once its shared checks passed.
+    struct Entries {
+        float value = 0;  // kPa or m
+        std::string inputPath;
+        std::string outputPath;
+    };
+    // The shared checks, in their order: wildcards, the value of Edit5, the
+    // interval, CheckDataStart, the paths, the same file, the overwrite
+    // question. false when one refused (the message, if any, was shown and
+    // the focus moved).
+    bool CheckEntries(Entries& entries, const QString& overwriteQuestion);
+    // A further check after the interval; the TRY dialog checks its data
+    // start here.
+    virtual bool CheckDataStart() { return true; }
+    // The name given to the chart window by Visualizar.
+    virtual QString ChartFileName() const = 0;
+
+    // Shows a refusal (caption "Erro") and puts the focus on the control to
+    // correct.
+    void Refuse(const QString& text, QWidget* focus);
+    // Sets the engine's pressure from the checked radio button.
+    void ApplyPressure(float value);
+    // While the conversion holds the event loop: Cancelar disabled and
+    // "Aguarde..." shown, both painted before the run starts.
+    void BeginBusy();
+    void EndBusy();
+    // Runs a conversion inside the busy state. Should it throw, the busy
+    // state still ends and the engine's files are closed.
+    void RunBusy(const std::function<void()>& run);
+    // The bar empty, as at the start.
+    void ResetProgress();
+    // Chains the tab order through the given controls.
+    static void SetTabOrder(std::initializer_list<QWidget*> controls);
+    // Places a label by its top left corner, as wide as its text.
+    static void PlaceLabel(QLabel* label, int left, int top);
+
+    void closeEvent(QCloseEvent* event) override;  // FormClose
+    void reject() override;                        // Esc closes like Cancelar
+    void showEvent(QShowEvent* event) override;
+
+private:
+    static QComboBox* NumberList(QWidget* parent, int first, int last);
+
+    QPointer<QWidget> mainForm;
+    int helpContext;
+};

@@ -1,0 +1,200 @@
+#include "tform4.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "bit_btn.h"
+#include "chart/message_boxes.h"
+#include "directory_list_box.h"
+#include "drive_combo_box.h"
+#include "engine/funcoes.h"
+#include "file_list_box.h"
+#include "filter_combo_box.h"
+#include "progress_bar_sink.h"
+#include "radio_group.h"
+#include "try_messages.h"
+
+TForm4* Form4 = nullptr;
+
+namespace {
+
+// Outer size 690 x 492 with a sizeable frame of 4 pixels and a caption of 19.
+constexpr int ClientWidth = 690 - 2 * 4;
+constexpr int ClientHeight = 492 - 2 * 4 - 19;
+
+}  // namespace
+
+TForm4::TForm4(QWidget* mainForm) : ConversionDialog(mainForm, 2)
+{
+    setWindowTitle(QStringLiteral("Geração de arquivo TRY"));
+    resize(ClientWidth, ClientHeight);
+
+    GroupBox5->setTitle(QStringLiteral("Arquivo a ser lido:"));
+    GroupBox5->setGeometry(8, 8, 329, 233);
+    DirectoryListBox3->setGeometry(8, 24, 145, 97);
+    FileListBox3->setGeometry(152, 24, 153, 97);
+    PlaceLabel(Label6, 8, 144);
+    Edit6->setGeometry(96, 136, 145, 21);
+    PlaceLabel(Label8, 8, 176);
+    FilterComboBox3->setGeometry(96, 168, 145, 21);
+    PlaceLabel(Label9, 8, 204);
+    DriveComboBox3->setGeometry(96, 198, 145, 19);
+    FilterComboBox3->SetFilter(QStringLiteral("Todos os arquivos (*.*)|*.*"));
+    FileListBox3->SetMask(QStringLiteral("*.*"));
+    Edit6->setText(QStringLiteral("*.*"));
+
+    GroupBox4->setTitle(QStringLiteral("Arquivo TRY a ser gerado:"));
+    GroupBox4->setGeometry(344, 8, 329, 233);
+    DirectoryListBox2->setGeometry(8, 24, 145, 97);
+    FileListBox2->setGeometry(152, 24, 153, 97);
+    PlaceLabel(Label7, 13, 144);
+    Edit4->setGeometry(104, 136, 145, 21);
+    PlaceLabel(Label10, 10, 176);
+    FilterComboBox2->setGeometry(104, 168, 145, 21);
+    PlaceLabel(Label11, 13, 204);
+    DriveComboBox2->setGeometry(104, 198, 145, 19);
+    BitBtn1->setParent(GroupBox4);
+    BitBtn1->setGeometry(264, 136, 59, 25);
+    FilterComboBox2->SetFilter(QStringLiteral("Arquivos TRY (*.TRY)|*.TRY"));
+    FileListBox2->SetMask(QStringLiteral("*.TRY"));
+    Edit4->setText(QStringLiteral("*.TRY"));
+
+    GroupBox2->setTitle(QStringLiteral("Intervalo desejado:"));
+    GroupBox2->setGeometry(16, 248, 201, 121);
+    PlaceLabel(Label1, 64, 24);
+    PlaceLabel(Label2, 144, 24);
+    PlaceLabel(Label3, 8, 48);
+    ComboBox1->setGeometry(48, 44, 41, 21);
+    ComboBox2->setGeometry(88, 44, 41, 21);
+    ComboBox3->setGeometry(136, 44, 41, 21);
+    PlaceLabel(Label4, 8, 80);
+    ComboBox4->setGeometry(48, 76, 41, 21);
+    ComboBox5->setGeometry(88, 76, 41, 21);
+    ComboBox6->setGeometry(136, 76, 41, 21);
+
+    GroupBox1->setGeometry(240, 248, 201, 121);
+    RadioButton1->setGeometry(16, 32, 153, 17);
+    RadioButton2->setGeometry(16, 64, 137, 17);
+    Edit5->setGeometry(32, 88, 121, 21);
+
+    RadioGroup1 = new TRadioGroup(QStringLiteral("Dado de entrada:"), this);
+    RadioGroup1->setGeometry(464, 248, 201, 121);
+    RadioGroup1->SetItems(
+        {QStringLiteral("TBU (Temperatura de Bulbo Úmido)"), QStringLiteral("UR (Umidade Relativa do ar)")});
+    RadioGroup1->SetItemIndex(0);
+
+    GroupBox3 = new QGroupBox(QStringLiteral("Início dos dados no arquivo:"), this);
+    GroupBox3->setGeometry(16, 376, 201, 81);
+    Label12 = new QLabel(QStringLiteral("Dia / Mes"), GroupBox3);
+    PlaceLabel(Label12, 64, 24);
+    Label13 = new QLabel(QStringLiteral("Hora"), GroupBox3);
+    PlaceLabel(Label13, 144, 24);
+    ComboBox7 = new QComboBox(GroupBox3);
+    ComboBox8 = new QComboBox(GroupBox3);
+    ComboBox9 = new QComboBox(GroupBox3);
+    for (auto [list, first, last] : {std::tuple{ComboBox7, 1, 31}, std::tuple{ComboBox8, 1, 12},
+                                     std::tuple{ComboBox9, 0, 23}}) {
+        list->setMaxVisibleItems(8);
+        for (int n = first; n <= last; ++n)
+            list->addItem(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+    }
+    ComboBox7->setGeometry(48, 44, 41, 21);
+    ComboBox8->setGeometry(88, 44, 41, 21);
+    ComboBox9->setGeometry(136, 44, 41, 21);
+    connect(ComboBox8, &QComboBox::activated, this, &TForm4::ComboBox8Change);
+
+    Button3->setGeometry(536, 400, 57, 25);
+    Label5->setGeometry(320, 424, 49, 13);
+    ProgressBar1->setGeometry(232, 440, 217, 17);
+    Button1->setGeometry(488, 432, 75, 25);
+    Button2->setGeometry(568, 432, 75, 25);
+    Label5->raise();
+
+    SetTabOrder({DirectoryListBox3, FileListBox3, Edit6, FilterComboBox3, DriveComboBox3, DirectoryListBox2,
+                 FileListBox2, Edit4, FilterComboBox2, DriveComboBox2, BitBtn1, ComboBox1, ComboBox2, ComboBox3,
+                 ComboBox4, ComboBox5, ComboBox6, RadioButton1, RadioButton2, Edit5, RadioGroup1->Button(0),
+                 RadioGroup1->Button(1), ComboBox7, ComboBox8, ComboBox9, Button3, Button1, Button2});
+}
+
+void TForm4::ApplyOpeningSettings()
+{
+    ConversionDialog::ApplyOpeningSettings();
+    ComboBox8->setCurrentIndex(0);
+    RefillDays(ComboBox7, 1);
+    ComboBox7->setCurrentIndex(0);
+    ComboBox9->setCurrentIndex(0);
+}
+
+QString TForm4::ChartFileName() const { return Edit4->text(); }
+
+bool TForm4::CheckDataStart()
+{
+    if (Funcoes->SetDataStart(SelectedNumber(ComboBox7), SelectedNumber(ComboBox8), SelectedNumber(ComboBox9)))
+        return true;
+    Refuse(QStringLiteral("Inicio dos dados no arquivo nao adequado"), ComboBox7);
+    return false;
+}
+
+void TForm4::ComboBox8Change()
+{
+    const int dataMonth = SelectedNumber(ComboBox8);
+    RefillDays(ComboBox7, dataMonth);
+    const int startMonth = SelectedNumber(ComboBox2);
+    const int endMonth = SelectedNumber(ComboBox5);
+    // Choosing a month from code runs no change handler: refill by hand.
+    if (startMonth < dataMonth) {
+        ComboBox2->setCurrentIndex(ComboBox2->findText(ComboBox8->currentText()));
+        ComboBox2Change();
+        ComboBox1->setCurrentIndex(0);
+        ComboBox3->setCurrentIndex(0);
+    }
+    if (endMonth < dataMonth) {
+        ComboBox5->setCurrentIndex(ComboBox5->findText(ComboBox8->currentText()));
+        ComboBox5Change();
+        ComboBox4->setCurrentIndex(ComboBox4->count() - 1);
+        ComboBox6->setCurrentIndex(ComboBox6->findText(QStringLiteral("23")));
+    }
+}
+
+void TForm4::Button1Click()
+{
+    Entries entries;
+    if (!CheckEntries(entries, QStringLiteral("Arquivo TRY já existente.\nSubstituir?")))
+        return;
+    if (!Funcoes->OpenRawInput(entries.inputPath.c_str())) {
+        Refuse(QStringLiteral("Arquivo Arq de entrada não pode ser aberto"), DirectoryListBox3);
+        return;
+    }
+    if (!Funcoes->OpenTryOutput(entries.outputPath.c_str())) {
+        Funcoes->CloseRawInput();
+        Refuse(QStringLiteral("Arquivo de saida não pode ser aberto"), DirectoryListBox2);
+        return;
+    }
+    ApplyPressure(entries.value);
+    Funcoes->SetRhInput(RadioGroup1->ItemIndex() == 1);
+
+    TryResult result;
+    RunBusy([this, &result] {
+        ProgressBarSink progress(ProgressBar1);
+        result = Funcoes->GenerateTry(progress);
+    });
+
+    Funcoes->CloseRawInput();
+    const bool written = Funcoes->CloseTryOutput();
+    if (!result.ok()) {
+        Refuse(QString::fromStdString(DescribeTryStop(result)), nullptr);
+        return;
+    }
+    // A file that could not be written in full is no result to report.
+    if (!written) {
+        Refuse(QStringLiteral("Erro ao gravar o arquivo TRY"), nullptr);
+        return;
+    }
+    Messages().Show(this, QStringLiteral("Arquivo TRY gerado"), QStringLiteral("OK"));
+    close();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "conversion_dialog.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class TRadioGroup;
+
+// The TRY generation dialog: a raw hourly data file, the date of its first
+// line, the kind of its second column, the interval and the pressure or
+// altitude in, a TRY file out.
+class TForm4 : public ConversionDialog {
+    Q_OBJECT
+public:
+    // mainForm: the window to enable again when the dialog closes.
+    explicit TForm4(QWidget* mainForm = nullptr);
+
+    // Input kind: "TBU (Temperatura de Bulbo Úmido)" or "UR (Umidade
+    // Relativa do ar)"; kept from one opening to the next.
+    TRadioGroup* RadioGroup1;
+    // Date of the raw file's first line: day, month, hour.
+    QGroupBox* GroupBox3;
+    QLabel* Label12;
+    QLabel* Label13;
+    QComboBox* ComboBox7;
+    QComboBox* ComboBox8;
+    QComboBox* ComboBox9;
+
+    // The opening settings of both dialogs, and the data start 01/01 hour 00.
+    void ApplyOpeningSettings() override;
+    // OK: checks the entries, opens both files, generates the TRY records
+    // with the busy state shown, reports and closes the dialog.
+    void Button1Click() override;
+    // Data-start month chosen: refills its day list and moves an interval
+    // that begins or ends in an earlier month into the data-start month.
+    void ComboBox8Change();
+
+protected:
+    bool CheckDataStart() override;
+    QString ChartFileName() const override;
+};
+
+extern TForm4* Form4;

@@ -1,0 +1,117 @@
+// Pictures of the program's windows for looking at them and for the README:
+//   xvfb-run -a -s "-screen 0 1024x768x24" ./hygrovia_screenshots OUTDIR
+// Each window is grabbed by itself (QWidget::grab); on an X display the
+// whole screen is grabbed as well, as the windowing system shows it.
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+#include "app/help_window.h"
+#include "app/startup.h"
+#include "app/thygrovia.h"
+#include "chart/message_boxes.h"
+#include "chart/tform5.h"
+#include "convert/directory_list_box.h"
+#include "engine/funcoes.h"
+#include "convert/tform2.h"
+#include "convert/radio_group.h"
+#include "convert/tform4.h"
+
+namespace {
+
+QString outDir;
+
+// Message boxes that answer by themselves, so that a run does not wait.
+class QuietMessages final : public MessageBoxes {
+public:
+    QuietMessages() { SetMessages(this); }
+    ~QuietMessages() override { SetMessages(nullptr); }
+    void Show(QWidget*, const QString& text, const QString&) override { last = text; }
+    bool AskYesNo(QWidget*, const QString& text, const QString&) override
+    {
+        last = text;
+        return true;
+    }
+    QString last;
+};
+
+void Save(QWidget* window, const QString& name)
+{
+    QApplication::processEvents();
+    QTest::qWait(300);
+    const QString path = QDir(outDir).filePath(name + ".png");
+    if (!window->grab().save(path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QString screen = QDir(outDir).filePath(name + "-screen.png");
+        QGuiApplication::primaryScreen()->grabWindow(0).save(screen);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(outDir);
+    StartUp();
+    HelpFile = QStringLiteral(HYGROVIA_HELP_SOURCE);
+    Hygrovia->move(20, 20);
+    Save(Hygrovia, QStringLiteral("main-window"));
+
+    Hygrovia->Button1Click();
+    Form2->move(40, 60);
+    Save(Form2, QStringLiteral("tform2"));
+    Form2->Label5->show();
+    Form2->ProgressBar1->setRange(1, 8760);
+    Form2->ProgressBar1->setValue(3000);
+    Save(Form2, QStringLiteral("tform2-busy"));
+    Form2->Label5->hide();
+    Form2->close();
+
+    Hygrovia->Button2Click();
+    Form4->move(40, 60);
+    Form4->RadioGroup1->SetItemIndex(1);
+    Save(Form4, QStringLiteral("tform4"));
+
+    // A year of relative humidities: the screen halfway through the run shows
+    // whether the busy label and the bar are painted while the run holds the
+    // event loop.
+    QuietMessages quiet;
+    QTemporaryDir scratch;
+    Form4->DirectoryListBox3->SetDirectory(QStringLiteral(HYGROVIA_EXAMPLES));
+    Form4->DirectoryListBox2->SetDirectory(scratch.path());
+    Form4->Edit6->setText(QStringLiteral("synthetic.rh.raw"));
+    Form4->Edit4->setText(QStringLiteral("year.TRY"));
+    QApplication::processEvents();
+    QTest::qWait(300);
+    QObject::connect(Form4->ProgressBar1, &QProgressBar::valueChanged, [](int value) {
+        if (value == HoursPerYear / 2 && QGuiApplication::platformName() == QLatin1String("xcb"))
+            QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(outDir).filePath("tform4-running-screen.png"));
+    });
+    Form4->Button1Click();
+    std::printf("%s\n", qPrintable(quiet.last));
+
+    // The chart of the year just generated, asked for by Visualizar.
+    Hygrovia->Button2Click();
+    Form4->BitBtn1Click();
+    Form5->move(80, 100);
+    Save(Form5, QStringLiteral("chart"));
+    Form5->close();
+    Form4->close();
+
+    Hygrovia->Button3Click();
+    TheHelpWindow()->move(60, 40);
+    Save(TheHelpWindow(), QStringLiteral("help"));
+    ShutDown();
+    return 0;
+}

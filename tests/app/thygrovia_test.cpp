@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "app_fixture.h"
+#include "app/thygrovia.h"
+#include "convert/radio_group.h"
+#include "convert/tform2.h"
+#include "convert/tform4.h"
+#include "engine/funcoes.h"
+
+namespace {
+
+using THygroviaTest = AppFixture;
+
+TEST_F(THygroviaTest, WindowHasItsDesignedLayout)
+{
+    EXPECT_EQ(Hygrovia->windowTitle(), QStringLiteral("Hygrovia"));
+    EXPECT_EQ(Hygrovia->size(), QSize(401, 347));
+    EXPECT_EQ(Hygrovia->minimumSize(), Hygrovia->maximumSize());
+    EXPECT_FALSE(Hygrovia->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(Hygrovia->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(Hygrovia->font().pixelSize(), 11);
+
+    struct Place {
+        QWidget* control;
+        QRect rect;
+        const char* text;
+    };
+    const Place places[] = {
+        {Hygrovia->Label1, {193, 56, 170, 55}, "Hygrovia"},
+        {Hygrovia->Image1, {32, 32, 150, 106}, nullptr},
+        {Hygrovia->Bevel1, {32, 144, 337, 177}, nullptr},
+        {Hygrovia->Button1, {72, 176, 257, 33}, "Gerar arquivo de propriedades psicrométricas do ar"},
+        {Hygrovia->Button2, {72, 216, 257, 33}, "Gerar arquivo TRY"},
+        {Hygrovia->Button3, {88, 264, 225, 25}, "Ajuda"},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.rect.x());
+        EXPECT_EQ(p.control->geometry(), p.rect);
+        if (auto* button = qobject_cast<QPushButton*>(p.control)) {
+            EXPECT_EQ(button->text(), QString::fromUtf8(p.text));
+        }
+    }
+    EXPECT_EQ(Hygrovia->Label1->text(), QStringLiteral("Hygrovia"));
+    // The title's character cell is 48 pixels high and the name fits its label.
+    const QFontMetrics title(Hygrovia->Label1->font());
+    EXPECT_LE(title.height(), 48);
+    EXPECT_GE(title.height(), 44);
+    EXPECT_LE(title.horizontalAdvance(QStringLiteral("Hygrovia")), 170);
+    EXPECT_TRUE(QFontInfo(Hygrovia->Label1->font()).family().contains(QStringLiteral("Serif")) ||
+                QFontInfo(Hygrovia->Label1->font()).family().contains(QStringLiteral("Times")));
+    EXPECT_EQ(Hygrovia->Label1->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    const QImage picture = Hygrovia->Image1->pixmap().toImage();
+    EXPECT_EQ(picture.size(), QSize(150, 106));
+}
+
+TEST_F(THygroviaTest, OpeningAndClosingTheProperitesDialog)
+{
+    Hygrovia->Button1Click();
+    EXPECT_FALSE(Hygrovia->isEnabled());
+    EXPECT_TRUE(Form2->isVisible());
+    ASSERT_NE(Funcoes, nullptr);
+    EXPECT_EQ(Funcoes->StartMonth, 1);
+    EXPECT_EQ(Funcoes->EndDay, 31);
+
+    // While the dialog is open the main window takes no clicks and cannot
+    // be closed.
+    QTest::mouseClick(Hygrovia->Button2, Qt::LeftButton);
+    EXPECT_FALSE(Form4->isVisible());
+    EXPECT_FALSE(Hygrovia->close());
+    EXPECT_TRUE(Hygrovia->isVisible());
+
+    Form2->close();
+    EXPECT_TRUE(Hygrovia->isEnabled());
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_EQ(Funcoes, nullptr);
+}
+
+TEST_F(THygroviaTest, EachOpeningHasAFreshEngineWithItsInitialValues)
+{
+    Hygrovia->Button2Click();
+    ASSERT_NE(Funcoes, nullptr);
+    Funcoes->SetInterval(5, 3, 2, 6, 3, 2);
+    Funcoes->SetDataStart(1, 2, 0);
+    Funcoes->SetRhInput(false);
+    Funcoes->SetPressure(90);
+    Form4->close();
+
+    Hygrovia->Button1Click();
+    ASSERT_NE(Funcoes, nullptr);
+    const TFuncoes fresh;
+    EXPECT_EQ((std::array{Funcoes->StartDay, Funcoes->StartMonth, Funcoes->StartHour, Funcoes->EndDay,
+                          Funcoes->EndMonth, Funcoes->EndHour, Funcoes->DataDay, Funcoes->DataMonth}),
+              (std::array{fresh.StartDay, fresh.StartMonth, fresh.StartHour, fresh.EndDay, fresh.EndMonth,
+                          fresh.EndHour, fresh.DataDay, fresh.DataMonth}));
+    EXPECT_EQ(Funcoes->RhInput, fresh.RhInput);
+    EXPECT_EQ(Funcoes->Pressure, fresh.Pressure);
+    Form2->close();
+}
+
+TEST_F(THygroviaTest, ReopeningRestoresTheOpeningSettingsAndKeepsTheEntries)
+{
+    Hygrovia->Button1Click();
+    Form2->ComboBox5->setCurrentIndex(Form2->ComboBox5->findText(QStringLiteral("04")));
+    emit Form2->ComboBox5->activated(Form2->ComboBox5->currentIndex());
+    EXPECT_EQ(Form2->ComboBox4->count(), 30);
+    Form2->Edit6->setText(QStringLiteral("ano.TRY"));
+    QTest::keyClick(Form2->Edit6, Qt::Key_Escape);
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_TRUE(Hygrovia->isEnabled());
+
+    Hygrovia->Button1Click();
+    EXPECT_EQ(Form2->ComboBox4->currentText(), QStringLiteral("31"));
+    EXPECT_EQ(Form2->ComboBox5->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(Form2->ComboBox6->currentText(), QStringLiteral("23"));
+    EXPECT_EQ(Form2->ComboBox4->count(), 31);
+    EXPECT_EQ(Form2->Edit6->text(), QStringLiteral("ano.TRY"));
+    Form2->close();
+
+    Hygrovia->Button2Click();
+    Form4->RadioGroup1->SetItemIndex(1);
+    Form4->close();
+    Hygrovia->Button2Click();
+    EXPECT_EQ(Form4->RadioGroup1->ItemIndex(), 1);
+    EXPECT_EQ(Form4->ComboBox8->currentText(), QStringLiteral("01"));
+    Form4->close();
+}
+
+TEST_F(THygroviaTest, AjudaShowsTheMainWindowSection)
+{
+    QTest::mouseClick(Hygrovia->Button3, Qt::LeftButton);
+    ASSERT_NE(TheHelpWindow(), nullptr);
+    EXPECT_TRUE(TheHelpWindow()->isVisible());
+    EXPECT_EQ(TheHelpWindow()->Browser()->source().fragment(), QStringLiteral("contexto-1000"));
+}
+
+TEST_F(THygroviaTest, DialogsAskForTheirOwnHelpSections)
+{
+    struct Case {
+        ConversionDialog* dialog;
+        const char* anchor;
+    };
+    for (const Case& c : {Case{Form2, "contexto-1"}, Case{Form4, "contexto-2"}}) {
+        c.dialog->Button3Click();
+        ASSERT_NE(TheHelpWindow(), nullptr);
+        EXPECT_EQ(TheHelpWindow()->Browser()->source().fragment(), QString::fromLatin1(c.anchor));
+    }
+}
+
+}  // namespace

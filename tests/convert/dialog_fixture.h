@@ -1,0 +1,102 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+#include "chart/tform5.h"
+#include "convert/conversion_dialog.h"
+#include "convert/directory_list_box.h"
+#include "engine/funcoes.h"
+#include "fake_messages.h"
+
+// A scratch folder as the current directory, a stand-in main window, the
+// chart window and message boxes answered by the test; the dialog under test
+// is opened the way the main window opens it.
+class DialogFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedDirectory = QDir::currentPath();
+        ASSERT_TRUE(scratch.isValid());
+        root = QDir(scratch.path()).canonicalPath();
+        ASSERT_TRUE(QDir::setCurrent(root));
+        mainForm = std::make_unique<QWidget>();
+        Form5 = new TForm5;
+    }
+
+    void TearDown() override
+    {
+        delete Form5;
+        Form5 = nullptr;
+        delete Funcoes;
+        Funcoes = nullptr;
+        QDir::setCurrent(savedDirectory);
+    }
+
+    // What the main window does to open a dialog.
+    void Open(ConversionDialog* dialog)
+    {
+        mainForm->setEnabled(false);
+        delete Funcoes;
+        Funcoes = new TFuncoes;
+        dialog->show();
+        dialog->ApplyOpeningSettings();
+    }
+
+    // The user picks the item with this text.
+    static void Choose(QComboBox* list, const QString& text)
+    {
+        const int index = list->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+
+    // Copies a fixture from the test data into the scratch folder.
+    QString CopyFixture(const QString& name, const QString& as = QString())
+    {
+        const QString target = Path(as.isEmpty() ? name : as);
+        QFile::remove(target);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(HYGROVIA_TEST_DATA "/") + name, target)) << name.toStdString();
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        return target;
+    }
+
+    QString Path(const QString& name) const { return QDir(root).filePath(name); }
+
+    static QByteArray Contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static QStringList Days(const QComboBox* list)
+    {
+        QStringList days;
+        for (int i = 0; i < list->count(); ++i)
+            days << list->itemText(i);
+        return days;
+    }
+
+    // "01" .. up to n.
+    static QStringList DayList(int n)
+    {
+        QStringList days;
+        for (int d = 1; d <= n; ++d)
+            days << QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0'));
+        return days;
+    }
+
+    QString savedDirectory;
+    QTemporaryDir scratch;
+    QString root;
+    std::unique_ptr<QWidget> mainForm;
+    FakeMessages messages;
+};

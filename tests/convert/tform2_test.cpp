@@ -1,0 +1,509 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstdio>
+
+#include "convert/drive_combo_box.h"
+#include "convert/bit_btn.h"
+#include "convert/file_list_box.h"
+#include "convert/filter_combo_box.h"
+#include "convert/tform2.h"
+#include "dialog_fixture.h"
+
+namespace {
+
+class TForm2Test : public DialogFixture {
+protected:
+    void SetUp() override
+    {
+        DialogFixture::SetUp();
+        dialog = std::make_unique<TForm2>(mainForm.get());
+        Open(dialog.get());
+    }
+
+    void TearDown() override
+    {
+        dialog.reset();
+        DialogFixture::TearDown();
+    }
+
+    // Names and an altitude that pass every check.
+    void Ready(const QString& input = QStringLiteral("two_days.TRY"), const QString& output = QStringLiteral("out.txt"))
+    {
+        CopyFixture(QStringLiteral("two_days.TRY"));
+        dialog->Edit6->setText(input);
+        dialog->Edit4->setText(output);
+    }
+
+    // The properties file that the engine writes by itself for the same job.
+    QByteArray EngineOutput(int sd, int sm, int sh, int ed, int em, int eh, bool pressure, float value)
+    {
+        TFuncoes engine;
+        EXPECT_TRUE(engine.SetInterval(sd, sm, sh, ed, em, eh));
+        if (pressure)
+            engine.SetPressure(value);
+        else
+            engine.SetPressureFromAltitude(value);
+        const QString out = Path(QStringLiteral("expected.txt"));
+        EXPECT_TRUE(engine.OpenTryInput(QFile::encodeName(Path(QStringLiteral("two_days.TRY"))).constData()));
+        EXPECT_TRUE(engine.OpenPropsOutput(QFile::encodeName(out).constData()));
+        NullProgress progress;
+        engine.GenerateProperties(progress);
+        engine.CloseTryInput();
+        engine.ClosePropsOutput();
+        const QByteArray expected = Contents(out);
+        QFile::remove(out);
+        return expected;
+    }
+
+    std::unique_ptr<TForm2> dialog;
+};
+
+TEST_F(TForm2Test, WindowHasItsDesignedCaptionSizeAndControls)
+{
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Propriedades psicrométricas do ar"));
+    EXPECT_EQ(dialog->size(), QSize(685, 383));
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    EXPECT_EQ(dialog->HelpContext(), 1);
+    EXPECT_EQ(dialog->font().pixelSize(), 11);
+
+    struct Place {
+        QWidget* control;
+        QWidget* parent;
+        QRect rect;
+    };
+    const Place places[] = {
+        {dialog->GroupBox5, dialog.get(), {8, 8, 329, 233}},
+        {dialog->DirectoryListBox3, dialog->GroupBox5, {8, 24, 145, 97}},
+        {dialog->FileListBox3, dialog->GroupBox5, {152, 24, 153, 97}},
+        {dialog->Edit6, dialog->GroupBox5, {96, 136, 145, 21}},
+        {dialog->FilterComboBox3, dialog->GroupBox5, {96, 168, 145, 21}},
+        {dialog->DriveComboBox3, dialog->GroupBox5, {96, 198, 145, 19}},
+        {dialog->BitBtn1, dialog->GroupBox5, {248, 136, 75, 25}},
+        {dialog->GroupBox4, dialog.get(), {344, 8, 329, 233}},
+        {dialog->Edit4, dialog->GroupBox4, {104, 136, 145, 21}},
+        {dialog->GroupBox2, dialog.get(), {8, 248, 201, 121}},
+        {dialog->ComboBox1, dialog->GroupBox2, {48, 44, 41, 21}},
+        {dialog->ComboBox6, dialog->GroupBox2, {136, 76, 41, 21}},
+        {dialog->GroupBox1, dialog.get(), {216, 248, 201, 121}},
+        {dialog->RadioButton1, dialog->GroupBox1, {16, 32, 153, 17}},
+        {dialog->RadioButton2, dialog->GroupBox1, {16, 48, 137, 17}},
+        {dialog->Edit5, dialog->GroupBox1, {32, 64, 121, 21}},
+        {dialog->Button3, dialog.get(), {528, 264, 57, 25}},
+        {dialog->Button1, dialog.get(), {480, 296, 75, 25}},
+        {dialog->Button2, dialog.get(), {560, 296, 75, 25}},
+        {dialog->Label5, dialog.get(), {536, 330, 49, 13}},
+        {dialog->ProgressBar1, dialog.get(), {440, 344, 217, 17}},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.control->metaObject()->className());
+        EXPECT_EQ(p.control->parentWidget(), p.parent);
+        EXPECT_EQ(p.control->geometry(), p.rect);
+    }
+    EXPECT_EQ(dialog->GroupBox5->title(), QStringLiteral("Arquivo TRY a ser lido:"));
+    EXPECT_EQ(dialog->GroupBox4->title(), QStringLiteral("Arquivo a ser gerado:"));
+    EXPECT_EQ(dialog->GroupBox2->title(), QStringLiteral("Intervalo:"));
+    EXPECT_EQ(dialog->GroupBox1->title(), QStringLiteral("Dados ambientais:"));
+    EXPECT_EQ(dialog->Label5->text(), QStringLiteral("Aguarde..."));
+    EXPECT_FALSE(dialog->Label5->isVisible());
+    EXPECT_TRUE(dialog->Button1->isDefault());
+    EXPECT_EQ(dialog->Button2->text(), QStringLiteral("Cancelar"));
+    EXPECT_TRUE(dialog->RadioButton2->isChecked());
+    EXPECT_EQ(dialog->Edit5->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog->Edit6->text(), QStringLiteral("*.TRY"));
+    EXPECT_EQ(dialog->Edit4->text(), QStringLiteral("*.*"));
+    EXPECT_EQ(dialog->FileListBox3->Mask(), QStringLiteral("*.TRY"));
+    EXPECT_EQ(dialog->FileListBox2->Mask(), QStringLiteral("*.*"));
+    ASSERT_EQ(dialog->FilterComboBox3->count(), 2);
+    EXPECT_EQ(dialog->FilterComboBox3->itemText(0), QStringLiteral("Arquivos TRY (*.TRY)"));
+    EXPECT_EQ(dialog->FilterComboBox3->itemText(1), QStringLiteral("Todos os arquivos (*.*)"));
+    ASSERT_EQ(dialog->FilterComboBox2->count(), 1);
+    EXPECT_EQ(dialog->FilterComboBox2->itemText(0), QStringLiteral("Todos os arquivos (*.*)"));
+}
+
+TEST_F(TForm2Test, OpeningSettingsShowTheWholeYearAndAnEmptyBar)
+{
+    EXPECT_EQ(dialog->focusWidget(), dialog->DirectoryListBox3);
+    EXPECT_EQ(dialog->ProgressBar1->value(), 0);
+    const QComboBox* lists[] = {dialog->ComboBox1, dialog->ComboBox2, dialog->ComboBox3,
+                                dialog->ComboBox4, dialog->ComboBox5, dialog->ComboBox6};
+    const char* expected[] = {"01", "01", "00", "31", "12", "23"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(lists[i]->currentText(), QString::fromLatin1(expected[i])) << "ComboBox" << i + 1;
+    EXPECT_EQ(Days(dialog->ComboBox1), DayList(31));
+    EXPECT_EQ(Days(dialog->ComboBox4), DayList(31));
+}
+
+TEST_F(TForm2Test, WildcardsOnlySetTheFileMasks)
+{
+    for (const char* name : {"res1.txt", "res22.txt", "other.txt", "a.TRY", "b.try"})
+        QFile(Path(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+    dialog->DirectoryListBox3->SetDirectory(root);
+    dialog->DirectoryListBox2->SetDirectory(root);
+
+    // The initial names are patterns already.
+    dialog->Button1Click();
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(dialog->FileListBox3->Mask(), QStringLiteral("*.TRY"));
+    EXPECT_EQ(dialog->FileListBox2->Mask(), QStringLiteral("*.*"));
+    EXPECT_EQ(dialog->FileListBox3->count(), 2);  // a.TRY and b.try: masks ignore case
+
+    // A question mark in the output name, a plain input name.
+    dialog->Edit6->setText(QStringLiteral("a.TRY"));
+    dialog->Edit4->setText(QStringLiteral("res?.txt"));
+    dialog->Button1Click();
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(dialog->FileListBox2->Mask(), QStringLiteral("res?.txt"));
+    ASSERT_EQ(dialog->FileListBox2->count(), 1);
+    EXPECT_EQ(dialog->FileListBox2->item(0)->text(), QStringLiteral("res1.txt"));
+    EXPECT_EQ(dialog->FileListBox3->Mask(), QStringLiteral("*.TRY"));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(Funcoes, nullptr);
+}
+
+TEST_F(TForm2Test, ChecksComeInTheirOrderWithTheirMessagesAndFocus)
+{
+    Ready();
+    QFile::link(Path(QStringLiteral("two_days.TRY")), Path(QStringLiteral("alias.TRY")));
+    QDir(root).mkdir(QStringLiteral("sub"));
+
+    struct Case {
+        const char* what;
+        const char* value;
+        bool pressure;
+        const char* startMonth;  // "03" with start 10/03 05 after end 10/03 04 when set
+        const char* input;
+        const char* output;
+        const char* message;
+        QWidget* focus;
+    };
+    const Case cases[] = {
+        {"negative altitude", "-1", false, nullptr, "two_days.TRY", "out.txt", "Valor inválido em dados de entrada",
+         dialog->Edit5},
+        {"value before interval", "-5", false, "03", "two_days.TRY", "out.txt", "Valor inválido em dados de entrada",
+         dialog->Edit5},
+        {"zero pressure", "0", true, nullptr, "two_days.TRY", "out.txt", "Valor inválido em dados de entrada",
+         dialog->Edit5},
+        {"pressure without digits", "abc", true, nullptr, "two_days.TRY", "out.txt",
+         "Valor inválido em dados de entrada", dialog->Edit5},
+        {"start after end", "850", false, "03", "two_days.TRY", "out.txt", "Intervalo de tempo nao adequado",
+         dialog->ComboBox1},
+        {"interval before same file", "0", false, "03", "two_days.TRY", "two_days.TRY",
+         "Intervalo de tempo nao adequado", dialog->ComboBox1},
+        {"same name", "0", false, nullptr, "two_days.TRY", "two_days.TRY", "Arquivos iguais em entrada e saída",
+         dialog->DirectoryListBox2},
+        {"same file through a link", "0", false, nullptr, "two_days.TRY", "alias.TRY",
+         "Arquivos iguais em entrada e saída", dialog->DirectoryListBox2},
+        {"same file through ..", "0", false, nullptr, "two_days.TRY", "sub/../two_days.TRY",
+         "Arquivos iguais em entrada e saída", dialog->DirectoryListBox2},
+        {"missing input", "0", false, nullptr, "missing.TRY", "out.txt", "Arquivo TRY de entrada não pode ser aberto",
+         dialog->DirectoryListBox3},
+        {"output in a missing folder", "0", false, nullptr, "two_days.TRY", "nowhere/out.txt",
+         "Arquivo de saida não pode ser aberto", dialog->DirectoryListBox2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.boxes.clear();
+        dialog->ApplyOpeningSettings();
+        (c.pressure ? dialog->RadioButton1 : dialog->RadioButton2)->setChecked(true);
+        dialog->Edit5->setText(QString::fromLatin1(c.value));
+        if (c.startMonth) {
+            Choose(dialog->ComboBox2, QStringLiteral("03"));
+            Choose(dialog->ComboBox1, QStringLiteral("10"));
+            Choose(dialog->ComboBox3, QStringLiteral("05"));
+            Choose(dialog->ComboBox5, QStringLiteral("03"));
+            Choose(dialog->ComboBox4, QStringLiteral("10"));
+            Choose(dialog->ComboBox6, QStringLiteral("04"));
+        }
+        dialog->Edit6->setText(QString::fromLatin1(c.input));
+        dialog->Edit4->setText(QString::fromLatin1(c.output));
+        dialog->Button3->setFocus();
+
+        dialog->Button1Click();
+
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("Erro"));
+        EXPECT_FALSE(messages.boxes[0].question);
+        EXPECT_EQ(dialog->focusWidget(), c.focus);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(Funcoes->TryInFile, nullptr);
+        EXPECT_EQ(Funcoes->PropsFile, nullptr);
+        EXPECT_FALSE(QFile::exists(Path(QStringLiteral("out.txt"))));
+    }
+}
+
+TEST_F(TForm2Test, RefusedIntervalLeavesThePreviousOne)
+{
+    Ready();
+    Choose(dialog->ComboBox2, QStringLiteral("03"));
+    Choose(dialog->ComboBox5, QStringLiteral("02"));
+    dialog->Button1Click();
+    EXPECT_EQ((std::array{Funcoes->StartMonth, Funcoes->EndMonth}), (std::array{1, 12}));
+}
+
+TEST_F(TForm2Test, StartEqualToEndIsAccepted)
+{
+    Ready();
+    Choose(dialog->ComboBox2, QStringLiteral("01"));
+    Choose(dialog->ComboBox1, QStringLiteral("02"));
+    Choose(dialog->ComboBox3, QStringLiteral("05"));
+    Choose(dialog->ComboBox5, QStringLiteral("01"));
+    Choose(dialog->ComboBox4, QStringLiteral("02"));
+    Choose(dialog->ComboBox6, QStringLiteral("05"));
+    dialog->Button1Click();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo psicrométrico gerado"));
+    EXPECT_EQ(Contents(Path(QStringLiteral("out.txt"))).count('\n'), 2);
+}
+
+TEST_F(TForm2Test, ValueIsReadAsAWholeNumber)
+{
+    struct Case {
+        const char* text;
+        long expected;
+    };
+    const Case cases[] = {{"101.125", 101}, {"-1", -1}, {"-0.5", 0}, {"abc", 0}, {"  850", 850},
+                          {"+12m", 12},     {"", 0},    {"0", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ConversionDialog::ReadWholeNumber(QString::fromLatin1(c.text)), c.expected) << c.text;
+}
+
+TEST_F(TForm2Test, PressureAndAltitudeReachTheEngineAsWholeNumbers)
+{
+    struct Case {
+        bool pressure;
+        const char* text;
+        float value;
+    };
+    for (const Case& c : {Case{true, "101.125", 101.0f}, Case{false, "850", 850.0f}, Case{false, "-0.5", 0.0f}}) {
+        SCOPED_TRACE(c.text);
+        if (!Funcoes)
+            Open(dialog.get());
+        messages.boxes.clear();
+        Ready();
+        QFile::remove(Path(QStringLiteral("out.txt")));
+        Choose(dialog->ComboBox2, QStringLiteral("01"));
+        Choose(dialog->ComboBox1, QStringLiteral("02"));
+        (c.pressure ? dialog->RadioButton1 : dialog->RadioButton2)->setChecked(true);
+        dialog->Edit5->setText(QString::fromLatin1(c.text));
+        dialog->Button1Click();
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo psicrométrico gerado"));
+        EXPECT_EQ(Contents(Path(QStringLiteral("out.txt"))), EngineOutput(2, 1, 0, 31, 12, 23, c.pressure, c.value));
+    }
+}
+
+TEST_F(TForm2Test, SuccessfulRunWritesReportsAndCloses)
+{
+    Ready();
+    Choose(dialog->ComboBox1, QStringLiteral("02"));
+    Choose(dialog->ComboBox5, QStringLiteral("01"));
+    Choose(dialog->ComboBox4, QStringLiteral("02"));
+    // Watch the busy state and the bar while the run holds the event loop.
+    int highest = 0;
+    bool busyShown = true;
+    QObject::connect(dialog->ProgressBar1, &QProgressBar::valueChanged, dialog.get(), [&](int value) {
+        highest = std::max(highest, value);
+        if (value > 0)
+            busyShown = busyShown && dialog->Label5->isVisible() && !dialog->Button2->isEnabled();
+    });
+
+    dialog->Button1Click();
+
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo psicrométrico gerado"));
+    EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("OK"));
+    const QByteArray out = Contents(Path(QStringLiteral("out.txt")));
+    EXPECT_EQ(out.count('\n'), 25);  // header and the 24 hours of 2 January
+    EXPECT_TRUE(out.endsWith(" 1 2 23\n"));
+    EXPECT_EQ(out, EngineOutput(2, 1, 0, 2, 1, 23, false, 0));
+    EXPECT_EQ(highest, 48);  // the hours passed over and the hours converted
+    EXPECT_TRUE(busyShown);
+    EXPECT_FALSE(dialog->Label5->isVisible());
+    EXPECT_TRUE(dialog->Button2->isEnabled());
+    EXPECT_EQ(dialog->ProgressBar1->value(), 0);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(mainForm->isEnabled());
+    EXPECT_EQ(Funcoes, nullptr);
+}
+
+TEST_F(TForm2Test, OverwriteQuestionAnsweredNoLeavesTheFileAlone)
+{
+    Ready();
+    {
+        QFile old(Path(QStringLiteral("out.txt")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents\n");
+    }
+    dialog->Edit5->setFocus();
+    messages.answers = {false};
+    dialog->Button1Click();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_TRUE(messages.boxes[0].question);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo psicrométrico já existente.\nSubstituir?"));
+    EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("Atenção!!!"));
+    EXPECT_EQ(Contents(Path(QStringLiteral("out.txt"))), QByteArray("old contents\n"));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->focusWidget(), dialog->Edit5);
+
+    messages.boxes.clear();
+    messages.answers = {true};
+    dialog->Button1Click();
+    ASSERT_EQ(messages.boxes.size(), 2u);
+    EXPECT_EQ(messages.boxes[1].text, QStringLiteral("Arquivo psicrométrico gerado"));
+    EXPECT_TRUE(Contents(Path(QStringLiteral("out.txt"))).startsWith("  TBS   TBU"));
+}
+
+TEST_F(TForm2Test, PathsJoinTheDirectoryListsWithTheNames)
+{
+    QDir(root).mkdir(QStringLiteral("in"));
+    QDir(root).mkdir(QStringLiteral("out"));
+    CopyFixture(QStringLiteral("two_days.TRY"), QStringLiteral("in/two_days.TRY"));
+    ASSERT_TRUE(dialog->DirectoryListBox3->SetDirectory(Path(QStringLiteral("in"))));
+    ASSERT_TRUE(dialog->DirectoryListBox2->SetDirectory(Path(QStringLiteral("out"))));
+    EXPECT_EQ(QDir::currentPath(), Path(QStringLiteral("out")));  // the last directory chosen
+    EXPECT_EQ(dialog->FileListBox2->Directory(), Path(QStringLiteral("out")));
+    dialog->Edit6->setText(QStringLiteral("two_days.TRY"));
+    dialog->Edit4->setText(QStringLiteral("props.txt"));
+    dialog->Button1Click();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo psicrométrico gerado"));
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("out/props.txt"))));
+    EXPECT_EQ(ConversionDialog::JoinPath(QStringLiteral("/"), QStringLiteral("x")), QStringLiteral("/x"));
+}
+
+TEST_F(TForm2Test, DayListsFollowTheirMonths)
+{
+    Choose(dialog->ComboBox5, QStringLiteral("02"));
+    EXPECT_EQ(Days(dialog->ComboBox4), DayList(28));
+    EXPECT_EQ(dialog->ComboBox4->currentText(), QStringLiteral("28"));
+    Choose(dialog->ComboBox5, QStringLiteral("01"));
+    EXPECT_EQ(Days(dialog->ComboBox4), DayList(31));
+    EXPECT_EQ(dialog->ComboBox4->currentText(), QStringLiteral("28"));
+
+    Choose(dialog->ComboBox1, QStringLiteral("30"));
+    Choose(dialog->ComboBox2, QStringLiteral("04"));
+    EXPECT_EQ(Days(dialog->ComboBox1), DayList(30));
+    EXPECT_EQ(dialog->ComboBox1->currentText(), QStringLiteral("30"));
+    Choose(dialog->ComboBox2, QStringLiteral("02"));
+    EXPECT_EQ(dialog->ComboBox1->currentText(), QStringLiteral("28"));
+    // The other day list is left alone.
+    EXPECT_EQ(Days(dialog->ComboBox4), DayList(31));
+}
+
+TEST_F(TForm2Test, RadioButtonsFillTheValueWhenClicked)
+{
+    dialog->Edit5->setText(QStringLiteral("850"));
+    QTest::mouseClick(dialog->RadioButton1, Qt::LeftButton);
+    EXPECT_TRUE(dialog->RadioButton1->isChecked());
+    EXPECT_EQ(dialog->Edit5->text(), QStringLiteral("101.125"));
+    QTest::mouseClick(dialog->RadioButton2, Qt::LeftButton);
+    EXPECT_EQ(dialog->Edit5->text(), QStringLiteral("0"));
+    // Checking from code is no click.
+    dialog->RadioButton1->setChecked(true);
+    EXPECT_EQ(dialog->Edit5->text(), QStringLiteral("0"));
+}
+
+TEST_F(TForm2Test, CancelarEscAndTheCloseBoxAllCloseThroughFormClose)
+{
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        Open(dialog.get());
+        if (way == 0)
+            QTest::mouseClick(dialog->Button2, Qt::LeftButton);
+        else if (way == 1)
+            QTest::keyClick(dialog->Edit5, Qt::Key_Escape);
+        else
+            dialog->close();
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(mainForm->isEnabled());
+        EXPECT_EQ(Funcoes, nullptr);
+    }
+}
+
+TEST_F(TForm2Test, DisabledDialogKeepsItselfOpen)
+{
+    // What the chart window does to the dialog that called it.
+    dialog->setEnabled(false);
+    EXPECT_FALSE(dialog->close());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(Funcoes, nullptr);
+    EXPECT_FALSE(mainForm->isEnabled());
+    dialog->setEnabled(true);
+}
+
+TEST_F(TForm2Test, EnterPressesOk)
+{
+    dialog->Edit5->setText(QStringLiteral("-1"));
+    dialog->Edit6->setText(QStringLiteral("two_days.TRY"));
+    dialog->Edit4->setText(QStringLiteral("out.txt"));
+    QTest::keyClick(dialog->Edit5, Qt::Key_Return);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Valor inválido em dados de entrada"));
+}
+
+TEST_F(TForm2Test, AjudaAsksForHelpContext1)
+{
+    QSignalSpy help(dialog.get(), &ConversionDialog::HelpRequested);
+    QTest::mouseClick(dialog->Button3, Qt::LeftButton);
+    ASSERT_EQ(help.count(), 1);
+    EXPECT_EQ(help[0][0].toInt(), 1);
+}
+
+TEST_F(TForm2Test, VisualizarLeavesTheDialogUsableAfterAMissingFile)
+{
+    dialog->Edit6->setText(QStringLiteral("missing.TRY"));
+    dialog->BitBtn1Click();
+    EXPECT_FALSE(Form5->isVisible());
+    EXPECT_TRUE(dialog->isEnabled());
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo TRY não pôde ser aberto para leitura"));
+    EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("Erro!"));
+}
+
+TEST_F(TForm2Test, VisualizarShowsTheInputByItsNameAlone)
+{
+    QDir(root).mkdir(QStringLiteral("in"));
+    CopyFixture(QStringLiteral("two_days.TRY"), QStringLiteral("in/two_days.TRY"));
+    ASSERT_TRUE(dialog->DirectoryListBox3->SetDirectory(Path(QStringLiteral("in"))));
+    dialog->Edit6->setText(QStringLiteral("two_days.TRY"));
+    dialog->BitBtn1Click();
+    ASSERT_TRUE(Form5->isVisible());
+    EXPECT_EQ(Form5->windowTitle(), QStringLiteral("two_days.TRY"));
+    EXPECT_EQ(Form5->LastHourIndex, 47);
+    EXPECT_FALSE(dialog->isEnabled());
+    // The dialog cannot be closed while the chart is open.
+    EXPECT_FALSE(dialog->close());
+    EXPECT_TRUE(dialog->isVisible());
+    Form5->close();
+    EXPECT_TRUE(dialog->isEnabled());
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(TForm2Test, FileListClickPutsTheNameIntoTheEdit)
+{
+    CopyFixture(QStringLiteral("two_days.TRY"));
+    dialog->FileListBox3->Update();
+    ASSERT_EQ(dialog->FileListBox3->count(), 1);
+    const QRect row = dialog->FileListBox3->visualItemRect(dialog->FileListBox3->item(0));
+    QTest::mouseClick(dialog->FileListBox3->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(dialog->Edit6->text(), QStringLiteral("two_days.TRY"));
+    dialog->Edit6->setText(QStringLiteral("other.TRY"));
+    QTest::mouseClick(dialog->FileListBox3->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(dialog->Edit6->text(), QStringLiteral("two_days.TRY"));
+    // A filter chosen in the list shows its mask in the edit.
+    Choose(dialog->FilterComboBox3, QStringLiteral("Todos os arquivos (*.*)"));
+    EXPECT_EQ(dialog->FileListBox3->Mask(), QStringLiteral("*.*"));
+    EXPECT_EQ(dialog->Edit6->text(), QStringLiteral("*.*"));
+}
+
+}  // namespace
