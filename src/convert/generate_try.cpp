@@ -112,6 +112,9 @@ TryResult TFuncoes::GenerateTry(ProgressSink& progress)
             const float pv = static_cast<float>(static_cast<double>(ps) * phi);
             const float td = static_cast<float>(DewPoint(T, pv, 5000, 1e-7f));
             const float W = static_cast<float>(static_cast<double>(pv) / (static_cast<double>(Pressure) - pv) * 0.62198);
+            // Below the vapour pressure there is no dry air and no wet bulb.
+            if (!(W > 0) || !std::isfinite(W))
+                return stop(TryStop::PressureTooLow, line, Pressure);
             Tw = WetBulb(Pressure, td, T, W);
             if (std::isnan(Tw))
                 return stop(TryStop::NoWetBulb, line, secondRaw);

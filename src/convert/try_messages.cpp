@@ -33,6 +33,9 @@ std::string DescribeTryStop(const TryResult& r)
                " do arquivo de entrada: não existe ponto de orvalho";
     case TryStop::NoWetBulb:
         return "Temperatura de bulbo úmido não encontrada na linha " + line + " do arquivo de entrada";
+    case TryStop::PressureTooLow:
+        return "Pressão barométrica de " + Number(r.value, "%g") + " kPa abaixo da pressão de vapor do ar na linha " +
+               line + " do arquivo de entrada";
     case TryStop::DryBulbOutOfRange:
         return "Temperatura de bulbo seco de " + Number(r.value, "%.1f") + " °C na linha " + line +
                " do arquivo de entrada" + fit;

@@ -18,6 +18,7 @@ enum class TryStop {
     InvalidNumber,        // text (or an undefined value) where a number was expected
     HumidityNotPositive,  // relative humidity of 0 % or below: no dew point exists
     NoWetBulb,            // the wet-bulb search found no temperature
+    PressureTooLow,       // barometric pressure not above the vapour pressure
     DryBulbOutOfRange,    // does not fit the TRY field (-9.95 to 99.95 degC)
     WetBulbOutOfRange,    // does not fit the TRY field (-9.95 to 99.95 degC)
     WriteFailed,          // the TRY file could not be written

@@ -220,6 +220,27 @@ TEST(GenerateTry, StopsAtTheFirstValueThatCannotMakeARightRecord)
     }
 }
 
+// Found by fuzzing: at a pressure far below the vapour pressure every hour
+// marched a million steps towards a meaningless wet bulb.
+TEST(GenerateTry, PressureBelowTheVapourPressureStopsAtOnce)
+{
+    for (float pressure : {2.6e-6f, 1.0f, 1.5f}) {
+        SCOPED_TRACE(pressure);
+        Settings s;
+        s.rh = true;
+        s.pressure = pressure;
+        const TryRun run = Generate("50 60\n250 50\n", s);  // 0.52 and 1.58 kPa of vapour
+        EXPECT_EQ(run.result.stop, TryStop::PressureTooLow);
+        EXPECT_EQ(run.result.line, pressure >= 1.0f ? 2 : 1);
+        EXPECT_EQ(run.records.size(), pressure >= 1.0f ? 1u : 0u);
+    }
+    Settings s;
+    s.rh = true;
+    s.pressure = 1.0f;
+    EXPECT_EQ(DescribeTryStop(Generate("250 50\n", s).result),
+              "Pressão barométrica de 1 kPa abaixo da pressão de vapor do ar na linha 1 do arquivo de entrada");
+}
+
 TEST(GenerateTry, LineNumbersCountTheSkippedLines)
 {
     Settings s;
