@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,21 +11,11 @@
 #include <vector>
 
 #include "cli/cli_common.h"
+#include "open_descriptors.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-int OpenDescriptors()
-{
-    int n = 0;
-    if (DIR* d = ::opendir("/proc/self/fd")) {
-        while (::readdir(d))
-            ++n;
-        ::closedir(d);
-    }
-    return n;
-}
 
 std::vector<std::string> Split(const std::string& line)
 {

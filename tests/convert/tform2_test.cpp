@@ -17,6 +17,7 @@
 #include "convert/filter_combo_box.h"
 #include "convert/tform2.h"
 #include "dialog_fixture.h"
+#include "open_descriptors.h"
 
 namespace {
 
@@ -334,6 +335,32 @@ TEST_F(TForm2Test, SuccessfulRunWritesReportsAndCloses)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(mainForm->isEnabled());
     EXPECT_EQ(Funcoes, nullptr);
+}
+
+TEST_F(TForm2Test, NoPathOfTheOkProcedureLeavesAFileOpen)
+{
+    struct Case {
+        const char* input;
+        const char* output;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing.TRY", "out.txt", "Arquivo TRY de entrada não pode ser aberto"},
+        {"two_days.TRY", "no/such/dir/out.txt", "Arquivo de saida não pode ser aberto"},
+        {"two_days.TRY", "out.txt", "Arquivo psicrométrico gerado"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        if (!dialog->isVisible())
+            Open(dialog.get());
+        Ready(QString::fromUtf8(c.input), QString::fromUtf8(c.output));
+        messages.boxes.clear();
+        const int before = OpenDescriptors();
+        dialog->Button1Click();
+        EXPECT_EQ(OpenDescriptors(), before);
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].text, QString::fromUtf8(c.message));
+    }
 }
 
 TEST_F(TForm2Test, OverwriteQuestionAnsweredNoLeavesTheFileAlone)

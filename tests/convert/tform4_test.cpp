@@ -15,6 +15,7 @@
 #include "convert/radio_group.h"
 #include "convert/tform4.h"
 #include "dialog_fixture.h"
+#include "open_descriptors.h"
 
 namespace {
 
@@ -329,7 +330,9 @@ TEST_F(TForm4Test, BadLineStopsTheRunWithItsReason)
     dialog->Edit6->setText(QStringLiteral("bad_value.wb.raw"));
     dialog->Edit4->setText(QStringLiteral("out.TRY"));
     dialog->RadioGroup1->SetItemIndex(0);
+    const int before = OpenDescriptors();
     dialog->Button1Click();
+    EXPECT_EQ(OpenDescriptors(), before);
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Valor inválido na linha 3 do arquivo de entrada: \"abc\""));
     EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("Erro"));
