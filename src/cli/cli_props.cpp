@@ -6,7 +6,6 @@
 
 #include "cli_common.h"
 #include "conversion_options.h"
-#include "engine/file_identity.h"
 #include "engine/funcoes.h"
 
 namespace {
@@ -49,16 +48,8 @@ int RunProps(const std::vector<std::string>& args)
         Say("Intervalo de tempo nao adequado");
         return ExitRefused;
     }
-    if (!IsStdout(options.output)) {
-        if (SameFile(options.input, options.output)) {
-            Say("Arquivos iguais em entrada e saída");
-            return ExitRefused;
-        }
-        if (FileExists(options.output) && !options.force) {
-            Say("Arquivo psicrométrico já existente.");
-            return ExitRefused;
-        }
-    }
+    if (!CheckOutput(options, "Arquivo psicrométrico já existente."))
+        return ExitRefused;
     if (!engine.OpenTryInput(options.input.c_str())) {
         Say("Arquivo TRY de entrada não pode ser aberto");
         return ExitRefused;
@@ -68,10 +59,7 @@ int RunProps(const std::vector<std::string>& args)
         Say("Arquivo de saida não pode ser aberto");
         return ExitRefused;
     }
-    if (options.pressureGiven)
-        engine.SetPressure(value);
-    else
-        engine.SetPressureFromAltitude(value);
+    SetEnvironment(options, value, engine);
 
     const int lines = engine.GenerateProperties();
     engine.CloseTryInput();

@@ -7,7 +7,6 @@
 #include "cli_common.h"
 #include "conversion_options.h"
 #include "convert/try_messages.h"
-#include "engine/file_identity.h"
 #include "engine/funcoes.h"
 
 namespace {
@@ -59,16 +58,8 @@ int RunTry(const std::vector<std::string>& args)
         Say("Inicio dos dados no arquivo nao adequado");
         return ExitRefused;
     }
-    if (!IsStdout(options.output)) {
-        if (SameFile(options.input, options.output)) {
-            Say("Arquivos iguais em entrada e saída");
-            return ExitRefused;
-        }
-        if (FileExists(options.output) && !options.force) {
-            Say("Arquivo TRY já existente.");
-            return ExitRefused;
-        }
-    }
+    if (!CheckOutput(options, "Arquivo TRY já existente."))
+        return ExitRefused;
     if (!engine.OpenRawInput(options.input.c_str())) {
         Say("Arquivo Arq de entrada não pode ser aberto");
         return ExitRefused;
@@ -78,10 +69,7 @@ int RunTry(const std::vector<std::string>& args)
         Say("Arquivo de saida não pode ser aberto");
         return ExitRefused;
     }
-    if (options.pressureGiven)
-        engine.SetPressure(value);
-    else
-        engine.SetPressureFromAltitude(value);
+    SetEnvironment(options, value, engine);
     engine.SetRhInput(options.rhInput);
 
     const TryResult result = engine.GenerateTry();

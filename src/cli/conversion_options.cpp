@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/file_identity.h"
 #include "engine/funcoes.h"
 
 bool ParseConversionOptions(const std::vector<std::string>& args, bool allowTryOptions, ConversionOptions& options,
@@ -99,4 +100,27 @@ bool OpenOutput(const std::string& output, bool props, TFuncoes& engine)
     if (IsStdout(output))
         return props ? engine.AttachPropsOutput(stdout) : engine.AttachTryOutput(stdout);
     return props ? engine.OpenPropsOutput(output.c_str()) : engine.OpenTryOutput(output.c_str());
+}
+
+bool CheckOutput(const ConversionOptions& options, const char* existsMessage)
+{
+    if (IsStdout(options.output))
+        return true;
+    if (SameFile(options.input, options.output)) {
+        Say("Arquivos iguais em entrada e saída");
+        return false;
+    }
+    if (FileExists(options.output) && !options.force) {
+        Say(existsMessage);
+        return false;
+    }
+    return true;
+}
+
+void SetEnvironment(const ConversionOptions& options, float value, TFuncoes& engine)
+{
+    if (options.pressureGiven)
+        engine.SetPressure(value);
+    else
+        engine.SetPressureFromAltitude(value);
 }

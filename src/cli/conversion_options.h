@@ -32,6 +32,13 @@ bool ParseConversionOptions(const std::vector<std::string>& args, bool allowTryO
 // pressure above zero. False when refused.
 bool ParseEnvironmentValue(const ConversionOptions& options, float& value);
 
+// The output checks of the dialogs: not the input file, and not an existing
+// file unless --force. False after saying why.
+bool CheckOutput(const ConversionOptions& options, const char* existsMessage);
+
+// Sets the pressure, typed in kPa or computed from the altitude.
+void SetEnvironment(const ConversionOptions& options, float value, TFuncoes& engine);
+
 // True when output is standard output ("-").
 bool IsStdout(const std::string& output);
 
