@@ -368,3 +368,40 @@ void ConversionDialog::showEvent(QShowEvent* event)
         files->Update();
     QDialog::showEvent(event);
 }
+
+void ConversionDialog::PlaceFileGroups()
+{
+    GroupBox5->setGeometry(8, 8, 329, 233);
+    DirectoryListBox3->setGeometry(8, 24, 145, 97);
+    FileListBox3->setGeometry(152, 24, 153, 97);
+    PlaceLabel(Label6, 8, 144);
+    Edit6->setGeometry(96, 136, 145, 21);
+    PlaceLabel(Label8, 8, 176);
+    FilterComboBox3->setGeometry(96, 168, 145, 21);
+    PlaceLabel(Label9, 8, 204);
+    DriveComboBox3->setGeometry(96, 198, 145, 19);
+    GroupBox4->setGeometry(344, 8, 329, 233);
+    DirectoryListBox2->setGeometry(8, 24, 145, 97);
+    FileListBox2->setGeometry(152, 24, 153, 97);
+    PlaceLabel(Label7, 13, 144);
+    Edit4->setGeometry(104, 136, 145, 21);
+    PlaceLabel(Label10, 10, 176);
+    FilterComboBox2->setGeometry(104, 168, 145, 21);
+    PlaceLabel(Label11, 13, 204);
+    DriveComboBox2->setGeometry(104, 198, 145, 19);
+}
+
+void ConversionDialog::PlaceIntervalGroup(int left)
+{
+    GroupBox2->setGeometry(left, 248, 201, 121);
+    PlaceLabel(Label1, 64, 24);
+    PlaceLabel(Label2, 144, 24);
+    PlaceLabel(Label3, 8, 48);
+    ComboBox1->setGeometry(48, 44, 41, 21);
+    ComboBox2->setGeometry(88, 44, 41, 21);
+    ComboBox3->setGeometry(136, 44, 41, 21);
+    PlaceLabel(Label4, 8, 80);
+    ComboBox4->setGeometry(48, 76, 41, 21);
+    ComboBox5->setGeometry(88, 76, 41, 21);
+    ComboBox6->setGeometry(136, 76, 41, 21);
+}

@@ -149,6 +149,9 @@ protected:
     static void SetTabOrder(std::initializer_list<QWidget*> controls);
     // Places a label by its top left corner, as wide as its text.
     static void PlaceLabel(QLabel* label, int left, int top);
+    // The two file groups and the interval group stand alike in both dialogs.
+    void PlaceFileGroups();
+    void PlaceIntervalGroup(int left);
 
     void closeEvent(QCloseEvent* event) override;  // FormClose
     void reject() override;                        // Esc closes like Cancelar

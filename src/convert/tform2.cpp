@@ -24,47 +24,20 @@ TForm2::TForm2(QWidget* mainForm) : ConversionDialog(mainForm, 1)
     setWindowTitle(QStringLiteral("Propriedades psicrométricas do ar"));
     setFixedSize(685, 383);
 
+    PlaceFileGroups();
     GroupBox5->setTitle(QStringLiteral("Arquivo TRY a ser lido:"));
-    GroupBox5->setGeometry(8, 8, 329, 233);
-    DirectoryListBox3->setGeometry(8, 24, 145, 97);
-    FileListBox3->setGeometry(152, 24, 153, 97);
-    PlaceLabel(Label6, 8, 144);
-    Edit6->setGeometry(96, 136, 145, 21);
-    PlaceLabel(Label8, 8, 176);
-    FilterComboBox3->setGeometry(96, 168, 145, 21);
-    PlaceLabel(Label9, 8, 204);
-    DriveComboBox3->setGeometry(96, 198, 145, 19);
     BitBtn1->setGeometry(248, 136, 75, 25);
     FilterComboBox3->SetFilter(QStringLiteral("Arquivos TRY (*.TRY)|*.TRY|Todos os arquivos (*.*)|*.*"));
     FileListBox3->SetMask(QStringLiteral("*.TRY"));
     Edit6->setText(QStringLiteral("*.TRY"));
 
     GroupBox4->setTitle(QStringLiteral("Arquivo a ser gerado:"));
-    GroupBox4->setGeometry(344, 8, 329, 233);
-    DirectoryListBox2->setGeometry(8, 24, 145, 97);
-    FileListBox2->setGeometry(152, 24, 153, 97);
-    PlaceLabel(Label7, 13, 144);
-    Edit4->setGeometry(104, 136, 145, 21);
-    PlaceLabel(Label10, 10, 176);
-    FilterComboBox2->setGeometry(104, 168, 145, 21);
-    PlaceLabel(Label11, 13, 204);
-    DriveComboBox2->setGeometry(104, 198, 145, 19);
     FilterComboBox2->SetFilter(QStringLiteral("Todos os arquivos (*.*)|*.*"));
     FileListBox2->SetMask(QStringLiteral("*.*"));
     Edit4->setText(QStringLiteral("*.*"));
 
     GroupBox2->setTitle(QStringLiteral("Intervalo:"));
-    GroupBox2->setGeometry(8, 248, 201, 121);
-    PlaceLabel(Label1, 64, 24);
-    PlaceLabel(Label2, 144, 24);
-    PlaceLabel(Label3, 8, 48);
-    ComboBox1->setGeometry(48, 44, 41, 21);
-    ComboBox2->setGeometry(88, 44, 41, 21);
-    ComboBox3->setGeometry(136, 44, 41, 21);
-    PlaceLabel(Label4, 8, 80);
-    ComboBox4->setGeometry(48, 76, 41, 21);
-    ComboBox5->setGeometry(88, 76, 41, 21);
-    ComboBox6->setGeometry(136, 76, 41, 21);
+    PlaceIntervalGroup(8);
 
     GroupBox1->setGeometry(216, 248, 201, 121);
     RadioButton1->setGeometry(16, 32, 153, 17);
