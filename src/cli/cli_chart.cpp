@@ -38,19 +38,6 @@ struct ChartOptions {
     bool help = false;
 };
 
-bool ParseSide(const std::string& text, int& value)
-{
-    if (text.empty() || text.size() > 5)
-        return false;
-    value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    return true;
-}
-
 // "WIDTHxHEIGHT", each side from the window's picture size up to MaxSide.
 bool ParseSize(const std::string& text, int& width, int& height)
 {
@@ -59,7 +46,7 @@ bool ParseSize(const std::string& text, int& width, int& height)
         return false;
     int w = 0;
     int h = 0;
-    if (!ParseSide(text.substr(0, x), w) || !ParseSide(text.substr(x + 1), h))
+    if (!ParseWholeNumber(text.substr(0, x), 5, w) || !ParseWholeNumber(text.substr(x + 1), 5, h))
         return false;
     if (w < DefaultWidth || h < DefaultHeight || w > MaxSide || h > MaxSide)
         return false;
@@ -102,13 +89,7 @@ bool ParseChartOptions(const std::vector<std::string>& args, ChartOptions& optio
             positional.push_back(a);
         }
     }
-    if (positional.size() != 2) {
-        error = positional.size() < 2 ? "faltam os arquivos de entrada e de saída" : "argumentos demais";
-        return false;
-    }
-    options.input = positional[0];
-    options.output = positional[1];
-    return true;
+    return TakeTwoFiles(positional, options.input, options.output, error);
 }
 
 // "BMP" or "PNG" after the output's extension (any case); null for others.

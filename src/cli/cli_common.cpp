@@ -7,11 +7,9 @@
 
 #include "engine/funcoes.h"
 
-namespace {
-
-bool ParseInt(const std::string& text, int& value)
+bool ParseWholeNumber(const std::string& text, size_t maxDigits, int& value)
 {
-    if (text.empty() || text.size() > 4)
+    if (text.empty() || text.size() > maxDigits)
         return false;
     value = 0;
     for (char c : text) {
@@ -22,7 +20,17 @@ bool ParseInt(const std::string& text, int& value)
     return true;
 }
 
-}  // namespace
+bool TakeTwoFiles(const std::vector<std::string>& positional, std::string& input, std::string& output,
+                  std::string& error)
+{
+    if (positional.size() != 2) {
+        error = positional.size() < 2 ? "faltam os arquivos de entrada e de saída" : "argumentos demais";
+        return false;
+    }
+    input = positional[0];
+    output = positional[1];
+    return true;
+}
 
 bool ParseDate(const std::string& text, CliDate& date)
 {
@@ -31,8 +39,8 @@ bool ParseDate(const std::string& text, CliDate& date)
     if (b == std::string::npos)
         return false;
     CliDate d;
-    if (!ParseInt(text.substr(0, a), d.day) || !ParseInt(text.substr(a + 1, b - a - 1), d.month) ||
-        !ParseInt(text.substr(b + 1), d.hour))
+    if (!ParseWholeNumber(text.substr(0, a), 4, d.day) || !ParseWholeNumber(text.substr(a + 1, b - a - 1), 4, d.month) ||
+        !ParseWholeNumber(text.substr(b + 1), 4, d.hour))
         return false;
     if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > TFuncoes::DaysInMonth(d.month) || d.hour > 23)
         return false;

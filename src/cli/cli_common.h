@@ -14,6 +14,13 @@ struct CliDate {
     int hour = 0;
 };
 
+// Digits only, at most maxDigits of them.
+bool ParseWholeNumber(const std::string& text, size_t maxDigits, int& value);
+
+// The two file arguments of a command; false with a usage message otherwise.
+bool TakeTwoFiles(const std::vector<std::string>& positional, std::string& input, std::string& output,
+                  std::string& error);
+
 // "D/M/H" with a day that exists in the month and an hour 0-23.
 bool ParseDate(const std::string& text, CliDate& date);
 

@@ -73,13 +73,7 @@ bool ParseConversionOptions(const std::vector<std::string>& args, bool allowTryO
         error = "use --pressure ou --altitude, não os dois";
         return false;
     }
-    if (positional.size() != 2) {
-        error = positional.size() < 2 ? "faltam os arquivos de entrada e de saída" : "argumentos demais";
-        return false;
-    }
-    options.input = positional[0];
-    options.output = positional[1];
-    return true;
+    return TakeTwoFiles(positional, options.input, options.output, error);
 }
 
 bool ParseEnvironmentValue(const ConversionOptions& options, float& value)
