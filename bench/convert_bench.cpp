@@ -34,7 +34,7 @@ void RunTry(benchmark::State& state, std::FILE* raw)
         f.TryOutFile = std::fopen("/dev/null", "w");
         f.SetPressureFromAltitude(0);
         f.SetRhInput(true);
-        const TryResult r = f.GenerateTry();
+        const RunResult r = f.GenerateTry();
         if (r.records != HoursPerYear)
             state.SkipWithError("the year was not converted");
         f.CloseTryOutput();

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!f.RawFile)
         return 0;
     f.TryOutFile = NullOutput();
-    const TryResult r = f.GenerateTry();
+    const RunResult r = f.GenerateTry();
     if (r.records < 0 || r.records > HoursPerYear)
         __builtin_trap();
     f.CloseRawInput();

@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "convert/form_font.h"
+#include "convert/gui/form_font.h"
 
 #ifndef HYGROVIA_HELP_RELATIVE
 #error "HYGROVIA_HELP_RELATIVE: the installed help folder relative to the program's folder"

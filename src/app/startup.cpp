@@ -6,9 +6,8 @@
 #include <memory>
 
 #include "chart/tform5.h"
-#include "convert/tform2.h"
-#include "convert/tform4.h"
-#include "engine/funcoes.h"
+#include "convert/gui/tform2.h"
+#include "convert/gui/tform4.h"
 #include "help_window.h"
 #include "hygrovia_application.h"
 #include "thygrovia.h"
@@ -42,8 +41,6 @@ void ShutDown()
     Form2 = nullptr;
     delete Hygrovia;
     Hygrovia = nullptr;
-    delete Funcoes;
-    Funcoes = nullptr;
 }
 
 int RunHygrovia(int argc, char** argv)

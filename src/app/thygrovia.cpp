@@ -7,29 +7,20 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "convert/form_font.h"
-#include "convert/tform2.h"
-#include "convert/tform4.h"
-#include "engine/funcoes.h"
+#include "convert/gui/form_font.h"
+#include "convert/gui/tform2.h"
+#include "convert/gui/tform4.h"
 #include "help_window.h"
 
 THygrovia* Hygrovia = nullptr;
 
 namespace {
 
-// A fresh engine object for the dialog about to open.
-void NewEngine()
-{
-    delete Funcoes;
-    Funcoes = new TFuncoes;
-}
-
 void ShowDialog(ConversionDialog* dialog)
 {
-    dialog->show();
+    dialog->Open();
     dialog->raise();
     dialog->activateWindow();
-    dialog->ApplyOpeningSettings();
 }
 
 }  // namespace
@@ -81,14 +72,12 @@ THygrovia::THygrovia(QWidget* parent)
 void THygrovia::Button1Click()
 {
     setEnabled(false);
-    NewEngine();
     ShowDialog(Form2);
 }
 
 void THygrovia::Button2Click()
 {
     setEnabled(false);
-    NewEngine();
     ShowDialog(Form4);
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -105,7 +106,7 @@ void TForm5::ShowChart(QWidget* caller, const QString& fileName)
     CallerForm = caller;
     if (caller)
         caller->setEnabled(false);
-    setWindowTitle(fileName);
+    setWindowTitle(QFileInfo(fileName).fileName());
     LoadFailed = 0;
     if (ReadTryPoints(fileName) == 1) {
         Messages().Show(this, QStringLiteral("Arquivo TRY não pôde ser aberto para leitura"), ErrorCaption);

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <locale>
-#include <sstream>
 
 #include "engine/funcoes.h"
 
@@ -32,13 +30,13 @@ bool TakeTwoFiles(const std::vector<std::string>& positional, std::string& input
     return true;
 }
 
-bool ParseDate(const std::string& text, CliDate& date)
+bool ParseDate(const std::string& text, ConversionDate& date)
 {
     const size_t a = text.find('/');
     const size_t b = a == std::string::npos ? a : text.find('/', a + 1);
     if (b == std::string::npos)
         return false;
-    CliDate d;
+    ConversionDate d;
     if (!ParseWholeNumber(text.substr(0, a), 4, d.day) || !ParseWholeNumber(text.substr(a + 1, b - a - 1), 4, d.month) ||
         !ParseWholeNumber(text.substr(b + 1), 4, d.hour))
         return false;
@@ -46,33 +44,6 @@ bool ParseDate(const std::string& text, CliDate& date)
         return false;
     date = d;
     return true;
-}
-
-bool ParseDecimal(const std::string& text, double& value)
-{
-    std::string s = text;
-    size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    int digits = 0;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-        ++i;
-        ++digits;
-    }
-    if (i < s.size() && (s[i] == '.' || s[i] == ',')) {
-        s[i] = '.';
-        ++i;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0 || i != s.size())
-        return false;
-    std::istringstream in(s);
-    in.imbue(std::locale::classic());
-    in >> value;
-    return !in.fail();
 }
 
 int UsageError(const std::string& message, const char* usage)

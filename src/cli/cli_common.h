@@ -3,16 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "convert/conversion_job.h"
+
 // Exit codes of hygrovia-cli.
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitRefused = 1;  // refused input or a failed file
 inline constexpr int ExitUsage = 2;    // unknown option, missing argument, bad date
 
-struct CliDate {
-    int day = 1;
-    int month = 1;
-    int hour = 0;
-};
 
 // Digits only, at most maxDigits of them.
 bool ParseWholeNumber(const std::string& text, size_t maxDigits, int& value);
@@ -22,11 +19,7 @@ bool TakeTwoFiles(const std::vector<std::string>& positional, std::string& input
                   std::string& error);
 
 // "D/M/H" with a day that exists in the month and an hour 0-23.
-bool ParseDate(const std::string& text, CliDate& date);
-
-// A decimal number with a point or a comma ("101.325", "101,325"); false for
-// anything else, including exponents and trailing text.
-bool ParseDecimal(const std::string& text, double& value);
+bool ParseDate(const std::string& text, ConversionDate& date);
 
 // Prints "hygrovia-cli: <message>" and the usage of one command to stderr;
 // returns ExitUsage.

@@ -6,7 +6,6 @@
 
 #include "cli_common.h"
 #include "conversion_options.h"
-#include "engine/funcoes.h"
 
 namespace {
 
@@ -28,46 +27,12 @@ int RunProps(const std::vector<std::string>& args)
 {
     ConversionOptions options;
     std::string error;
-    if (!ParseConversionOptions(args, false, options, error))
+    if (!ParseConversionOptions(args, ConversionKind::Properties, options, error))
         return UsageError(error, PropsUsage);
     if (options.help) {
         std::fputs(PropsUsage, stdout);
         return ExitOk;
     }
 
-    float value = 0;
-    if (!ParseEnvironmentValue(options, value)) {
-        Say("Valor inválido em dados de entrada");
-        return ExitRefused;
-    }
-    TFuncoes engine;
-    Funcoes = &engine;
-    const CliDate& s = options.start;
-    const CliDate& e = options.end;
-    if (!engine.SetInterval(s.day, s.month, s.hour, e.day, e.month, e.hour)) {
-        Say("Intervalo de tempo nao adequado");
-        return ExitRefused;
-    }
-    if (!CheckOutput(options, "Arquivo psicrométrico já existente."))
-        return ExitRefused;
-    if (!engine.OpenTryInput(options.input.c_str())) {
-        Say("Arquivo TRY de entrada não pode ser aberto");
-        return ExitRefused;
-    }
-    if (!OpenOutput(options.output, true, engine)) {
-        engine.CloseTryInput();
-        Say("Arquivo de saida não pode ser aberto");
-        return ExitRefused;
-    }
-    SetEnvironment(options, value, engine);
-
-    const int lines = engine.GenerateProperties();
-    engine.CloseTryInput();
-    if (!engine.ClosePropsOutput()) {
-        Say("Erro ao gravar o arquivo de saída");
-        return ExitRefused;
-    }
-    Say("Arquivo psicrométrico gerado");
-    Say(std::to_string(lines) + " horas gravadas");
-    return ExitOk;
+    return RunConversionCommand(options);
 }

@@ -6,8 +6,6 @@
 
 #include "cli_common.h"
 #include "conversion_options.h"
-#include "convert/try_messages.h"
-#include "engine/funcoes.h"
 
 namespace {
 
@@ -33,59 +31,12 @@ int RunTry(const std::vector<std::string>& args)
 {
     ConversionOptions options;
     std::string error;
-    if (!ParseConversionOptions(args, true, options, error))
+    if (!ParseConversionOptions(args, ConversionKind::Try, options, error))
         return UsageError(error, TryUsage);
     if (options.help) {
         std::fputs(TryUsage, stdout);
         return ExitOk;
     }
 
-    float value = 0;
-    if (!ParseEnvironmentValue(options, value)) {
-        Say("Valor inválido em dados de entrada");
-        return ExitRefused;
-    }
-    TFuncoes engine;
-    Funcoes = &engine;
-    const CliDate& s = options.start;
-    const CliDate& e = options.end;
-    const CliDate& d = options.dataStart;
-    if (!engine.SetInterval(s.day, s.month, s.hour, e.day, e.month, e.hour)) {
-        Say("Intervalo de tempo nao adequado");
-        return ExitRefused;
-    }
-    if (!engine.SetDataStart(d.day, d.month, d.hour)) {
-        Say("Inicio dos dados no arquivo nao adequado");
-        return ExitRefused;
-    }
-    if (!CheckOutput(options, "Arquivo TRY já existente."))
-        return ExitRefused;
-    if (!engine.OpenRawInput(options.input.c_str())) {
-        Say("Arquivo Arq de entrada não pode ser aberto");
-        return ExitRefused;
-    }
-    if (!OpenOutput(options.output, false, engine)) {
-        engine.CloseRawInput();
-        Say("Arquivo de saida não pode ser aberto");
-        return ExitRefused;
-    }
-    SetEnvironment(options, value, engine);
-    engine.SetRhInput(options.rhInput);
-
-    const TryResult result = engine.GenerateTry();
-    engine.CloseRawInput();
-    const bool closed = engine.CloseTryOutput();
-    const std::string records = std::to_string(result.records) + " registros gravados";
-    if (!result.ok()) {
-        Say(DescribeTryStop(result));
-        Say(records);
-        return ExitRefused;
-    }
-    if (!closed) {
-        Say("Erro ao gravar o arquivo TRY");
-        return ExitRefused;
-    }
-    Say("Arquivo TRY gerado");
-    Say(records);
-    return ExitOk;
+    return RunConversionCommand(options);
 }

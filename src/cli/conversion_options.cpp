@@ -2,12 +2,15 @@
 
 #include <cstdio>
 
-#include "engine/file_identity.h"
+#include "convert/conversion_messages.h"
 #include "engine/funcoes.h"
 
-bool ParseConversionOptions(const std::vector<std::string>& args, bool allowTryOptions, ConversionOptions& options,
+bool ParseConversionOptions(const std::vector<std::string>& args, ConversionKind kind, ConversionOptions& options,
                             std::string& error)
 {
+    ConversionEntries& e = options.entries;
+    e.kind = kind;
+    const bool allowTryOptions = kind == ConversionKind::Try;
     std::vector<std::string> positional;
     bool sawPressure = false;
     bool sawAltitude = false;
@@ -21,7 +24,7 @@ bool ParseConversionOptions(const std::vector<std::string>& args, bool allowTryO
             into = args[++i];
             return true;
         };
-        auto date = [&](CliDate& into) {
+        auto date = [&](ConversionDate& into) {
             std::string text;
             if (!next(text))
                 return false;
@@ -35,30 +38,30 @@ bool ParseConversionOptions(const std::vector<std::string>& args, bool allowTryO
             options.help = true;
             return true;
         } else if (a == "--pressure") {
-            if (!next(options.value))
+            if (!next(e.valueText))
                 return false;
-            options.pressureGiven = true;
+            e.pressureGiven = true;
             sawPressure = true;
         } else if (a == "--altitude") {
-            if (!next(options.value))
+            if (!next(e.valueText))
                 return false;
-            options.pressureGiven = false;
+            e.pressureGiven = false;
             sawAltitude = true;
         } else if (a == "--start") {
-            if (!date(options.start))
+            if (!date(e.start))
                 return false;
         } else if (a == "--end") {
-            if (!date(options.end))
+            if (!date(e.end))
                 return false;
         } else if (a == "--force") {
             options.force = true;
         } else if (allowTryOptions && a == "--data-start") {
-            if (!date(options.dataStart))
+            if (!date(e.dataStart))
                 return false;
         } else if (allowTryOptions && a == "--rh") {
-            options.rhInput = true;
+            e.rhInput = true;
         } else if (allowTryOptions && a == "--wet-bulb") {
-            options.rhInput = false;
+            e.rhInput = false;
         } else if (a == "--") {
             positional.insert(positional.end(), args.begin() + static_cast<long>(i) + 1, args.end());
             break;
@@ -73,48 +76,26 @@ bool ParseConversionOptions(const std::vector<std::string>& args, bool allowTryO
         error = "use --pressure ou --altitude, não os dois";
         return false;
     }
-    return TakeTwoFiles(positional, options.input, options.output, error);
-}
-
-bool ParseEnvironmentValue(const ConversionOptions& options, float& value)
-{
-    double number = 0;
-    if (!ParseDecimal(options.value, number) || number < 0)
+    if (!TakeTwoFiles(positional, e.inputPath, e.outputPath, error))
         return false;
-    value = static_cast<float>(number);
-    if (options.pressureGiven && !(value > 0))
-        return false;
+    e.standardOutput = e.outputPath == "-";
     return true;
 }
 
-bool IsStdout(const std::string& output) { return output == "-"; }
-
-bool OpenOutput(const std::string& output, bool props, TFuncoes& engine)
+int RunConversionCommand(const ConversionOptions& options)
 {
-    if (IsStdout(output))
-        return props ? engine.AttachPropsOutput(stdout) : engine.AttachTryOutput(stdout);
-    return props ? engine.OpenPropsOutput(output.c_str()) : engine.OpenTryOutput(output.c_str());
-}
-
-bool CheckOutput(const ConversionOptions& options, const char* existsMessage)
-{
-    if (IsStdout(options.output))
-        return true;
-    if (SameFile(options.input, options.output)) {
-        Say("Arquivos iguais em entrada e saída");
-        return false;
-    }
-    if (FileExists(options.output) && !options.force) {
-        Say(existsMessage);
-        return false;
-    }
-    return true;
-}
-
-void SetEnvironment(const ConversionOptions& options, float value, TFuncoes& engine)
-{
-    if (options.pressureGiven)
-        engine.SetPressure(value);
-    else
-        engine.SetPressureFromAltitude(value);
+    const ConversionKind kind = options.entries.kind;
+    TFuncoes engine;
+    ConversionJob job(engine, options.entries);
+    ConversionResult result = job.Check([&] { return options.force; });
+    if (result.ok())
+        result = job.Run();
+    Say(DescribeConversion(result, kind));
+    // After a failed write nothing is known to have reached the disk.
+    const bool writeFailed = result.outcome == ConversionOutcome::WriteFailed ||
+                             (result.outcome == ConversionOutcome::Stopped && result.run.stop == RunStop::WriteFailed);
+    const bool ran = result.ok() || result.outcome == ConversionOutcome::Stopped;
+    if (ran && !writeFailed)
+        Say(DescribeWritten(result, kind));
+    return result.ok() ? ExitOk : ExitRefused;
 }

@@ -2,37 +2,18 @@
 // interval, the date counted from 1 January 0 h (the TRY file's own date
 // columns are never read).
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/funcoes.h"
+#include "engine/moist_air_relations.h"
 #include "formats/try_record.h"
-#include "number_format.h"
+#include "properties_line.h"
 
-namespace {
-
-void WritePropertiesLine(std::FILE* out, float T, float Tw, float phi, float td, float W, float ps, float pv, float h,
-                         float v, int month, int day, int hour)
+RunResult TFuncoes::GenerateProperties(ProgressSink& progress)
 {
-    PrintValue(out, 4, 2, T);
-    std::fputc(' ', out);
-    PrintValue(out, 4, 2, Tw);
-    std::fputc(' ', out);
-    PrintValue(out, 4, 2, static_cast<double>(phi) * 100);
-    std::fputc(' ', out);
-    PrintValue(out, 4, 2, td);
-    for (double value : {static_cast<double>(W) * 1000, static_cast<double>(ps), static_cast<double>(pv),
-                         static_cast<double>(h), static_cast<double>(v)}) {
-        std::fputc(' ', out);
-        PrintValue(out, 0, 6, value);
-    }
-    std::fprintf(out, " %i %i %i\n", month, day, hour);
-}
-
-}  // namespace
-
-int TFuncoes::GenerateProperties(ProgressSink& progress)
-{
-    std::fputs("  TBS   TBU    UR    TO         W    P_SAT  P_vapor  Entalpia  Vol_esp  Data\n", PropsFile);
+    RunResult result;
+    WritePropertiesHeader(PropsFile);
     progress.SetRange(1, HoursPerYear);
     progress.SetStep(1);
 
@@ -47,25 +28,38 @@ int TFuncoes::GenerateProperties(ProgressSink& progress)
         progress.StepIt();
     }
 
-    int written = 0;
+    auto stop = [&](RunStop why, double value) {
+        result.stop = why;
+        result.line = count + 1;
+        result.value = value;
+        return result;
+    };
     while (count < HoursPerYear && !std::feof(TryInFile) &&
            CompareDates(day, month, hour, EndDay, EndMonth, EndHour) != 1) {
         float T = 0;
         float Tw = 0;
         if (!ReadTryRecord(TryInFile, T, Tw))
             break;
-        const float phi = RelativeHumidity(T, Tw, Pressure);
-        const float ps = static_cast<float>(SaturationPressure(T));
-        const float pv = static_cast<float>(static_cast<double>(ps) * phi);
-        const float td = static_cast<float>(DewPoint(T, pv, 5000, 1e-7f));
-        const float W = static_cast<float>(static_cast<double>(pv) / (static_cast<double>(Pressure) - pv) * 0.62198);
-        const float h = static_cast<float>(T + (1.805 * T + 2501) * W);
-        const float v = static_cast<float>((T + 273.15) * 287.055 * (1.6078 * W + 1) / (Pressure * 1000.0));
-        WritePropertiesLine(PropsFile, T, Tw, phi, td, W, ps, pv, h, v, month, day, hour);
-        ++written;
+        // The wet bulb's saturated air and the vapour must stay below the
+        // barometric pressure, or no dry air is left to describe.
+        const float pwb = static_cast<float>(SaturationPressure(Tw));
+        const MoistAirState air = StateFromWetBulb(T, Tw, Pressure);
+        if (!(Pressure > pwb) || !(Pressure > air.vapourKPa))
+            return stop(RunStop::PressureTooLow, Pressure);
+        if (!WritePropertiesLine(PropsFile, air, Tw, Pressure, month, day, hour))
+            return stop(RunStop::WriteFailed, 0);
+        ++result.records;
         ++count;
         progress.StepIt();
         NextHour(day, month, hour);
     }
-    return written;
+    if (std::ferror(TryInFile))
+        return stop(RunStop::ReadFailed, 0);
+    return result;
+}
+
+RunResult TFuncoes::GenerateProperties()
+{
+    NullProgress none;
+    return GenerateProperties(none);
 }

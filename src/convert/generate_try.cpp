@@ -6,64 +6,98 @@
 // white space. Generation stops at the first value that cannot make a right
 // record; the records before it stay in the file.
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "engine/funcoes.h"
+#include "engine/moist_air_relations.h"
 #include "formats/try_record.h"
 
 namespace {
 
-// Reads numbers as "%f" does, keeping count of the raw file's lines.
+// The numbers of a raw file one after the other, line ends counting as white
+// space, keeping the line each number stands on for the messages.
 class RawReader {
 public:
-    RawReader(std::FILE* in, long firstLine) : in_(in), line_(firstLine) {}
+    RawReader(std::FILE* in, long firstLine) : in_(in), line_(firstLine - 1) {}
 
-    enum class Status { Number, End, Invalid };
+    enum class Status { Number, End, Invalid, ReadFailed };
 
-    // Skips white space, then reads one number. On Invalid, text holds the
-    // offending characters (up to the next white space).
-    Status Next(float& value, std::string& text)
+    // Reads the next number: digits with an optional sign, point, fraction
+    // and exponent, as "%f" reads them, followed by white space or the end of
+    // the line. Invalid for anything else or for a value out of range.
+    Status Next(float& value)
     {
-        int c;
-        while ((c = std::fgetc(in_)) != EOF && IsSpace(c)) {
-            if (c == '\n')
-                ++line_;
+        for (;;) {
+            while (pos_ < text_.size() && IsSpace(text_[pos_]))
+                ++pos_;
+            if (pos_ < text_.size())
+                break;
+            if (!NextLine())
+                return std::ferror(in_) ? Status::ReadFailed : Status::End;
         }
-        if (c == EOF)
-            return Status::End;
-        std::ungetc(c, in_);
         numberLine_ = line_;
-        const int n = std::fscanf(in_, "%f", &value);
-        if (n == 1 && std::isfinite(value))
-            return Status::Number;
-        if (n == EOF)
-            return Status::End;
-        text = n == 1 ? FormatValue(value) : std::string();
-        while ((c = std::fgetc(in_)) != EOF && !IsSpace(c) && text.size() < 40)
-            text += static_cast<char>(c);
-        if (c != EOF)
-            std::ungetc(c, in_);
-        return Status::Invalid;
+        size_t end = pos_;
+        while (end < text_.size() && !IsSpace(text_[end]))
+            ++end;
+        const char* first = text_.data() + pos_;
+        const char* last = text_.data() + end;
+        pos_ = end;
+        if (*first == '+' && last - first > 1 && first[1] != '-')
+            ++first;
+        const auto [stop, error] = std::from_chars(first, last, value, std::chars_format::general);
+        if (error != std::errc() || stop != last || !std::isfinite(value))
+            return Status::Invalid;
+        return Status::Number;
     }
 
-    // Line (from 1) on which the last number started.
+    // Line (from 1) on which the last number started, and its text without
+    // the line end.
     long NumberLine() const { return numberLine_; }
+    std::string LineText() const
+    {
+        std::string t = text_;
+        while (!t.empty() && (t.back() == '\n' || t.back() == '\r'))
+            t.pop_back();
+        constexpr size_t Longest = 200;  // a quote, not a dump of a broken file
+        if (t.size() > Longest)
+            t = t.substr(0, Longest) + "...";
+        return t;
+    }
 
 private:
-    static bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-    static std::string FormatValue(float v) { return std::isnan(v) ? "nan" : (v < 0 ? "-inf" : "inf"); }
+    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+    bool NextLine()
+    {
+        text_.clear();
+        pos_ = 0;
+        int c;
+        while ((c = std::fgetc(in_)) != EOF) {
+            text_ += static_cast<char>(c);
+            if (c == '\n')
+                break;
+        }
+        if (text_.empty())
+            return false;
+        ++line_;
+        return true;
+    }
 
     std::FILE* in_;
     long line_;
+    std::string text_;
+    size_t pos_ = 0;
     long numberLine_ = 0;
 };
 
 }  // namespace
 
-TryResult TFuncoes::GenerateTry(ProgressSink& progress)
+RunResult TFuncoes::GenerateTry(ProgressSink& progress)
 {
-    TryResult result;
+    RunResult result;
     progress.SetRange(1, HoursPerYear);
     progress.SetStep(1);
 
@@ -79,7 +113,7 @@ TryResult TFuncoes::GenerateTry(ProgressSink& progress)
     }
 
     RawReader reader(RawFile, count + 1);
-    auto stop = [&](TryStop why, long line, double value) {
+    auto stop = [&](RunStop why, long line, double value) {
         result.stop = why;
         result.line = line;
         result.value = value;
@@ -89,42 +123,43 @@ TryResult TFuncoes::GenerateTry(ProgressSink& progress)
            CompareDates(day, month, hour, EndDay, EndMonth, EndHour) != 1) {
         float dryRaw = 0;
         float secondRaw = 0;
-        RawReader::Status status = reader.Next(dryRaw, result.text);
+        RawReader::Status status = reader.Next(dryRaw);
         const long line = reader.NumberLine();
         if (status == RawReader::Status::Number)
-            status = reader.Next(secondRaw, result.text);
+            status = reader.Next(secondRaw);
         if (status == RawReader::Status::End)
             break;
-        if (status == RawReader::Status::Invalid)
-            return stop(TryStop::InvalidNumber, reader.NumberLine(), 0);
+        if (status == RawReader::Status::ReadFailed)
+            return stop(RunStop::ReadFailed, reader.NumberLine() + 1, 0);
+        if (status == RawReader::Status::Invalid) {
+            result.text = reader.LineText();
+            return stop(RunStop::InvalidNumber, reader.NumberLine(), 0);
+        }
 
         const float T = static_cast<float>(static_cast<double>(dryRaw) * 0.1);
         if (!TryFieldFits(T))
-            return stop(TryStop::DryBulbOutOfRange, line, T);
+            return stop(RunStop::DryBulbOutOfRange, line, T);
         float Tw;
         if (!RhInput) {
             Tw = static_cast<float>(static_cast<double>(secondRaw) * 0.1);
         } else {
             const float phi = static_cast<float>(static_cast<double>(secondRaw) * 0.01);
             if (!(phi > 0))
-                return stop(TryStop::HumidityNotPositive, line, secondRaw);
-            const float ps = static_cast<float>(SaturationPressure(T));
-            const float pv = static_cast<float>(static_cast<double>(ps) * phi);
-            const float td = static_cast<float>(DewPoint(T, pv, 5000, 1e-7f));
-            const float W = static_cast<float>(static_cast<double>(pv) / (static_cast<double>(Pressure) - pv) * 0.62198);
+                return stop(RunStop::HumidityNotPositive, line, secondRaw);
+            const MoistAirState air = StateFromRelativeHumidity(T, phi, Pressure);
             // Below the vapour pressure there is no dry air and no wet bulb.
-            if (!(W > 0) || !std::isfinite(W))
-                return stop(TryStop::PressureTooLow, line, Pressure);
-            Tw = WetBulb(Pressure, td, T, W);
+            if (!(air.humidityRatio > 0) || !std::isfinite(air.humidityRatio))
+                return stop(RunStop::PressureTooLow, line, Pressure);
+            Tw = WetBulb(Pressure, air.dewPointC, T, air.humidityRatio);
             if (std::isnan(Tw))
-                return stop(TryStop::NoWetBulb, line, secondRaw);
+                return stop(RunStop::NoWetBulb, line, secondRaw);
         }
         if (Tw > T)
             Tw = T;
         if (!TryFieldFits(Tw))
-            return stop(TryStop::WetBulbOutOfRange, line, Tw);
+            return stop(RunStop::WetBulbOutOfRange, line, Tw);
         if (!WriteTryRecord(TryOutFile, T, Tw, month, day, hour))
-            return stop(TryStop::WriteFailed, line, 0);
+            return stop(RunStop::WriteFailed, line, 0);
         ++result.records;
         ++count;
         progress.StepIt();
@@ -132,4 +167,10 @@ TryResult TFuncoes::GenerateTry(ProgressSink& progress)
     }
     result.text.clear();
     return result;
+}
+
+RunResult TFuncoes::GenerateTry()
+{
+    NullProgress none;
+    return GenerateTry(none);
 }

@@ -1,8 +1,7 @@
 #include "funcoes.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
-
-TFuncoes* Funcoes = nullptr;
 
 namespace {
 
@@ -10,6 +9,19 @@ bool OpenInto(std::FILE*& field, const char* path, const char* mode)
 {
     field = path ? std::fopen(path, mode) : nullptr;
     return field != nullptr;
+}
+
+bool OpenInput(std::FILE*& field, const char* path)
+{
+    if (!OpenInto(field, path, "r"))
+        return false;
+    struct stat info;
+    if (::fstat(::fileno(field), &info) != 0 || !S_ISREG(info.st_mode)) {
+        std::fclose(field);
+        field = nullptr;
+        return false;
+    }
+    return true;
 }
 
 bool Attach(std::FILE*& field, std::FILE* stream)
@@ -49,9 +61,9 @@ void SkipLine(std::FILE* f)
 
 }  // namespace
 
-bool TFuncoes::OpenTryInput(const char* path) { return OpenInto(TryInFile, path, "r"); }
+bool TFuncoes::OpenTryInput(const char* path) { return OpenInput(TryInFile, path); }
 bool TFuncoes::OpenPropsOutput(const char* path) { return OpenInto(PropsFile, path, "w"); }
-bool TFuncoes::OpenRawInput(const char* path) { return OpenInto(RawFile, path, "r"); }
+bool TFuncoes::OpenRawInput(const char* path) { return OpenInput(RawFile, path); }
 bool TFuncoes::OpenTryOutput(const char* path) { return OpenInto(TryOutFile, path, "w"); }
 bool TFuncoes::AttachPropsOutput(std::FILE* stream) { return Attach(PropsFile, stream); }
 bool TFuncoes::AttachTryOutput(std::FILE* stream) { return Attach(TryOutFile, stream); }
@@ -124,15 +136,3 @@ void TFuncoes::NextHour(int& day, int& month, int& hour)
 
 void TFuncoes::SkipTryLine() { SkipLine(TryInFile); }
 void TFuncoes::SkipRawLine() { SkipLine(RawFile); }
-
-int TFuncoes::GenerateProperties()
-{
-    NullProgress none;
-    return GenerateProperties(none);
-}
-
-TryResult TFuncoes::GenerateTry()
-{
-    NullProgress none;
-    return GenerateTry(none);
-}

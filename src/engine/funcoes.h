@@ -12,27 +12,29 @@ inline constexpr int DaysPerMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 
 // Hourly records in a year: the most that one conversion walks through.
 inline constexpr int HoursPerYear = 8760;
 
-// Why a TRY generation stopped before the end of its interval.
-enum class TryStop {
-    None,                 // ran to the interval end or to the end of the raw data
+// Why a conversion stopped before the end of its interval.
+enum class RunStop {
+    None,                 // ran to the interval end or to the end of the input data
     InvalidNumber,        // text (or an undefined value) where a number was expected
     HumidityNotPositive,  // relative humidity of 0 % or below: no dew point exists
     NoWetBulb,            // the wet-bulb search found no temperature
     PressureTooLow,       // barometric pressure not above the vapour pressure
     DryBulbOutOfRange,    // does not fit the TRY field (-9.95 to 99.95 degC)
     WetBulbOutOfRange,    // does not fit the TRY field (-9.95 to 99.95 degC)
-    WriteFailed,          // the TRY file could not be written
+    WriteFailed,          // the output could not be written
+    ReadFailed,           // the input could not be read (not its end)
 };
 
-// Outcome of GenerateTry: how many records were written and, when it stopped
-// early, why and on which line of the raw file (counted from 1).
-struct TryResult {
-    TryStop stop = TryStop::None;
+// Outcome of a conversion run: how many records (TRY records or properties
+// lines) were written and, when it stopped early, why and on which line of
+// the input file (counted from 1).
+struct RunResult {
+    RunStop stop = RunStop::None;
     long line = 0;
-    std::string text;    // the offending text for InvalidNumber
+    std::string text;    // the offending line for InvalidNumber
     double value = 0.0;  // the offending temperature (degC) or humidity (%)
     int records = 0;
-    bool ok() const { return stop == TryStop::None; }
+    bool ok() const { return stop == RunStop::None; }
 };
 
 // The engine object of one conversion: its files, barometric pressure,
@@ -61,7 +63,8 @@ public:
     TFuncoes& operator=(const TFuncoes&) = delete;
 
     // Open a file for reading ("r") or create/empty it for writing ("w");
-    // false when it cannot be opened (the field then holds no stream).
+    // false when it cannot be opened (the field then holds no stream). An
+    // input must be a regular file: a folder opens on Linux but holds no data.
     bool OpenTryInput(const char* path);
     bool OpenPropsOutput(const char* path);
     bool OpenRawInput(const char* path);
@@ -101,12 +104,13 @@ public:
     void SkipTryLine();
     void SkipRawLine();
 
-    // TRY file to properties file over the interval; returns the lines written.
-    int GenerateProperties(ProgressSink& progress);
-    int GenerateProperties();
+    // TRY file to properties file over the interval. Stops at a pressure not
+    // above the vapour pressure, at a read or a write error.
+    RunResult GenerateProperties(ProgressSink& progress);
+    RunResult GenerateProperties();
     // Raw hourly data to TRY records over the interval.
-    TryResult GenerateTry(ProgressSink& progress);
-    TryResult GenerateTry();
+    RunResult GenerateTry(ProgressSink& progress);
+    RunResult GenerateTry();
 
     // IFC-67 saturation pressure over liquid water (kPa) at T (degC).
     static double SaturationPressure(float T);
@@ -120,6 +124,3 @@ public:
     // Relative humidity (fraction) from dry and wet bulb (degC) under P kPa.
     static float RelativeHumidity(float T, float Twb, float P);
 };
-
-// The engine object of the conversion dialog that is open, if any.
-extern TFuncoes* Funcoes;

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "funcoes.h"
+#include "moist_air_relations.h"
 #include "wet_bulb.h"
 
 namespace {
@@ -75,13 +76,13 @@ float TFuncoes::WetBulb(float P, float tStart, float T, float W)
     return WetBulbSearch(P, tStart, T, W);
 }
 
+// Through the humidity ratio that the wet-bulb relation gives.
 float TFuncoes::RelativeHumidity(float T, float Twb, float P)
 {
     const float pwb = static_cast<float>(SaturationPressure(Twb));
-    const float wswb = static_cast<float>(pwb / (static_cast<double>(P) - pwb) * 0.62198);
-    const float w = static_cast<float>(((2501 - 2.381 * Twb) * wswb - (static_cast<double>(T) - Twb)) /
-                                       (2501 + 1.805 * T - 4.186 * Twb));
-    const float pv = static_cast<float>(static_cast<double>(w) * P / (w + 0.62198));
+    const float wswb = HumidityRatioFromVapourPressure(pwb, P);
+    const float w = HumidityRatioFromWetBulbRelation(T, Twb, wswb);
+    const float pv = VapourPressureFromHumidityRatio(w, P);
     const float ps = static_cast<float>(SaturationPressure(T));
     return static_cast<float>(static_cast<double>(pv) / ps);
 }

@@ -19,11 +19,11 @@
 #include "app/thygrovia.h"
 #include "chart/message_boxes.h"
 #include "chart/tform5.h"
-#include "convert/directory_list_box.h"
-#include "engine/funcoes.h"
-#include "convert/tform2.h"
-#include "convert/radio_group.h"
-#include "convert/tform4.h"
+#include "convert/gui/directory_list_box.h"
+#include "convert/gui/funcoes_instance.h"
+#include "convert/gui/tform2.h"
+#include "convert/gui/radio_group.h"
+#include "convert/gui/tform4.h"
 
 namespace {
 

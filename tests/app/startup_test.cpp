@@ -8,9 +8,9 @@
 #include "app/startup.h"
 #include "app/thygrovia.h"
 #include "chart/tform5.h"
-#include "convert/tform2.h"
-#include "convert/tform4.h"
-#include "engine/funcoes.h"
+#include "convert/gui/tform2.h"
+#include "convert/gui/tform4.h"
+#include "convert/gui/funcoes_instance.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 
 #include "app_fixture.h"
 #include "app/thygrovia.h"
-#include "convert/radio_group.h"
-#include "convert/tform2.h"
-#include "convert/tform4.h"
-#include "engine/funcoes.h"
+#include "convert/gui/radio_group.h"
+#include "convert/gui/tform2.h"
+#include "convert/gui/tform4.h"
+#include "convert/gui/funcoes_instance.h"
 
 namespace {
 

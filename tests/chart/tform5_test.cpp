@@ -133,7 +133,7 @@ TEST_F(TForm5Test, ShowChartDisablesTheCallerUntilTheWindowCloses)
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(caller.isEnabled());
-    EXPECT_EQ(form.windowTitle(), name);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("a.TRY"));  // the file's name, without its folder
     EXPECT_EQ(form.LoadFailed, 0);
     EXPECT_EQ(form.LastHourIndex, 2);
     ASSERT_NE(form.Chart, nullptr);

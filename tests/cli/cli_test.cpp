@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -214,4 +215,83 @@ TEST_F(Cli, ExampleFilesAreTheGeneratorsAndBothRawKindsMakeTheSameTry)
     EXPECT_EQ(Slurp("wb.TRY"), Slurp("synthetic.TRY"));
     r = Cmd("props synthetic.TRY year.props");
     EXPECT_EQ(r.err, "Arquivo psicrométrico gerado\n8760 horas gravadas\n");
+}
+
+TEST_F(Cli, InputThatIsNoRegularFileIsRefusedNotConverted)
+{
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"props sub out.props", "Arquivo TRY de entrada não pode ser aberto"},
+        {"props '' out.props", "Arquivo TRY de entrada não pode ser aberto"},
+        {"try sub out.TRY", "Arquivo Arq de entrada não pode ser aberto"},
+        {"try '' out.TRY", "Arquivo Arq de entrada não pode ser aberto"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = Cmd(c.args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, std::string(c.message) + "\n");
+        EXPECT_FALSE(fs::exists("out.props"));
+        EXPECT_FALSE(fs::exists("out.TRY"));
+    }
+}
+
+TEST_F(Cli, FailedWriteSaysOnlyThatTheWriteFailed)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    Result r = Cmd("try hours.raw /dev/full --force");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.find("registros gravados"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Erro ao gravar o arquivo TRY"), std::string::npos) << r.err;
+    r = Cmd("props hours.TRY /dev/full --force");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "Erro ao gravar o arquivo de saída\n");
+}
+
+TEST_F(Cli, PropsBelowTheVapourPressureStopsAtTheLineAndKeepsTheLinesBefore)
+{
+    // 25.0/18.0 degC holds about 1.6 kPa of vapour, 5.0/4.0 degC about 0.8 kPa.
+    Write("cold_then_warm.TRY", "82599 50 40\n82599 50 40\n82599250180\n82599 50 40\n");
+    const Result r = Cmd("props cold_then_warm.TRY low.props --pressure 1");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err,
+              "Pressão barométrica de 1 kPa abaixo da pressão de vapor do ar na linha 3 do arquivo de entrada\n"
+              "2 horas gravadas\n");
+    const std::string props = Slurp("low.props");
+    EXPECT_EQ(std::count(props.begin(), props.end(), '\n'), 3) << props;
+    EXPECT_EQ(props.find('-'), std::string::npos) << props;
+}
+
+TEST_F(Cli, InvalidNumberQuotesTheWholeLine)
+{
+    struct Case {
+        const char* raw;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"250 180\n100ergs 5\n", "Valor inválido na linha 2 do arquivo de entrada: \"100ergs 5\""},
+        {"250 180\n-\n", "Valor inválido na linha 2 do arquivo de entrada: \"-\""},
+        {"234 65e\n", "Valor inválido na linha 1 do arquivo de entrada: \"234 65e\""},
+        {"250 180\r\n200 1x50\r\n", "Valor inválido na linha 2 do arquivo de entrada: \"200 1x50\""},
+        {"250\n18o\n", "Valor inválido na linha 2 do arquivo de entrada: \"18o\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.raw);
+        Write("bad.raw", c.raw);
+        const Result r = Cmd("try bad.raw - --rh");
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.message);
+    }
+}
+
+TEST_F(Cli, TheReadmeTryExampleMakesTheShippedTryFile)
+{
+    const fs::path shipped = HYGROVIA_EXAMPLES;
+    const Result r = Cmd("try '" + (shipped / "synthetic.rh.raw").string() + "' year.TRY --rh");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(Slurp("year.TRY"), Slurp(shipped / "synthetic.TRY"));
 }

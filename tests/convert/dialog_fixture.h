@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "chart/tform5.h"
-#include "convert/conversion_dialog.h"
-#include "convert/directory_list_box.h"
-#include "engine/funcoes.h"
+#include "convert/gui/conversion_dialog.h"
+#include "convert/gui/directory_list_box.h"
+#include "convert/gui/funcoes_instance.h"
 #include "fake_messages.h"
 
 // A scratch folder as the current directory, a stand-in main window, the
@@ -44,10 +44,7 @@ protected:
     void Open(ConversionDialog* dialog)
     {
         mainForm->setEnabled(false);
-        delete Funcoes;
-        Funcoes = new TFuncoes;
-        dialog->show();
-        dialog->ApplyOpeningSettings();
+        dialog->Open();
     }
 
     // The user picks the item with this text.

@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "convert/directory_list_box.h"
-#include "convert/drive_combo_box.h"
-#include "convert/file_list_box.h"
-#include "convert/filter_combo_box.h"
-#include "convert/progress_bar_sink.h"
-#include "convert/radio_group.h"
+#include "convert/gui/directory_list_box.h"
+#include "convert/gui/drive_combo_box.h"
+#include "convert/gui/file_list_box.h"
+#include "convert/gui/filter_combo_box.h"
+#include "convert/gui/progress_bar_sink.h"
+#include "convert/gui/radio_group.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include "engine/funcoes.h"
 #include "formats/try_record.h"
+#include "convert/conversion_messages.h"
+#include "failing_stream.h"
 #include "recording_progress.h"
 #include "temp_file.h"
 
@@ -50,6 +52,7 @@ struct PropsRun {
     std::vector<std::string> lines;  // header included
     RecordingProgress progress;
     int written = 0;
+    RunResult result;
 };
 
 PropsRun Convert(const std::string& tryFile, std::array<int, 6> interval = {1, 1, 0, 31, 12, 23}, float pressure = 101.325f)
@@ -60,7 +63,8 @@ PropsRun Convert(const std::string& tryFile, std::array<int, 6> interval = {1, 1
     f.PropsFile = std::tmpfile();
     EXPECT_TRUE(f.SetInterval(interval[0], interval[1], interval[2], interval[3], interval[4], interval[5]));
     f.SetPressure(pressure);
-    run.written = f.GenerateProperties(run.progress);
+    run.result = f.GenerateProperties(run.progress);
+    run.written = run.result.records;
     run.lines = Lines(ContentOf(f.PropsFile));
     f.CloseTryInput();
     f.ClosePropsOutput();
@@ -150,15 +154,30 @@ TEST(GenerateProperties, NegativeZeroFieldPrintsAsZero)
     EXPECT_EQ(run.lines[1].substr(0, 10), "0.00 0.00 ");
 }
 
-TEST(GenerateProperties, UndefinedValuesAreWrittenAsNan)
+TEST(GenerateProperties, PressureNotAboveTheVapourPressureStopsAtItsLine)
 {
-    // At zero pressure the humidity ratio and the volume have no value.
-    const PropsRun run = Convert("82599250180\n82599200150\n", {1, 1, 0, 31, 12, 23}, 0.0f);
-    ASSERT_EQ(run.lines.size(), 3u);
-    for (size_t i = 1; i < run.lines.size(); ++i) {
-        EXPECT_EQ(run.lines[i].find("-nan"), std::string::npos) << run.lines[i];
-        EXPECT_NE(run.lines[i].find("nan"), std::string::npos) << run.lines[i];
-        EXPECT_EQ(DateOf(run.lines[i]), i == 1 ? "1 1 0" : "1 1 1");
+    // 5/4 degC holds about 0.8 kPa of vapour and saturates at 0.81 kPa at its
+    // wet bulb; 25/18 degC saturates at 2.06 kPa at its wet bulb.
+    struct Case {
+        float pressure;
+        const char* tryFile;
+        long line;
+        size_t lines;  // header included
+    };
+    const Case cases[] = {
+        {1.0f, "82599 50 40\n82599 50 40\n82599250180\n82599 50 40\n", 3, 3},
+        {0.0f, "82599250180\n82599200150\n", 1, 1},
+        {2.0f, "82599250180\n", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tryFile);
+        const PropsRun run = Convert(c.tryFile, {1, 1, 0, 31, 12, 23}, c.pressure);
+        EXPECT_EQ(run.result.stop, RunStop::PressureTooLow);
+        EXPECT_EQ(run.result.line, c.line);
+        EXPECT_EQ(run.result.value, c.pressure);
+        EXPECT_EQ(run.lines.size(), c.lines);
+        for (size_t i = 1; i < run.lines.size(); ++i)
+            EXPECT_EQ(run.lines[i].find('-'), std::string::npos) << run.lines[i];
     }
 }
 
@@ -172,4 +191,19 @@ TEST(GenerateProperties, FileDatesAreNeverRead)
     std::fclose(f);
     ASSERT_EQ(run.lines.size(), 3u);
     EXPECT_EQ(DateOf(run.lines[2]), "1 1 1");
+}
+
+TEST(GenerateProperties, ReadErrorIsReportedNotTakenAsTheEnd)
+{
+    TFuncoes f;
+    f.TryInFile = FailingStream("82599250180\n82599200150\n82599");
+    f.PropsFile = std::tmpfile();
+    f.SetPressure(101.325f);
+    const RunResult r = f.GenerateProperties();
+    EXPECT_EQ(r.stop, RunStop::ReadFailed);
+    EXPECT_EQ(r.line, 3);
+    EXPECT_EQ(r.records, 2);
+    EXPECT_EQ(DescribeRunStop(r), "Erro ao ler o arquivo de entrada na linha 3");
+    f.CloseTryInput();
+    f.ClosePropsOutput();
 }

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "convert/try_messages.h"
+#include "convert/conversion_messages.h"
 #include "engine/funcoes.h"
+#include "failing_stream.h"
 #include "recording_progress.h"
 #include "temp_file.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 struct TryRun {
     std::vector<std::string> records;
-    TryResult result;
+    RunResult result;
     RecordingProgress progress;
 };
 
@@ -182,28 +183,28 @@ TEST(GenerateTry, StopsAtTheFirstValueThatCannotMakeARightRecord)
     struct Case {
         bool rh;
         const char* raw;
-        TryStop stop;
+        RunStop stop;
         long line;
         size_t records;
         const char* message;
     };
     const Case cases[] = {
-        {false, "100 50\n200 60\n300 abc\n400 70\n", TryStop::InvalidNumber, 3, 2,
-         "Valor inválido na linha 3 do arquivo de entrada: \"abc\""},
-        {false, "100 50\nx1 60\n", TryStop::InvalidNumber, 2, 1,
-         "Valor inválido na linha 2 do arquivo de entrada: \"x1\""},
-        {false, "100 50\n200 nan\n", TryStop::InvalidNumber, 2, 1,
-         "Valor inválido na linha 2 do arquivo de entrada: \"nan\""},
-        {true, "100 50\n200 0\n", TryStop::HumidityNotPositive, 2, 1,
+        {false, "100 50\n200 60\n300 abc\n400 70\n", RunStop::InvalidNumber, 3, 2,
+         "Valor inválido na linha 3 do arquivo de entrada: \"300 abc\""},
+        {false, "100 50\nx1 60\n", RunStop::InvalidNumber, 2, 1,
+         "Valor inválido na linha 2 do arquivo de entrada: \"x1 60\""},
+        {false, "100 50\n200 nan\n", RunStop::InvalidNumber, 2, 1,
+         "Valor inválido na linha 2 do arquivo de entrada: \"200 nan\""},
+        {true, "100 50\n200 0\n", RunStop::HumidityNotPositive, 2, 1,
          "Umidade relativa de 0 % na linha 2 do arquivo de entrada: não existe ponto de orvalho"},
-        {true, "100 -5\n", TryStop::HumidityNotPositive, 1, 0,
+        {true, "100 -5\n", RunStop::HumidityNotPositive, 1, 0,
          "Umidade relativa de -5 % na linha 1 do arquivo de entrada: não existe ponto de orvalho"},
-        {false, "100 50\n\n-123 -130\n", TryStop::DryBulbOutOfRange, 3, 1,
+        {false, "100 50\n\n-123 -130\n", RunStop::DryBulbOutOfRange, 3, 1,
          "Temperatura de bulbo seco de -12,3 °C na linha 3 do arquivo de entrada não cabe no campo de 3 "
          "caracteres do registro TRY (de -9,9 a 99,9 °C). Escolha um intervalo sem essa hora."},
-        {false, "1000 50\n", TryStop::DryBulbOutOfRange, 1, 0, nullptr},
-        {false, "-90 -100\n", TryStop::WetBulbOutOfRange, 1, 0, nullptr},
-        {true, "-95 30\n", TryStop::WetBulbOutOfRange, 1, 0, nullptr},  // computed wet bulb below -9.95
+        {false, "1000 50\n", RunStop::DryBulbOutOfRange, 1, 0, nullptr},
+        {false, "-90 -100\n", RunStop::WetBulbOutOfRange, 1, 0, nullptr},
+        {true, "-95 30\n", RunStop::WetBulbOutOfRange, 1, 0, nullptr},  // computed wet bulb below -9.95
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.raw);
@@ -215,7 +216,7 @@ TEST(GenerateTry, StopsAtTheFirstValueThatCannotMakeARightRecord)
         EXPECT_EQ(run.records.size(), c.records);
         EXPECT_EQ(run.result.records, static_cast<int>(c.records));
         if (c.message) {
-            EXPECT_EQ(DescribeTryStop(run.result), c.message);
+            EXPECT_EQ(DescribeRunStop(run.result), c.message);
         }
     }
 }
@@ -230,14 +231,14 @@ TEST(GenerateTry, PressureBelowTheVapourPressureStopsAtOnce)
         s.rh = true;
         s.pressure = pressure;
         const TryRun run = Generate("50 60\n250 50\n", s);  // 0.52 and 1.58 kPa of vapour
-        EXPECT_EQ(run.result.stop, TryStop::PressureTooLow);
+        EXPECT_EQ(run.result.stop, RunStop::PressureTooLow);
         EXPECT_EQ(run.result.line, pressure >= 1.0f ? 2 : 1);
         EXPECT_EQ(run.records.size(), pressure >= 1.0f ? 1u : 0u);
     }
     Settings s;
     s.rh = true;
     s.pressure = 1.0f;
-    EXPECT_EQ(DescribeTryStop(Generate("250 50\n", s).result),
+    EXPECT_EQ(DescribeRunStop(Generate("250 50\n", s).result),
               "Pressão barométrica de 1 kPa abaixo da pressão de vapor do ar na linha 1 do arquivo de entrada");
 }
 
@@ -246,7 +247,7 @@ TEST(GenerateTry, LineNumbersCountTheSkippedLines)
     Settings s;
     s.interval = {1, 1, 3, 31, 12, 23};
     const TryRun run = Generate("1 1\n2 2\n3 3\n4 4\n5 ?\n", s);
-    EXPECT_EQ(run.result.stop, TryStop::InvalidNumber);
+    EXPECT_EQ(run.result.stop, RunStop::InvalidNumber);
     EXPECT_EQ(run.result.line, 5);
     EXPECT_EQ(run.records.size(), 1u);
 }
@@ -278,7 +279,7 @@ TEST(GenerateTry, RealYears)
 
     // Chicago's first hour is -12.2 degC: it does not fit a TRY record.
     run = Generate(chicago, s);
-    EXPECT_EQ(run.result.stop, TryStop::DryBulbOutOfRange);
+    EXPECT_EQ(run.result.stop, RunStop::DryBulbOutOfRange);
     EXPECT_EQ(run.result.line, 1);
     EXPECT_FLOAT_EQ(static_cast<float>(run.result.value), -12.2f);
     EXPECT_TRUE(run.records.empty());
@@ -286,7 +287,22 @@ TEST(GenerateTry, RealYears)
     // April to October is clear of such hours.
     s.interval = {1, 4, 0, 31, 10, 23};
     run = Generate(chicago, s);
-    EXPECT_TRUE(run.result.ok()) << DescribeTryStop(run.result);
+    EXPECT_TRUE(run.result.ok()) << DescribeRunStop(run.result);
     EXPECT_EQ(run.records.size(), 5136u);
     EXPECT_EQ(Date(run.records[0]), " 4 1 0");
+}
+
+TEST(GenerateTry, ReadErrorIsReportedNotTakenAsTheEnd)
+{
+    TFuncoes f;
+    f.RawFile = FailingStream("250 180\n200 150\n");
+    f.TryOutFile = std::tmpfile();
+    f.SetPressure(101.325f);
+    f.SetRhInput(false);
+    const RunResult r = f.GenerateTry();
+    EXPECT_EQ(r.stop, RunStop::ReadFailed);
+    EXPECT_EQ(r.line, 3);
+    EXPECT_EQ(r.records, 2);
+    f.CloseRawInput();
+    f.CloseTryOutput();
 }

@@ -10,12 +10,13 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstdlib>
 
-#include "convert/drive_combo_box.h"
-#include "convert/bit_btn.h"
-#include "convert/file_list_box.h"
-#include "convert/filter_combo_box.h"
-#include "convert/tform2.h"
+#include "convert/gui/drive_combo_box.h"
+#include "convert/gui/bit_btn.h"
+#include "convert/gui/file_list_box.h"
+#include "convert/gui/filter_combo_box.h"
+#include "convert/gui/tform2.h"
 #include "dialog_fixture.h"
 #include "open_descriptors.h"
 
@@ -195,6 +196,12 @@ TEST_F(TForm2Test, ChecksComeInTheirOrderWithTheirMessagesAndFocus)
          dialog->Edit5},
         {"pressure without digits", "abc", true, nullptr, "two_days.TRY", "out.txt",
          "Valor inválido em dados de entrada", dialog->Edit5},
+        {"empty pressure", "", true, nullptr, "two_days.TRY", "out.txt", "Valor inválido em dados de entrada",
+         dialog->Edit5},
+        {"altitude with trailing text", "12x", false, nullptr, "two_days.TRY", "out.txt",
+         "Valor inválido em dados de entrada", dialog->Edit5},
+        {"pressure with an exponent", "1e2", true, nullptr, "two_days.TRY", "out.txt",
+         "Valor inválido em dados de entrada", dialog->Edit5},
         {"start after end", "850", false, "03", "two_days.TRY", "out.txt", "Intervalo de tempo nao adequado",
          dialog->ComboBox1},
         {"interval before same file", "0", false, "03", "two_days.TRY", "two_days.TRY",
@@ -206,6 +213,10 @@ TEST_F(TForm2Test, ChecksComeInTheirOrderWithTheirMessagesAndFocus)
         {"same file through ..", "0", false, nullptr, "two_days.TRY", "sub/../two_days.TRY",
          "Arquivos iguais em entrada e saída", dialog->DirectoryListBox2},
         {"missing input", "0", false, nullptr, "missing.TRY", "out.txt", "Arquivo TRY de entrada não pode ser aberto",
+         dialog->DirectoryListBox3},
+        {"input is a folder", "0", false, nullptr, "sub", "out.txt", "Arquivo TRY de entrada não pode ser aberto",
+         dialog->DirectoryListBox3},
+        {"input name cleared", "0", false, nullptr, "", "out.txt", "Arquivo TRY de entrada não pode ser aberto",
          dialog->DirectoryListBox3},
         {"output in a missing folder", "0", false, nullptr, "two_days.TRY", "nowhere/out.txt",
          "Arquivo de saida não pode ser aberto", dialog->DirectoryListBox2},
@@ -266,26 +277,21 @@ TEST_F(TForm2Test, StartEqualToEndIsAccepted)
     EXPECT_EQ(Contents(Path(QStringLiteral("out.txt"))).count('\n'), 2);
 }
 
-TEST_F(TForm2Test, ValueIsReadAsAWholeNumber)
+TEST_F(TForm2Test, PressureAndAltitudeAreReadAsDecimalsLikeTheCommandLine)
 {
-    struct Case {
-        const char* text;
-        long expected;
-    };
-    const Case cases[] = {{"101.125", 101}, {"-1", -1}, {"-0.5", 0}, {"abc", 0}, {"  850", 850},
-                          {"+12m", 12},     {"", 0},    {"0", 0}};
-    for (const Case& c : cases)
-        EXPECT_EQ(ConversionDialog::ReadWholeNumber(QString::fromLatin1(c.text)), c.expected) << c.text;
-}
-
-TEST_F(TForm2Test, PressureAndAltitudeReachTheEngineAsWholeNumbers)
-{
+    // The dialog and hygrovia-cli read the value with one parser: the same
+    // entries give the same file, to the byte.
     struct Case {
         bool pressure;
         const char* text;
-        float value;
+        const char* cliOption;
     };
-    for (const Case& c : {Case{true, "101.125", 101.0f}, Case{false, "850", 850.0f}, Case{false, "-0.5", 0.0f}}) {
+    const Case cases[] = {
+        {true, "101.325", "--pressure 101.325"}, {true, "101,325", "--pressure 101.325"},
+        {true, " 92.5 ", "--pressure 92.5"},     {false, "850", "--altitude 850"},
+        {false, "1524,5", "--altitude 1524.5"},  {false, "-0.0", "--altitude 0"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         if (!Funcoes)
             Open(dialog.get());
@@ -299,8 +305,27 @@ TEST_F(TForm2Test, PressureAndAltitudeReachTheEngineAsWholeNumbers)
         dialog->Button1Click();
         ASSERT_EQ(messages.boxes.size(), 1u);
         EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo psicrométrico gerado"));
-        EXPECT_EQ(Contents(Path(QStringLiteral("out.txt"))), EngineOutput(2, 1, 0, 31, 12, 23, c.pressure, c.value));
+
+        const QString cliOut = Path(QStringLiteral("cli.txt"));
+        QFile::remove(cliOut);
+        const std::string command = std::string("'") + HYGROVIA_CLI + "' props '" +
+                                    Path(QStringLiteral("two_days.TRY")).toStdString() + "' '" + cliOut.toStdString() +
+                                    "' --start 2/1/0 " + c.cliOption + " 2>/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const QByteArray fromDialog = Contents(Path(QStringLiteral("out.txt")));
+        EXPECT_FALSE(fromDialog.isEmpty());
+        EXPECT_EQ(fromDialog, Contents(cliOut));
     }
+}
+
+TEST_F(TForm2Test, PressureIsNotCutToAWholeNumber)
+{
+    Ready();
+    dialog->RadioButton1->setChecked(true);
+    dialog->Edit5->setText(QStringLiteral("101.325"));
+    dialog->Button1Click();
+    EXPECT_EQ(Contents(Path(QStringLiteral("out.txt"))), EngineOutput(1, 1, 0, 31, 12, 23, true, 101.325f));
+    EXPECT_NE(Contents(Path(QStringLiteral("out.txt"))), EngineOutput(1, 1, 0, 31, 12, 23, true, 101.0f));
 }
 
 TEST_F(TForm2Test, SuccessfulRunWritesReportsAndCloses)
@@ -513,6 +538,31 @@ TEST_F(TForm2Test, VisualizarShowsTheInputByItsNameAlone)
     EXPECT_TRUE(dialog->isVisible());
     Form5->close();
     EXPECT_TRUE(dialog->isEnabled());
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(TForm2Test, VisualizarTakesTheInputFromTheInputFolderWhateverTheOutputFolder)
+{
+    // The input list shows the scratch folder; choosing another folder in the
+    // output list (which also moves the current directory) must not change
+    // which file is charted, not even when a file of the same name is there.
+    CopyFixture(QStringLiteral("two_days.TRY"));
+    QDir(root).mkdir(QStringLiteral("out"));
+    CopyFixture(QStringLiteral("hours.TRY"), QStringLiteral("out/two_days.TRY"));
+    ASSERT_TRUE(dialog->DirectoryListBox3->SetDirectory(root));
+    dialog->Edit6->setText(QStringLiteral("two_days.TRY"));
+    ASSERT_TRUE(dialog->DirectoryListBox2->SetDirectory(Path(QStringLiteral("out"))));
+    dialog->BitBtn1Click();
+    ASSERT_TRUE(Form5->isVisible());
+    EXPECT_EQ(Form5->LastHourIndex, 47);
+    EXPECT_EQ(Form5->windowTitle(), QStringLiteral("two_days.TRY"));
+    Form5->close();
+
+    QFile::remove(Path(QStringLiteral("out/two_days.TRY")));
+    dialog->BitBtn1Click();
+    ASSERT_TRUE(Form5->isVisible());
+    EXPECT_EQ(Form5->LastHourIndex, 47);
+    Form5->close();
     EXPECT_TRUE(messages.boxes.empty());
 }
 

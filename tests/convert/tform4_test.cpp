@@ -9,11 +9,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "convert/bit_btn.h"
-#include "convert/file_list_box.h"
-#include "convert/filter_combo_box.h"
-#include "convert/radio_group.h"
-#include "convert/tform4.h"
+#include "convert/gui/bit_btn.h"
+#include "convert/gui/file_list_box.h"
+#include "convert/gui/filter_combo_box.h"
+#include "convert/gui/radio_group.h"
+#include "convert/gui/tform4.h"
 #include "dialog_fixture.h"
 #include "open_descriptors.h"
 
@@ -334,7 +334,7 @@ TEST_F(TForm4Test, BadLineStopsTheRunWithItsReason)
     dialog->Button1Click();
     EXPECT_EQ(OpenDescriptors(), before);
     ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Valor inválido na linha 3 do arquivo de entrada: \"abc\""));
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Valor inválido na linha 3 do arquivo de entrada: \"abc 170\""));
     EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("Erro"));
     EXPECT_TRUE(dialog->isVisible());
     ASSERT_NE(Funcoes, nullptr);

@@ -29,16 +29,15 @@ public:
 
     // The opening settings of both dialogs, and the data start 01/01 hour 00.
     void ApplyOpeningSettings() override;
-    // OK: checks the entries, opens both files, generates the TRY records
-    // with the busy state shown, reports and closes the dialog.
-    void Button1Click() override;
     // Data-start month chosen: refills its day list and moves an interval
     // that begins or ends in an earlier month into the data-start month.
     void ComboBox8Change();
 
 protected:
-    bool CheckDataStart() override;
-    QString ChartFileName() const override;
+    ConversionKind Kind() const override;
+    void FillEntries(ConversionEntries& entries) const override;
+    QWidget* FocusFor(ConversionOutcome outcome) const override;
+    QString ChartFilePath() const override;
 };
 
 extern TForm4* Form4;

@@ -12,16 +12,15 @@
 #include <QRadioButton>
 #include <QShortcut>
 
-#include <climits>
-#include <cstdlib>
-
 #include "chart/message_boxes.h"
 #include "bit_btn.h"
 #include "chart/tform5.h"
 #include "directory_list_box.h"
 #include "drive_combo_box.h"
 #include "engine/file_identity.h"
-#include "engine/funcoes.h"
+#include "convert/conversion_messages.h"
+#include "funcoes_instance.h"
+#include "progress_bar_sink.h"
 #include "file_list_box.h"
 #include "filter_combo_box.h"
 #include "form_font.h"
@@ -149,7 +148,23 @@ ConversionDialog::ConversionDialog(QWidget* mainForm, int helpContext)
     DirectoryListBox3->setFocus();
 }
 
-ConversionDialog::~ConversionDialog() = default;
+ConversionDialog::~ConversionDialog()
+{
+    if (ownsEngine) {
+        delete Funcoes;
+        Funcoes = nullptr;
+    }
+}
+
+void ConversionDialog::Open()
+{
+    // A fresh engine object for this opening, owned until the dialog closes.
+    delete Funcoes;
+    Funcoes = new TFuncoes;
+    ownsEngine = true;
+    show();
+    ApplyOpeningSettings();
+}
 
 QComboBox* ConversionDialog::NumberList(QWidget* parent, int first, int last)
 {
@@ -182,7 +197,7 @@ void ConversionDialog::Button3Click() { emit HelpRequested(helpContext); }
 void ConversionDialog::BitBtn1Click()
 {
     if (Form5)
-        Form5->ShowChart(this, ChartFileName());
+        Form5->ShowChart(this, ChartFilePath());
 }
 
 void ConversionDialog::ComboBox2Change() { RefillDays(ComboBox1, SelectedNumber(ComboBox2)); }
@@ -209,24 +224,33 @@ void ConversionDialog::RefillDays(QComboBox* days, int month)
 
 int ConversionDialog::SelectedNumber(const QComboBox* list) { return list->currentText().toInt(); }
 
-long ConversionDialog::ReadWholeNumber(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    const long n = std::strtol(bytes.constData(), nullptr, 10);
-    // Beyond a 32-bit whole number the value is of no use; keep it in range.
-    if (n > INT_MAX)
-        return INT_MAX;
-    if (n < INT_MIN)
-        return INT_MIN;
-    return n;
-}
-
 QString ConversionDialog::JoinPath(const QString& dir, const QString& name)
 {
     return dir.endsWith(u'/') ? dir + name : dir + u'/' + name;
 }
 
-bool ConversionDialog::CheckEntries(Entries& entries, const QString& overwriteQuestion)
+QString ConversionDialog::InputPath() const { return JoinPath(DirectoryListBox3->Directory(), Edit6->text()); }
+
+QString ConversionDialog::OutputPath() const { return JoinPath(DirectoryListBox2->Directory(), Edit4->text()); }
+
+QWidget* ConversionDialog::FocusFor(ConversionOutcome outcome) const
+{
+    switch (outcome) {
+    case ConversionOutcome::InvalidValue:
+        return Edit5;
+    case ConversionOutcome::BadInterval:
+        return ComboBox1;
+    case ConversionOutcome::InputNotOpened:
+        return DirectoryListBox3;
+    case ConversionOutcome::SameFile:
+    case ConversionOutcome::OutputNotOpened:
+        return DirectoryListBox2;
+    default:
+        return nullptr;
+    }
+}
+
+void ConversionDialog::Button1Click()
 {
     // A pattern typed as a name filters the file list, and that is all.
     const QString inputName = Edit6->text();
@@ -241,37 +265,44 @@ bool ConversionDialog::CheckEntries(Entries& entries, const QString& overwriteQu
         filtered = true;
     }
     if (filtered)
-        return false;
+        return;
 
-    // A negative value is no pressure and no altitude; neither is a pressure
-    // of 0 kPa, under which no moist-air property exists.
-    const long value = ReadWholeNumber(Edit5->text());
-    if (value < 0 || (RadioButton1->isChecked() && value == 0)) {
-        Refuse(QStringLiteral("Valor inválido em dados de entrada"), Edit5);
-        return false;
-    }
-    entries.value = static_cast<float>(value);
+    ConversionEntries entries;
+    entries.kind = Kind();
+    entries.pressureGiven = RadioButton1->isChecked();
+    entries.valueText = Edit5->text().toStdString();
+    entries.start = {SelectedNumber(ComboBox1), SelectedNumber(ComboBox2), SelectedNumber(ComboBox3)};
+    entries.end = {SelectedNumber(ComboBox4), SelectedNumber(ComboBox5), SelectedNumber(ComboBox6)};
+    entries.inputPath = LocalPath(InputPath());
+    entries.outputPath = LocalPath(OutputPath());
+    FillEntries(entries);
 
-    if (!Funcoes->SetInterval(SelectedNumber(ComboBox1), SelectedNumber(ComboBox2), SelectedNumber(ComboBox3),
-                              SelectedNumber(ComboBox4), SelectedNumber(ComboBox5), SelectedNumber(ComboBox6))) {
-        Refuse(QStringLiteral("Intervalo de tempo nao adequado"), ComboBox1);
-        return false;
+    // The job holds the engine object's files; it ends before the dialog
+    // closes, which destroys that object.
+    ConversionResult result;
+    {
+        ConversionJob job(*Funcoes, entries);
+        const QString question = QString::fromStdString(OverwriteQuestion(entries.kind));
+        result = job.Check([&] { return Messages().AskYesNo(this, question, QStringLiteral("Atenção!!!")); });
+        if (result.outcome == ConversionOutcome::OutputExists)
+            return;  // the user chose to keep the file
+        if (!result.ok()) {
+            Refuse(QString::fromStdString(DescribeConversion(result, entries.kind)), FocusFor(result.outcome));
+            return;
+        }
+        RunBusy([this, &job, &result] {
+            ProgressBarSink progress(ProgressBar1);
+            result = job.Run(progress);
+        });
     }
-    if (!CheckDataStart())
-        return false;
-
-    entries.inputPath = LocalPath(JoinPath(DirectoryListBox3->Directory(), inputName));
-    entries.outputPath = LocalPath(JoinPath(DirectoryListBox2->Directory(), outputName));
-    // Different names can lead to one file (links, "." and ".."): writing
-    // the output would then destroy the input before it is read.
-    if (SameFile(entries.inputPath, entries.outputPath)) {
-        Refuse(QStringLiteral("Arquivos iguais em entrada e saída"), DirectoryListBox2);
-        return false;
+    if (!result.ok()) {
+        Refuse(QString::fromStdString(DescribeConversion(result, entries.kind)), nullptr);
+        return;
     }
-    if (FileExists(entries.outputPath) && !QFileInfo(QFile::decodeName(entries.outputPath.c_str())).isDir() &&
-        !Messages().AskYesNo(this, overwriteQuestion, QStringLiteral("Atenção!!!")))
-        return false;
-    return true;
+    Messages().Show(this, QString::fromStdString(DescribeConversion(result, entries.kind)), QStringLiteral("OK"));
+    if (entries.kind == ConversionKind::Properties)
+        ResetProgress();
+    close();
 }
 
 void ConversionDialog::Refuse(const QString& text, QWidget* focus)
@@ -279,14 +310,6 @@ void ConversionDialog::Refuse(const QString& text, QWidget* focus)
     Messages().Show(this, text, QStringLiteral("Erro"));
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
-}
-
-void ConversionDialog::ApplyPressure(float value)
-{
-    if (RadioButton1->isChecked())
-        Funcoes->SetPressure(value);
-    else
-        Funcoes->SetPressureFromAltitude(value);
 }
 
 void ConversionDialog::BeginBusy()
@@ -310,11 +333,7 @@ void ConversionDialog::RunBusy(const std::function<void()>& run)
     try {
         run();
     } catch (...) {
-        EndBusy();
-        Funcoes->CloseTryInput();
-        Funcoes->ClosePropsOutput();
-        Funcoes->CloseRawInput();
-        Funcoes->CloseTryOutput();
+        EndBusy();  // the job closes its files as the exception leaves it
         throw;
     }
     EndBusy();
@@ -352,8 +371,11 @@ void ConversionDialog::closeEvent(QCloseEvent* event)
     }
     if (mainForm)
         mainForm->setEnabled(true);
-    delete Funcoes;
-    Funcoes = nullptr;
+    if (ownsEngine) {
+        delete Funcoes;
+        Funcoes = nullptr;
+        ownsEngine = false;
+    }
     event->accept();
 }
 

@@ -10,12 +10,9 @@ public:
     // mainForm: the window to enable again when the dialog closes.
     explicit TForm2(QWidget* mainForm = nullptr);
 
-    // OK: checks the entries, opens both files, runs the conversion with the
-    // busy state shown, reports and closes the dialog.
-    void Button1Click() override;
-
 protected:
-    QString ChartFileName() const override;
+    ConversionKind Kind() const override;
+    QString ChartFilePath() const override;
 };
 
 extern TForm2* Form2;

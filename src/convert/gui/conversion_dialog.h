@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "convert/conversion_job.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -84,8 +86,12 @@ public:
     virtual void ApplyOpeningSettings();
     int HelpContext() const { return helpContext; }
 
+    // Opens the dialog for a conversion: a fresh engine object (Funcoes),
+    // owned until the dialog closes, and the settings of each opening.
+    void Open();
+
     // Event handlers.
-    virtual void Button1Click() = 0;  // OK: the conversion procedure
+    void Button1Click();              // OK: the conversion procedure
     void Button2Click();              // Cancelar
     void Button3Click();              // Ajuda
     void BitBtn1Click();              // Visualizar
@@ -100,9 +106,6 @@ public:
     static void RefillDays(QComboBox* days, int month);
     // The number that the chosen text of a list shows (0 when none).
     static int SelectedNumber(const QComboBox* list);
-    // The pressure or altitude as typed: leading blanks, a sign and the
-    // digits that follow, as a whole number ("101.125" is 101, "abc" 0).
-    static long ReadWholeNumber(const QString& text);
     // dir, a "/" and name.
     static QString JoinPath(const QString& dir, const QString& name);
 
@@ -114,34 +117,27 @@ protected:
     // mainForm: the window to enable again when the dialog closes.
     ConversionDialog(QWidget* mainForm, int helpContext);
 
-    // The entries of the OK procedure once its shared checks passed.
-    struct Entries {
-        float value = 0;  // kPa or m
-        std::string inputPath;
-        std::string outputPath;
-    };
-    // The shared checks, in their order: wildcards, the value of Edit5, the
-    // interval, CheckDataStart, the paths, the same file, the overwrite
-    // question. false when one refused (the message, if any, was shown and
-    // the focus moved).
-    bool CheckEntries(Entries& entries, const QString& overwriteQuestion);
-    // A further check after the interval; the TRY dialog checks its data
-    // start here.
-    virtual bool CheckDataStart() { return true; }
-    // The name given to the chart window by Visualizar.
-    virtual QString ChartFileName() const = 0;
+    // What the dialog converts, and the entries only it has.
+    virtual ConversionKind Kind() const = 0;
+    virtual void FillEntries(ConversionEntries&) const {}
+    // The control to correct after a refusal (none when there is nothing to
+    // correct in the dialog).
+    virtual QWidget* FocusFor(ConversionOutcome outcome) const;
+    // The input and output files: each name in the folder of its own list.
+    QString InputPath() const;
+    QString OutputPath() const;
+    // The file that Visualizar shows on the chart.
+    virtual QString ChartFilePath() const = 0;
 
     // Shows a refusal (caption "Erro") and puts the focus on the control to
     // correct.
     void Refuse(const QString& text, QWidget* focus);
-    // Sets the engine's pressure from the checked radio button.
-    void ApplyPressure(float value);
     // While the conversion holds the event loop: Cancelar disabled and
     // "Aguarde..." shown, both painted before the run starts.
     void BeginBusy();
     void EndBusy();
     // Runs a conversion inside the busy state. Should it throw, the busy
-    // state still ends and the engine's files are closed.
+    // state still ends.
     void RunBusy(const std::function<void()>& run);
     // The bar empty, as at the start.
     void ResetProgress();
@@ -162,4 +158,5 @@ private:
 
     QPointer<QWidget> mainForm;
     int helpContext;
+    bool ownsEngine = false;
 };

@@ -9,13 +9,10 @@
 #include <QRadioButton>
 
 #include "bit_btn.h"
-#include "chart/message_boxes.h"
 #include "directory_list_box.h"
 #include "drive_combo_box.h"
-#include "engine/funcoes.h"
 #include "file_list_box.h"
 #include "filter_combo_box.h"
-#include "progress_bar_sink.h"
 
 TForm2* Form2 = nullptr;
 
@@ -56,36 +53,6 @@ TForm2::TForm2(QWidget* mainForm) : ConversionDialog(mainForm, 1)
                  Button2});
 }
 
-QString TForm2::ChartFileName() const { return Edit6->text(); }
+ConversionKind TForm2::Kind() const { return ConversionKind::Properties; }
 
-void TForm2::Button1Click()
-{
-    Entries entries;
-    if (!CheckEntries(entries, QStringLiteral("Arquivo psicrométrico já existente.\nSubstituir?")))
-        return;
-    if (!Funcoes->OpenTryInput(entries.inputPath.c_str())) {
-        Refuse(QStringLiteral("Arquivo TRY de entrada não pode ser aberto"), DirectoryListBox3);
-        return;
-    }
-    if (!Funcoes->OpenPropsOutput(entries.outputPath.c_str())) {
-        Funcoes->CloseTryInput();
-        Refuse(QStringLiteral("Arquivo de saida não pode ser aberto"), DirectoryListBox2);
-        return;
-    }
-    ApplyPressure(entries.value);
-
-    RunBusy([this] {
-        ProgressBarSink progress(ProgressBar1);
-        Funcoes->GenerateProperties(progress);
-    });
-
-    Funcoes->CloseTryInput();
-    // A file that could not be written in full is no result to report.
-    if (!Funcoes->ClosePropsOutput()) {
-        Refuse(QStringLiteral("Erro ao gravar o arquivo de saída"), nullptr);
-        return;
-    }
-    Messages().Show(this, QStringLiteral("Arquivo psicrométrico gerado"), QStringLiteral("OK"));
-    ResetProgress();
-    close();
-}
+QString TForm2::ChartFilePath() const { return InputPath(); }

@@ -9,15 +9,11 @@
 #include <QRadioButton>
 
 #include "bit_btn.h"
-#include "chart/message_boxes.h"
 #include "directory_list_box.h"
 #include "drive_combo_box.h"
-#include "engine/funcoes.h"
 #include "file_list_box.h"
 #include "filter_combo_box.h"
-#include "progress_bar_sink.h"
 #include "radio_group.h"
-#include "try_messages.h"
 
 TForm4* Form4 = nullptr;
 
@@ -103,15 +99,21 @@ void TForm4::ApplyOpeningSettings()
     ComboBox9->setCurrentIndex(0);
 }
 
-QString TForm4::ChartFileName() const { return Edit4->text(); }
+ConversionKind TForm4::Kind() const { return ConversionKind::Try; }
 
-bool TForm4::CheckDataStart()
+void TForm4::FillEntries(ConversionEntries& entries) const
 {
-    if (Funcoes->SetDataStart(SelectedNumber(ComboBox7), SelectedNumber(ComboBox8), SelectedNumber(ComboBox9)))
-        return true;
-    Refuse(QStringLiteral("Inicio dos dados no arquivo nao adequado"), ComboBox7);
-    return false;
+    entries.dataStart = {SelectedNumber(ComboBox7), SelectedNumber(ComboBox8), SelectedNumber(ComboBox9)};
+    entries.rhInput = RadioGroup1->ItemIndex() == 1;
 }
+
+QWidget* TForm4::FocusFor(ConversionOutcome outcome) const
+{
+    return outcome == ConversionOutcome::BadDataStart ? ComboBox7 : ConversionDialog::FocusFor(outcome);
+}
+
+// Visualizar shows the TRY file being generated.
+QString TForm4::ChartFilePath() const { return OutputPath(); }
 
 void TForm4::ComboBox8Change()
 {
@@ -132,42 +134,4 @@ void TForm4::ComboBox8Change()
         ComboBox4->setCurrentIndex(ComboBox4->count() - 1);
         ComboBox6->setCurrentIndex(ComboBox6->findText(QStringLiteral("23")));
     }
-}
-
-void TForm4::Button1Click()
-{
-    Entries entries;
-    if (!CheckEntries(entries, QStringLiteral("Arquivo TRY já existente.\nSubstituir?")))
-        return;
-    if (!Funcoes->OpenRawInput(entries.inputPath.c_str())) {
-        Refuse(QStringLiteral("Arquivo Arq de entrada não pode ser aberto"), DirectoryListBox3);
-        return;
-    }
-    if (!Funcoes->OpenTryOutput(entries.outputPath.c_str())) {
-        Funcoes->CloseRawInput();
-        Refuse(QStringLiteral("Arquivo de saida não pode ser aberto"), DirectoryListBox2);
-        return;
-    }
-    ApplyPressure(entries.value);
-    Funcoes->SetRhInput(RadioGroup1->ItemIndex() == 1);
-
-    TryResult result;
-    RunBusy([this, &result] {
-        ProgressBarSink progress(ProgressBar1);
-        result = Funcoes->GenerateTry(progress);
-    });
-
-    Funcoes->CloseRawInput();
-    const bool written = Funcoes->CloseTryOutput();
-    if (!result.ok()) {
-        Refuse(QString::fromStdString(DescribeTryStop(result)), nullptr);
-        return;
-    }
-    // A file that could not be written in full is no result to report.
-    if (!written) {
-        Refuse(QStringLiteral("Erro ao gravar o arquivo TRY"), nullptr);
-        return;
-    }
-    Messages().Show(this, QStringLiteral("Arquivo TRY gerado"), QStringLiteral("OK"));
-    close();
 }

@@ -1,0 +1,142 @@
+#include "conversion_job.h"
+
+#include <locale>
+#include <sstream>
+#include <sys/stat.h>
+
+#include "engine/file_identity.h"
+
+bool ParseDecimal(const std::string& text, double& value)
+{
+    std::string s = text;
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    int digits = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        ++i;
+        ++digits;
+    }
+    if (i < s.size() && (s[i] == '.' || s[i] == ',')) {
+        s[i] = '.';
+        ++i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0 || i != s.size())
+        return false;
+    std::istringstream in(s);
+    in.imbue(std::locale::classic());
+    in >> value;
+    return !in.fail();
+}
+
+bool ParseEnvironmentValue(const std::string& text, bool pressure, float& value)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && blank(text[first]))
+        ++first;
+    while (last > first && blank(text[last - 1]))
+        --last;
+    double number = 0;
+    if (!ParseDecimal(text.substr(first, last - first), number) || number < 0)
+        return false;
+    const float v = static_cast<float>(number);
+    if (pressure && !(v > 0))
+        return false;
+    value = v;
+    return true;
+}
+
+namespace {
+
+bool IsFolder(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+ConversionJob::ConversionJob(TFuncoes& engine, ConversionEntries entries) : engine_(engine), entries_(std::move(entries)) {}
+
+ConversionJob::~ConversionJob() { CloseAll(); }
+
+void ConversionJob::CloseAll()
+{
+    engine_.CloseTryInput();
+    engine_.ClosePropsOutput();
+    engine_.CloseRawInput();
+    engine_.CloseTryOutput();
+}
+
+ConversionResult ConversionJob::Check(const std::function<bool()>& mayReplaceOutput)
+{
+    const ConversionEntries& e = entries_;
+    const bool props = e.kind == ConversionKind::Properties;
+    auto refuse = [](ConversionOutcome why) {
+        ConversionResult r;
+        r.outcome = why;
+        return r;
+    };
+    // A negative value is no pressure and no altitude; neither is a pressure
+    // of 0 kPa, under which no moist-air property exists.
+    if (!ParseEnvironmentValue(e.valueText, e.pressureGiven, value_))
+        return refuse(ConversionOutcome::InvalidValue);
+    if (!engine_.SetInterval(e.start.day, e.start.month, e.start.hour, e.end.day, e.end.month, e.end.hour))
+        return refuse(ConversionOutcome::BadInterval);
+    if (!props && !engine_.SetDataStart(e.dataStart.day, e.dataStart.month, e.dataStart.hour))
+        return refuse(ConversionOutcome::BadDataStart);
+    if (!e.standardOutput) {
+        // Different names can lead to one file (links, "." and ".."): writing
+        // the output would then destroy the input before it is read.
+        if (SameFile(e.inputPath, e.outputPath))
+            return refuse(ConversionOutcome::SameFile);
+        if (FileExists(e.outputPath) && !IsFolder(e.outputPath) && !mayReplaceOutput())
+            return refuse(ConversionOutcome::OutputExists);
+    }
+    const bool inputOpen = props ? engine_.OpenTryInput(e.inputPath.c_str()) : engine_.OpenRawInput(e.inputPath.c_str());
+    if (!inputOpen)
+        return refuse(ConversionOutcome::InputNotOpened);
+    bool outputOpen;
+    if (e.standardOutput)
+        outputOpen = props ? engine_.AttachPropsOutput(stdout) : engine_.AttachTryOutput(stdout);
+    else
+        outputOpen = props ? engine_.OpenPropsOutput(e.outputPath.c_str()) : engine_.OpenTryOutput(e.outputPath.c_str());
+    if (!outputOpen) {
+        CloseAll();
+        return refuse(ConversionOutcome::OutputNotOpened);
+    }
+    if (e.pressureGiven)
+        engine_.SetPressure(value_);
+    else
+        engine_.SetPressureFromAltitude(value_);
+    engine_.SetRhInput(e.rhInput);
+    return {};
+}
+
+ConversionResult ConversionJob::Run(ProgressSink& progress)
+{
+    ConversionResult result;
+    const bool props = entries_.kind == ConversionKind::Properties;
+    result.run = props ? engine_.GenerateProperties(progress) : engine_.GenerateTry(progress);
+    const bool inputClosed = props ? engine_.CloseTryInput() : engine_.CloseRawInput();
+    // A file that could not be written in full is no result to report.
+    const bool written = props ? engine_.ClosePropsOutput() : engine_.CloseTryOutput();
+    (void)inputClosed;  // nothing is lost when an input fails to close
+    if (!result.run.ok())
+        result.outcome = ConversionOutcome::Stopped;
+    else if (!written)
+        result.outcome = ConversionOutcome::WriteFailed;
+    return result;
+}
+
+ConversionResult ConversionJob::Run()
+{
+    NullProgress none;
+    return Run(none);
+}

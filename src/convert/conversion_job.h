@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/funcoes.h"
+#include "engine/progress.h"
+
+// What a conversion makes.
+enum class ConversionKind {
+    Properties,  // TRY file to properties file
+    Try,         // raw hourly data to TRY file
+};
+
+struct ConversionDate {
+    int day = 1;
+    int month = 1;
+    int hour = 0;
+};
+
+// The entries of one conversion, as the dialogs and the command line take
+// them from the user.
+struct ConversionEntries {
+    ConversionKind kind = ConversionKind::Properties;
+    std::string inputPath;
+    std::string outputPath;
+    bool standardOutput = false;  // write to standard output instead of outputPath
+    bool pressureGiven = false;   // valueText is a pressure in kPa, else an altitude in m
+    std::string valueText = "0";
+    ConversionDate start{1, 1, 0};
+    ConversionDate end{31, 12, 23};
+    ConversionDate dataStart{1, 1, 0};  // date of a raw file's first line
+    bool rhInput = false;               // a raw file's second column is the relative humidity
+};
+
+// How a conversion ended: done, refused before it started (in the order of
+// the checks), or stopped.
+enum class ConversionOutcome {
+    Done,
+    InvalidValue,     // the pressure or altitude is no number, negative, or a pressure of 0
+    BadInterval,      // interval start after its end
+    BadDataStart,     // data start after the interval start
+    SameFile,         // output and input are one file
+    OutputExists,     // and may not be replaced
+    InputNotOpened,   // missing, unreadable or not a regular file
+    OutputNotOpened,
+    Stopped,          // the run stopped early: run.stop says why
+    WriteFailed,      // the output could not be written in full
+};
+
+struct ConversionResult {
+    ConversionOutcome outcome = ConversionOutcome::Done;
+    RunResult run;  // what the run wrote, and why it stopped
+    bool ok() const { return outcome == ConversionOutcome::Done; }
+};
+
+// The pressure (kPa) or altitude (m) as typed: a decimal number with a point
+// or a comma ("101.325", "101,325"), blanks around it allowed; not negative,
+// and a pressure above zero. False for anything else.
+bool ParseEnvironmentValue(const std::string& text, bool pressure, float& value);
+
+// A decimal number with a point or a comma; false for anything else,
+// including exponents and trailing text.
+bool ParseDecimal(const std::string& text, double& value);
+
+// One conversion on the engine object: Check runs the checks in their order
+// and opens both files; Run converts and closes them. Files left open (a
+// refusal after opening, an exception) are closed by the destructor.
+class ConversionJob {
+public:
+    ConversionJob(TFuncoes& engine, ConversionEntries entries);
+    ~ConversionJob();
+    ConversionJob(const ConversionJob&) = delete;
+    ConversionJob& operator=(const ConversionJob&) = delete;
+
+    // mayReplaceOutput is asked only when the output exists (and is not a
+    // folder); false refuses with OutputExists.
+    ConversionResult Check(const std::function<bool()>& mayReplaceOutput);
+    ConversionResult Run(ProgressSink& progress);
+    ConversionResult Run();
+
+    const ConversionEntries& Entries() const { return entries_; }
+
+private:
+    void CloseAll();
+
+    TFuncoes& engine_;
+    ConversionEntries entries_;
+    float value_ = 0;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "conversion_job.h"
+
+// The program's messages (Portuguese) about conversions, each text in one
+// place, for the dialogs and the command line alike.
+
+// Why a run stopped early: the reason and the input file's line. Empty for a
+// complete run.
+std::string DescribeRunStop(const RunResult& result);
+
+// The message for a conversion's outcome: the refusal, the stop, the failed
+// write or the success ("Arquivo psicrométrico gerado"). Empty when there is
+// nothing to say.
+std::string DescribeConversion(const ConversionResult& result, ConversionKind kind);
+
+// "N horas gravadas" or "N registros gravados".
+std::string DescribeWritten(const ConversionResult& result, ConversionKind kind);
+
+// The question before an existing output is replaced.
+std::string OverwriteQuestion(ConversionKind kind);

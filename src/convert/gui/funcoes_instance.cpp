@@ -1,0 +1,3 @@
+#include "funcoes_instance.h"
+
+TFuncoes* Funcoes = nullptr;
