@@ -9,7 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:?usage: fuzz/run-fuzzers.sh SECONDS [TARGET...]}"
 shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_properties fuzz_try fuzz_chart)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_properties fuzz_try fuzz_chart fuzz_epw)
 build="$root/build-fuzz"
 
 if [ ! -f "$build/build.ninja" ]; then
@@ -24,9 +24,13 @@ for t in "${targets[@]}"; do
   artifacts="$build/artifacts/$t"
   mkdir -p "$corpus" "$artifacts"
   # Seeds: every fixture behind a few bytes of settings.
+  case "$t" in
+    fuzz_epw) prefixes=('\x00' '\x03') ;;  # one byte: the columns used
+    *) prefixes=('\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' '\x01\x00\x00\x00\x0b\x1e\x17\x00\x00\x00\x00\x00') ;;
+  esac
   for f in "$root"/tests/data/*; do
     [ -f "$f" ] || continue
-    for prefix in '\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' '\x01\x00\x00\x00\x0b\x1e\x17\x00\x00\x00\x00\x00'; do
+    for prefix in "${prefixes[@]}"; do
       seed="$corpus/seed-$(basename "$f")-${#prefix}-$(printf '%s' "$prefix" | md5sum | cut -c1-6)"
       { printf "$prefix"; cat "$f"; } > "$seed"
     done

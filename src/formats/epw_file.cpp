@@ -1,0 +1,403 @@
+#include "epw_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int HeaderLines = 8;
+constexpr int RecordFields = 10;
+constexpr double MarkerTolerance = 1e-9;
+constexpr double MissingTemperature = 99.9;
+constexpr double MissingHumidity = 999;
+constexpr double MissingPressure = 999999;
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// Field numbers (1-based) of a data record.
+enum Field { Month = 2, Day = 3, Hour = 4, DryBulb = 7, DewPoint = 8, Humidity = 9, Pressure = 10 };
+
+// Days of a month, 29 for February: the year is not known.
+int MaxDaysInMonth(int month)
+{
+    static const int days[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return days[month - 1];
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view Trimmed(std::string_view s)
+{
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string> SplitFields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = line.find(',', start);
+        if (comma == std::string::npos) {
+            fields.emplace_back(line, start);
+            return fields;
+        }
+        fields.emplace_back(line, start, comma - start);
+        start = comma + 1;
+    }
+}
+
+bool IsMarker(double value, double marker) { return std::fabs(value - marker) <= MarkerTolerance; }
+
+// A whole number from lo to hi.
+bool WholeIn(double value, int lo, int hi, int& whole)
+{
+    if (value != std::floor(value) || value < lo || value > hi)
+        return false;
+    whole = static_cast<int>(value);
+    return true;
+}
+
+std::string Cut(std::string_view text)
+{
+    return std::string(text.substr(0, EpwProblemTextMax));
+}
+
+struct Date {
+    int month, day, hour;  // hour 1-24
+};
+
+// The dates that may follow a record: the next hour, the next day's first
+// hour or the next month's; after 28 February both 29 February and 1 March.
+// None after 31 December hour 24.
+std::vector<Date> Successors(const Date& d)
+{
+    if (d.hour < 24)
+        return {{d.month, d.day, d.hour + 1}};
+    std::vector<Date> next;
+    const bool lastOfMonth = d.day == MaxDaysInMonth(d.month) || (d.month == 2 && d.day == 28);
+    if (d.day < MaxDaysInMonth(d.month))
+        next.push_back({d.month, d.day + 1, 1});
+    if (lastOfMonth && d.month < 12)
+        next.push_back({d.month + 1, 1, 1});
+    return next;
+}
+
+// The first of month, day, hour in which a date differs from the nearest of
+// the expected ones.
+int FirstDifferingField(const Date& got, const std::vector<Date>& expected)
+{
+    int best = Month;
+    for (const Date& e : expected) {
+        int field = 0;
+        if (got.month != e.month)
+            field = Month;
+        else if (got.day != e.day)
+            field = Day;
+        else
+            field = Hour;
+        if (field > best)
+            best = field;
+    }
+    return best;
+}
+
+}  // namespace
+
+const char* EpwFieldName(int field)
+{
+    switch (field) {
+    case Month:
+        return "mês";
+    case Day:
+        return "dia";
+    case Hour:
+        return "hora";
+    case DryBulb:
+        return "temperatura de bulbo seco";
+    case DewPoint:
+        return "temperatura de ponto de orvalho";
+    case Humidity:
+        return "umidade relativa";
+    case Pressure:
+        return "pressão atmosférica";
+    default:
+        return "";
+    }
+}
+
+bool ParseEpwNumber(const std::string& text, double& value)
+{
+    const std::string_view s = Trimmed(text);
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    const size_t intStart = i;
+    while (i < s.size() && IsDigit(s[i]))
+        ++i;
+    if (i == intStart)
+        return false;
+    if (i < s.size() && s[i] == '.') {
+        const size_t fracStart = ++i;
+        while (i < s.size() && IsDigit(s[i]))
+            ++i;
+        if (i == fracStart)
+            return false;
+    }
+    if (i != s.size())
+        return false;
+    // from_chars takes no leading '+' and ignores the C locale (a Qt program
+    // may run with a decimal comma).
+    const size_t from = s[0] == '+' ? 1 : 0;
+    double v = 0;
+    const auto r = std::from_chars(s.data() + from, s.data() + s.size(), v, std::chars_format::fixed);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v))
+        return false;
+    value = v == 0 ? 0.0 : v;  // no negative zero
+    return true;
+}
+
+bool LooksLikeEpw(const std::string& path)
+{
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in)
+        return false;
+    const bool epw = LooksLikeEpw(in);
+    std::fclose(in);
+    return epw;
+}
+
+bool LooksLikeEpw(std::FILE* in)
+{
+    static const char tag[] = "LOCATION,";
+    constexpr size_t n = sizeof tag - 1;
+    const long position = std::ftell(in);
+    if (position < 0)
+        return false;
+    char start[n];
+    const size_t got = std::fread(start, 1, n, in);
+    const bool failed = std::ferror(in);
+    if (std::fseek(in, position, SEEK_SET) != 0)
+        return false;
+    return !failed && got == n && std::string_view(start, n) == std::string_view(tag, n);
+}
+
+EpwReader::EpwReader(std::FILE* in, EpwNeeds needs) : in_(in), needs_(needs) {}
+
+EpwReader::Line EpwReader::ReadLine(std::string& line)
+{
+    line.clear();
+    int c;
+    while ((c = std::getc(in_)) != EOF && c != '\n')
+        line.push_back(static_cast<char>(c));
+    if (std::ferror(in_))
+        return Line::Failed;
+    if (c == EOF && line.empty())
+        return Line::End;
+    ++line_;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return Line::Read;
+}
+
+void EpwReader::SetProblem(EpwError error, long line, int field, const std::string& text, EpwProblem& problem)
+{
+    problem = EpwProblem{error, line, field, Cut(text)};
+    failed_ = problem;
+}
+
+EpwReader::Next EpwReader::Fail(EpwError error, long line, int field, const std::string& text, EpwProblem& problem)
+{
+    SetProblem(error, line, field, text, problem);
+    return Next::Error;
+}
+
+bool EpwReader::ReadHeader(EpwHeader& header, EpwProblem& problem)
+{
+    if (failed_) {
+        problem = *failed_;
+        return false;
+    }
+    headerRead_ = true;
+    header = EpwHeader{};
+    problem = EpwProblem{};
+    std::string line;
+    bool designSeen = false;
+    for (int i = 1; i <= HeaderLines; ++i) {
+        const Line got = ReadLine(line);
+        if (got == Line::Failed) {
+            SetProblem(EpwError::ReadFailed, line_ + 1, 0, "", problem);
+            return false;
+        }
+        if (got == Line::End) {
+            SetProblem(EpwError::HeaderTooShort, line_ + 1, 0, "", problem);
+            return false;
+        }
+        const std::vector<std::string> fields = SplitFields(line);
+        if (i == 1) {
+            if (fields[0] != "LOCATION") {
+                SetProblem(EpwError::BadLocation, line_, 1, fields[0], problem);
+                return false;
+            }
+            if (fields.size() < 10) {
+                SetProblem(EpwError::BadLocation, line_, 10, "", problem);
+                return false;
+            }
+            if (!ParseEpwNumber(fields[9], header.elevationM)) {
+                SetProblem(EpwError::BadLocation, line_, 10, fields[9], problem);
+                return false;
+            }
+            header.station = std::string(Trimmed(fields[1]));
+            continue;
+        }
+        if (line.rfind("DESIGN CONDITIONS", 0) != 0 || designSeen)
+            continue;
+        designSeen = true;
+        // "DESIGN CONDITIONS,n,source,,Heating,month,DB99.6,DB99,...,Cooling,
+        // month,range,DB0.4,MCWB0.4,DB1,MCWB1,DB2,MCWB2,..."; anything else
+        // leaves the station without design values.
+        double count = 0;
+        if (fields.size() < 2 || !ParseEpwNumber(fields[1], count) || count < 1)
+            continue;
+        auto valuesAfter = [&fields](const char* token, double* values, size_t n) {
+            for (size_t k = 0; k < fields.size(); ++k) {
+                if (Trimmed(fields[k]) != token)
+                    continue;
+                if (k + n >= fields.size())
+                    return false;
+                for (size_t j = 0; j < n; ++j)
+                    if (!ParseEpwNumber(fields[k + 1 + j], values[j]))
+                        return false;
+                return true;
+            }
+            return false;
+        };
+        double heating[3], cooling[8];
+        int month;
+        if (!valuesAfter("Heating", heating, 3) || !valuesAfter("Cooling", cooling, 8) ||
+            !WholeIn(heating[0], 1, 12, month) || !WholeIn(cooling[0], 1, 12, month))
+            continue;
+        EpwDesignConditions d;
+        d.heatingDb996 = heating[1];
+        d.heatingDb99 = heating[2];
+        for (int k = 0; k < 3; ++k) {
+            d.coolingDb[k] = cooling[2 + 2 * k];
+            d.coolingMcwb[k] = cooling[3 + 2 * k];
+        }
+        header.design = d;
+    }
+    return true;
+}
+
+EpwReader::Next EpwReader::ReadRecord(EpwRecord& record, EpwProblem& problem)
+{
+    if (failed_) {
+        problem = *failed_;
+        return Next::Error;
+    }
+    if (!headerRead_) {
+        EpwHeader ignored;
+        if (!ReadHeader(ignored, problem))
+            return Next::Error;
+    }
+    if (ended_)
+        return Next::End;
+    std::string line;
+    Line got = ReadLine(line);
+    if (got == Line::Read && line.empty()) {
+        // Blank lines are allowed only as the file's end.
+        const long blank = line_;
+        while ((got = ReadLine(line)) == Line::Read && line.empty()) {
+        }
+        if (got == Line::Read)
+            return Fail(EpwError::TooFewFields, blank, 2, "", problem);
+    }
+    if (got == Line::Failed)
+        return Fail(EpwError::ReadFailed, line_ + 1, 0, "", problem);
+    if (got == Line::End) {
+        ended_ = true;
+        return Next::End;
+    }
+    return CheckRecord(line, record, problem);
+}
+
+EpwReader::Next EpwReader::CheckRecord(const std::string& line, EpwRecord& record, EpwProblem& problem)
+{
+    const std::vector<std::string> fields = SplitFields(line);
+    if (fields.size() < RecordFields)
+        return Fail(EpwError::TooFewFields, line_, static_cast<int>(fields.size()) + 1, line, problem);
+    auto number = [&fields](int field, double& value) { return ParseEpwNumber(fields[field - 1], value); };
+
+    double value;
+    Date date{};
+    int* parts[3] = {&date.month, &date.day, &date.hour};
+    for (int field = Month; field <= Hour; ++field) {
+        if (!number(field, value))
+            return Fail(EpwError::NotANumber, line_, field, fields[field - 1], problem);
+        const int hi = field == Month ? 12 : field == Day ? MaxDaysInMonth(date.month) : 24;
+        if (!WholeIn(value, 1, hi, *parts[field - Month]))
+            return Fail(EpwError::BadDate, line_, field, fields[field - 1], problem);
+    }
+    if (havePrevious_) {
+        const std::vector<Date> expected = Successors({previousMonth_, previousDay_, previousHour_});
+        bool follows = false;
+        for (const Date& e : expected)
+            follows = follows || (e.month == date.month && e.day == date.day && e.hour == date.hour);
+        if (!follows)
+            return Fail(EpwError::NotConsecutive, line_, FirstDifferingField(date, expected),
+                        fields[1] + "," + fields[2] + "," + fields[3], problem);
+    }
+
+    EpwRecord r;
+    r.line = line_;
+    r.month = date.month;
+    r.day = date.day;
+    r.hour = date.hour - 1;
+
+    if (!number(DryBulb, r.dryBulbC))
+        return Fail(EpwError::NotANumber, line_, DryBulb, fields[DryBulb - 1], problem);
+    if (IsMarker(r.dryBulbC, MissingTemperature))
+        return Fail(EpwError::MissingValue, line_, DryBulb, fields[DryBulb - 1], problem);
+
+    if (!number(DewPoint, r.dewPointC))
+        return Fail(EpwError::NotANumber, line_, DewPoint, fields[DewPoint - 1], problem);
+    if (IsMarker(r.dewPointC, MissingTemperature)) {
+        if (!needs_.relativeHumidity)
+            return Fail(EpwError::MissingValue, line_, DewPoint, fields[DewPoint - 1], problem);
+        r.dewPointC = NaN;
+    }
+
+    r.relativeHumidityPercent = NaN;
+    if (needs_.relativeHumidity) {
+        if (!number(Humidity, r.relativeHumidityPercent))
+            return Fail(EpwError::NotANumber, line_, Humidity, fields[Humidity - 1], problem);
+        if (IsMarker(r.relativeHumidityPercent, MissingHumidity))
+            return Fail(EpwError::MissingValue, line_, Humidity, fields[Humidity - 1], problem);
+        if (r.relativeHumidityPercent <= 0)
+            return Fail(EpwError::HumidityNotPositive, line_, Humidity, fields[Humidity - 1], problem);
+    }
+
+    r.stationPressurePa = NaN;
+    if (needs_.stationPressure) {
+        if (!number(Pressure, r.stationPressurePa))
+            return Fail(EpwError::NotANumber, line_, Pressure, fields[Pressure - 1], problem);
+        if (IsMarker(r.stationPressurePa, MissingPressure))
+            return Fail(EpwError::MissingValue, line_, Pressure, fields[Pressure - 1], problem);
+        if (r.stationPressurePa <= 0)
+            return Fail(EpwError::PressureNotPositive, line_, Pressure, fields[Pressure - 1], problem);
+    }
+
+    havePrevious_ = true;
+    previousMonth_ = date.month;
+    previousDay_ = date.day;
+    previousHour_ = date.hour;
+    record = r;
+    problem = EpwProblem{};
+    return Next::Record;
+}
