@@ -10,6 +10,7 @@ packages=(
   g++ cmake ninja-build pkgconf
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth
   clang libclang-rt-14-dev

@@ -1,0 +1,464 @@
+#include "summary/summary_report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+// The report's Portuguese words, each in one place.
+namespace text {
+constexpr const char* kTitle = "Resumo climático";
+constexpr const char* kFile = "Arquivo: ";
+constexpr const char* kStation = "Estação: ";
+constexpr const char* kPressure = "Pressão: ";
+constexpr const char* kPressureHourly = "horária da estação";
+constexpr const char* kHours = "Horas: ";
+constexpr const char* kAbsent = "—";
+
+constexpr const char* kHeating = "Condições de projeto: aquecimento";
+constexpr const char* kCooling = "Condições de projeto: resfriamento";
+constexpr const char* kEvaporation = "Condições de projeto: evaporação";
+constexpr const char* kDehumidification = "Condições de projeto: desumidificação";
+constexpr const char* kEnthalpy = "Condições de projeto: entalpia";
+constexpr const char* kMonthly = "Médias e extremos mensais";
+constexpr const char* kBins = "Horas por faixa de TBS";
+
+constexpr const char* kFrequency = "Frequência";
+constexpr const char* kDb = "TBS (°C)";
+constexpr const char* kWb = "TBU (°C)";
+constexpr const char* kDp = "TO (°C)";
+constexpr const char* kW = "W (g/kg)";
+constexpr const char* kH = "h (kJ/kg)";
+constexpr const char* kMcwb = "TBU coinc. médio (°C)";
+constexpr const char* kMcdb = "TBS coinc. médio (°C)";
+constexpr const char* kStationDb = "Estação: TBS (°C)";
+constexpr const char* kStationMcwb = "Estação: TBU coinc. médio (°C)";
+constexpr const char* kStationNote = "Estação: valores da estação (ASHRAE, longo prazo).";
+constexpr const char* kWHourlyNote = "W ausente: pressão horária da estação.";
+
+constexpr const char* kMonth = "Mês";
+constexpr const char* kHoursColumn = "Horas";
+constexpr const char* kDbMean = "TBS média (°C)";
+constexpr const char* kDbMin = "TBS mín. (°C)";
+constexpr const char* kDbMax = "TBS máx. (°C)";
+constexpr const char* kWbMean = "TBU média (°C)";
+constexpr const char* kDpMean = "TO média (°C)";
+constexpr const char* kRhMean = "UR média (%)";
+constexpr const char* kWMean = "W média (g/kg)";
+constexpr const char* kWMax = "W máx. (g/kg)";
+constexpr const char* kHMean = "h média (kJ/kg)";
+constexpr const char* kHMax = "h máx. (kJ/kg)";
+constexpr const char* kYear = "Ano";
+constexpr const char* kMonthNames[12] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
+                                         "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
+
+constexpr const char* kBinRange = "Faixa TBS (°C)";
+constexpr const char* kBinMcwb = "TBU coinc. (°C)";
+constexpr const char* kBinTo = " a ";
+
+constexpr const char* kLegend =
+    "TBS: temperatura de bulbo seco; TBU: temperatura de bulbo úmido; TO: temperatura de "
+    "orvalho; UR: umidade relativa; W: razão de umidade; h: entalpia.";
+}  // namespace text
+
+// Names of the frequencies in JSON and CSV, and in the tables.
+constexpr const char* kHeatingKeys[2] = {"99.6", "99"};
+constexpr const char* kExceededKeys[3] = {"0.4", "1", "2"};
+constexpr const char* kHeatingLabels[2] = {"99,6 %", "99 %"};
+constexpr const char* kExceededLabels[3] = {"0,4 %", "1 %", "2 %"};
+
+double Rounded(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double r = std::round(value * scale) / scale;
+    return r == 0 ? 0.0 : r;  // no "-0.00"
+}
+
+// value rounded and written with point decimals; trimToTwo drops zeros beyond the second decimal.
+std::string Number(double value, int decimals, bool trimToTwo = false)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, Rounded(value, decimals));
+    std::string s = buf;
+    if (trimToTwo) {
+        const std::size_t point = s.find('.');
+        while (point != std::string::npos && s.size() > point + 3 && s.back() == '0')
+            s.pop_back();
+    }
+    return s;
+}
+
+std::string WithComma(std::string s)
+{
+    for (char& c : s)
+        if (c == '.')
+            c = ',';
+    return s;
+}
+
+// Cell of a table: decimal comma, a dash when absent.
+std::string Cell(const std::optional<double>& value, int decimals)
+{
+    return value && std::isfinite(*value) ? WithComma(Number(*value, decimals)) : text::kAbsent;
+}
+
+std::string PressureText(double kPa)
+{
+    return Number(kPa, kPressureDecimals, true);
+}
+
+nlohmann::json JsonNumber(const std::optional<double>& value, int decimals)
+{
+    if (!value || !std::isfinite(*value))
+        return nullptr;
+    return Rounded(*value, decimals);
+}
+
+nlohmann::json JsonPressure(const std::optional<double>& kPa)
+{
+    if (!kPa || !std::isfinite(*kPa))
+        return nullptr;
+    return Rounded(*kPa, kPressureDecimals);
+}
+
+std::string CsvNumber(const std::optional<double>& value, int decimals)
+{
+    return value && std::isfinite(*value) ? Number(*value, decimals) : std::string();
+}
+
+nlohmann::json StatsJson(const SummaryStats& s)
+{
+    nlohmann::json j;
+    j["hours"] = s.hours;
+    j["db_mean"] = JsonNumber(s.dbMean, kTemperatureDecimals);
+    j["db_min"] = JsonNumber(s.dbMin, kTemperatureDecimals);
+    j["db_max"] = JsonNumber(s.dbMax, kTemperatureDecimals);
+    j["wb_mean"] = JsonNumber(s.wbMean, kTemperatureDecimals);
+    j["dp_mean"] = JsonNumber(s.dpMean, kTemperatureDecimals);
+    j["rh_mean"] = JsonNumber(s.rhMean, kPercentDecimals);
+    j["w_mean"] = JsonNumber(s.wMean, kHumidityRatioDecimals);
+    j["w_max"] = JsonNumber(s.wMax, kHumidityRatioDecimals);
+    j["h_mean"] = JsonNumber(s.hMean, kEnthalpyDecimals);
+    j["h_max"] = JsonNumber(s.hMax, kEnthalpyDecimals);
+    return j;
+}
+
+nlohmann::json PairsJson(const std::array<DesignValue, 3>& values, const char* valueName,
+                         int valueDecimals, const char* coincidentName)
+{
+    nlohmann::json j = nlohmann::json::object();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        j[kExceededKeys[i]] = {{valueName, JsonNumber(values[i].value, valueDecimals)},
+                               {coincidentName, JsonNumber(values[i].coincident, kTemperatureDecimals)}};
+    return j;
+}
+
+std::vector<std::string> StatsRow(const std::string& name, const SummaryStats& s)
+{
+    return {name,
+            std::to_string(s.hours),
+            Cell(s.dbMean, kTemperatureDecimals),
+            Cell(s.dbMin, kTemperatureDecimals),
+            Cell(s.dbMax, kTemperatureDecimals),
+            Cell(s.wbMean, kTemperatureDecimals),
+            Cell(s.dpMean, kTemperatureDecimals),
+            Cell(s.rhMean, kPercentDecimals),
+            Cell(s.wMean, kHumidityRatioDecimals),
+            Cell(s.wMax, kHumidityRatioDecimals),
+            Cell(s.hMean, kEnthalpyDecimals),
+            Cell(s.hMax, kEnthalpyDecimals)};
+}
+
+// Width of UTF-8 text in characters (every byte that does not continue a character).
+std::size_t TextWidth(std::string_view s)
+{
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+void Pad(std::string& out, std::size_t count)
+{
+    out.append(count, ' ');
+}
+
+// A table as text: first column to the left, the others to the right, two spaces between.
+std::string TableText(const SummaryTable& t)
+{
+    std::vector<std::size_t> widths(t.columns.size());
+    for (std::size_t c = 0; c < t.columns.size(); ++c)
+        widths[c] = TextWidth(t.columns[c]);
+    for (const auto& row : t.rows)
+        for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], TextWidth(row[c]));
+
+    auto line = [&](const std::vector<std::string>& cells) {
+        std::string out;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            const std::string& cell = c < cells.size() ? cells[c] : std::string();
+            const std::size_t gap = widths[c] - TextWidth(cell);
+            if (c > 0)
+                out += "  ";
+            if (c == 0) {
+                out += cell;
+                if (c + 1 < widths.size())
+                    Pad(out, gap);
+            } else {
+                Pad(out, gap);
+                out += cell;
+            }
+        }
+        return out + "\n";
+    };
+
+    std::string out = std::string(t.title) + "\n\n";
+    out += line(t.columns);
+    std::vector<std::string> rules;
+    for (std::size_t w : widths)
+        rules.push_back(std::string(w, '-'));
+    out += line(rules);
+    for (const auto& row : t.rows)
+        out += line(row);
+    if (!t.note.empty())
+        out += t.note + "\n";
+    return out;
+}
+
+}  // namespace
+
+std::vector<SummaryTable> SummaryTables(const ClimateSummary& s)
+{
+    const DesignConditions& d = s.design;
+    const std::optional<StationDesign>& station = s.stationDesign;
+    std::vector<SummaryTable> tables;
+
+    SummaryTable heating{text::kHeating, {text::kFrequency, text::kDb}, {}, {}};
+    if (station) {
+        heating.columns.push_back(text::kStationDb);
+        heating.note = text::kStationNote;
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        std::vector<std::string> row{kHeatingLabels[i], Cell(d.heatingDbC[i], kTemperatureDecimals)};
+        if (station)
+            row.push_back(Cell(i == 0 ? station->heatingDb996 : station->heatingDb99, kTemperatureDecimals));
+        heating.rows.push_back(row);
+    }
+    tables.push_back(heating);
+
+    SummaryTable cooling{text::kCooling, {text::kFrequency, text::kDb, text::kMcwb}, {}, {}};
+    if (station) {
+        cooling.columns.push_back(text::kStationDb);
+        cooling.columns.push_back(text::kStationMcwb);
+        cooling.note = text::kStationNote;
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        std::vector<std::string> row{kExceededLabels[i], Cell(d.cooling[i].value, kTemperatureDecimals),
+                                     Cell(d.cooling[i].coincident, kTemperatureDecimals)};
+        if (station) {
+            row.push_back(Cell(station->coolingDb[i], kTemperatureDecimals));
+            row.push_back(Cell(station->coolingMcwb[i], kTemperatureDecimals));
+        }
+        cooling.rows.push_back(row);
+    }
+    tables.push_back(cooling);
+
+    SummaryTable evaporation{text::kEvaporation, {text::kFrequency, text::kWb, text::kMcdb}, {}, {}};
+    for (std::size_t i = 0; i < 3; ++i)
+        evaporation.rows.push_back({kExceededLabels[i], Cell(d.evaporation[i].value, kTemperatureDecimals),
+                                    Cell(d.evaporation[i].coincident, kTemperatureDecimals)});
+    tables.push_back(evaporation);
+
+    SummaryTable dehumidification{
+        text::kDehumidification, {text::kFrequency, text::kDp, text::kW, text::kMcdb}, {}, {}};
+    if (!s.pressureKPa)
+        dehumidification.note = text::kWHourlyNote;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const DehumidificationValue& v = d.dehumidification[i];
+        dehumidification.rows.push_back({kExceededLabels[i], Cell(v.dewPointC, kTemperatureDecimals),
+                                         Cell(v.humidityRatioGPerKg, kHumidityRatioDecimals),
+                                         Cell(v.mcdbC, kTemperatureDecimals)});
+    }
+    tables.push_back(dehumidification);
+
+    SummaryTable enthalpy{text::kEnthalpy, {text::kFrequency, text::kH, text::kMcdb}, {}, {}};
+    for (std::size_t i = 0; i < 3; ++i)
+        enthalpy.rows.push_back({kExceededLabels[i], Cell(d.enthalpy[i].value, kEnthalpyDecimals),
+                                 Cell(d.enthalpy[i].coincident, kTemperatureDecimals)});
+    tables.push_back(enthalpy);
+
+    SummaryTable monthly{text::kMonthly,
+                         {text::kMonth, text::kHoursColumn, text::kDbMean, text::kDbMin, text::kDbMax,
+                          text::kWbMean, text::kDpMean, text::kRhMean, text::kWMean, text::kWMax,
+                          text::kHMean, text::kHMax},
+                         {},
+                         {}};
+    for (int m = 0; m < 12; ++m)
+        monthly.rows.push_back(StatsRow(text::kMonthNames[m], s.months[m]));
+    monthly.rows.push_back(StatsRow(text::kYear, s.year));
+    tables.push_back(monthly);
+
+    SummaryTable bins{text::kBins, {text::kBinRange, text::kHoursColumn, text::kBinMcwb}, {}, {}};
+    for (const char* name : text::kMonthNames)
+        bins.columns.push_back(name);
+    for (const DryBulbBin& b : s.bins) {
+        std::vector<std::string> row{std::to_string(b.dbMinC) + text::kBinTo + std::to_string(b.dbMaxC),
+                                     std::to_string(b.hours), Cell(b.mcwbC, kTemperatureDecimals)};
+        for (int n : b.monthHours)
+            row.push_back(std::to_string(n));
+        bins.rows.push_back(row);
+    }
+    tables.push_back(bins);
+    return tables;
+}
+
+nlohmann::json SummaryJson(const ClimateSummary& s)
+{
+    nlohmann::json j;
+    j["file"] = s.file;
+    j["station"] = s.station;
+    j["hours"] = s.hours;
+    j["pressure_kPa"] = JsonPressure(s.pressureKPa);
+
+    nlohmann::json months = nlohmann::json::array();
+    for (int m = 0; m < 12; ++m) {
+        nlohmann::json month = StatsJson(s.months[m]);
+        month["month"] = m + 1;
+        months.push_back(month);
+    }
+    j["months"] = months;
+    j["year"] = StatsJson(s.year);
+
+    const DesignConditions& d = s.design;
+    nlohmann::json design;
+    design["heating_db"] = {{kHeatingKeys[0], JsonNumber(d.heatingDbC[0], kTemperatureDecimals)},
+                            {kHeatingKeys[1], JsonNumber(d.heatingDbC[1], kTemperatureDecimals)}};
+    design["cooling_db"] = PairsJson(d.cooling, "db", kTemperatureDecimals, "mcwb");
+    design["evaporation_wb"] = PairsJson(d.evaporation, "wb", kTemperatureDecimals, "mcdb");
+    nlohmann::json dehumidification = nlohmann::json::object();
+    for (std::size_t i = 0; i < 3; ++i) {
+        const DehumidificationValue& v = d.dehumidification[i];
+        dehumidification[kExceededKeys[i]] = {{"dp", JsonNumber(v.dewPointC, kTemperatureDecimals)},
+                                              {"w", JsonNumber(v.humidityRatioGPerKg, kHumidityRatioDecimals)},
+                                              {"mcdb", JsonNumber(v.mcdbC, kTemperatureDecimals)}};
+    }
+    design["dehumidification_dp"] = dehumidification;
+    design["enthalpy"] = PairsJson(d.enthalpy, "h", kEnthalpyDecimals, "mcdb");
+    j["design"] = design;
+
+    nlohmann::json bins = nlohmann::json::array();
+    for (const DryBulbBin& b : s.bins) {
+        bins.push_back({{"db_min", b.dbMinC},
+                        {"db_max", b.dbMaxC},
+                        {"hours", b.hours},
+                        {"mcwb", JsonNumber(b.mcwbC, kTemperatureDecimals)},
+                        {"months", b.monthHours}});
+    }
+    j["bins"] = bins;
+
+    if (s.stationDesign) {
+        const StationDesign& st = *s.stationDesign;
+        nlohmann::json station;
+        station["heating_db"] = {{kHeatingKeys[0], JsonNumber(st.heatingDb996, kTemperatureDecimals)},
+                                 {kHeatingKeys[1], JsonNumber(st.heatingDb99, kTemperatureDecimals)}};
+        nlohmann::json cooling = nlohmann::json::object();
+        for (std::size_t i = 0; i < 3; ++i)
+            cooling[kExceededKeys[i]] = {{"db", JsonNumber(st.coolingDb[i], kTemperatureDecimals)},
+                                         {"mcwb", JsonNumber(st.coolingMcwb[i], kTemperatureDecimals)}};
+        station["cooling_db"] = cooling;
+        j["station_design"] = station;
+    } else {
+        j["station_design"] = nullptr;
+    }
+    return j;
+}
+
+std::string CsvField(const std::string& field)
+{
+    if (field.find_first_of(",\"\r\n") == std::string::npos)
+        return field;
+    std::string out = "\"";
+    for (char c : field) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string SummaryCsvHeader()
+{
+    std::vector<std::string> names{"file", "station", "hours", "pressure_kPa"};
+    for (const char* k : kHeatingKeys)
+        names.push_back(std::string("heating_db_") + k);
+    for (const char* k : kExceededKeys) {
+        names.push_back(std::string("cooling_db_") + k);
+        names.push_back(std::string("cooling_mcwb_") + k);
+    }
+    for (const char* k : kExceededKeys) {
+        names.push_back(std::string("evaporation_wb_") + k);
+        names.push_back(std::string("evaporation_mcdb_") + k);
+    }
+    for (const char* k : kExceededKeys) {
+        names.push_back(std::string("dehumidification_dp_") + k);
+        names.push_back(std::string("dehumidification_w_") + k);
+        names.push_back(std::string("dehumidification_mcdb_") + k);
+    }
+    for (const char* k : kExceededKeys) {
+        names.push_back(std::string("enthalpy_h_") + k);
+        names.push_back(std::string("enthalpy_mcdb_") + k);
+    }
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        out += (i ? "," : "") + names[i];
+    return out;
+}
+
+std::string SummaryCsvRow(const ClimateSummary& s)
+{
+    const DesignConditions& d = s.design;
+    std::vector<std::string> f{CsvField(s.file), CsvField(s.station), std::to_string(s.hours),
+                               s.pressureKPa && std::isfinite(*s.pressureKPa) ? PressureText(*s.pressureKPa)
+                                                                               : std::string()};
+    for (const auto& v : d.heatingDbC)
+        f.push_back(CsvNumber(v, kTemperatureDecimals));
+    for (const DesignValue& v : d.cooling) {
+        f.push_back(CsvNumber(v.value, kTemperatureDecimals));
+        f.push_back(CsvNumber(v.coincident, kTemperatureDecimals));
+    }
+    for (const DesignValue& v : d.evaporation) {
+        f.push_back(CsvNumber(v.value, kTemperatureDecimals));
+        f.push_back(CsvNumber(v.coincident, kTemperatureDecimals));
+    }
+    for (const DehumidificationValue& v : d.dehumidification) {
+        f.push_back(CsvNumber(v.dewPointC, kTemperatureDecimals));
+        f.push_back(CsvNumber(v.humidityRatioGPerKg, kHumidityRatioDecimals));
+        f.push_back(CsvNumber(v.mcdbC, kTemperatureDecimals));
+    }
+    for (const DesignValue& v : d.enthalpy) {
+        f.push_back(CsvNumber(v.value, kEnthalpyDecimals));
+        f.push_back(CsvNumber(v.coincident, kTemperatureDecimals));
+    }
+    std::string out;
+    for (std::size_t i = 0; i < f.size(); ++i)
+        out += (i ? "," : "") + f[i];
+    return out;
+}
+
+std::string SummaryText(const ClimateSummary& s)
+{
+    std::string out = std::string(text::kTitle) + "\n\n";
+    out += text::kFile + s.file + "\n";
+    out += text::kStation + s.station + "\n";
+    out += text::kPressure;
+    out += s.pressureKPa ? WithComma(PressureText(*s.pressureKPa)) + " kPa" : text::kPressureHourly;
+    out += "\n";
+    out += text::kHours + std::to_string(s.hours) + "\n";
+    for (const SummaryTable& t : SummaryTables(s))
+        out += "\n" + TableText(t);
+    out += "\n" + std::string(text::kLegend) + "\n";
+    return out;
+}

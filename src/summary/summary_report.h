@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "summary/climate_summary.h"
+
+// Output of a climate summary as tables, JSON, CSV and a Portuguese text
+// report. Every format rounds the same way: temperatures (degC) and relative
+// humidity (%) to 0.01, humidity ratio (g/kg) to 0.001, enthalpy (kJ/kg) to
+// 0.01, pressure (kPa) to 0.001 written without zeros beyond the second
+// decimal (83.54, 101.325). An absent value is null in JSON, an empty field
+// in CSV and a dash in the tables and the text report.
+
+// Decimals of each kind of value in every output.
+inline constexpr int kTemperatureDecimals = 2;
+inline constexpr int kPercentDecimals = 2;
+inline constexpr int kHumidityRatioDecimals = 3;
+inline constexpr int kEnthalpyDecimals = 2;
+inline constexpr int kPressureDecimals = 3;
+
+// One table of a summary in pt-BR text (decimal comma), for a window to show
+// and for the text report: a title, column headers, rows of cells (each row
+// as wide as the headers) and a line under the table, possibly empty.
+struct SummaryTable {
+    std::string title;
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+    std::string note;
+};
+
+// The tables of summary in report order: the design conditions (heating,
+// cooling with the station's own values when present, evaporation,
+// dehumidification, enthalpy), the months with the whole interval, the bins.
+std::vector<SummaryTable> SummaryTables(const ClimateSummary& summary);
+
+// The summary as one JSON object (names file, station, hours, pressure_kPa,
+// months, year, design, bins, station_design); put several in an array for
+// several files.
+nlohmann::json SummaryJson(const ClimateSummary& summary);
+
+// CSV header line of the design values, without line end.
+std::string SummaryCsvHeader();
+
+// CSV row of summary's design values under SummaryCsvHeader, without line end:
+// point decimals, fields holding a comma, quote or line break quoted.
+std::string SummaryCsvRow(const ClimateSummary& summary);
+
+// CSV field as written: quoted (quotes doubled) when it holds a comma, quote or line break.
+std::string CsvField(const std::string& text);
+
+// The readable report in Portuguese (UTF-8, decimal comma), ending in a line break.
+std::string SummaryText(const ClimateSummary& summary);

@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "summary/summary_report.h"
+
+// The report's names, rounding and nulls; expected values are the hand-set
+// summaries below rounded by hand.
+
+namespace {
+
+using nlohmann::json;
+
+// A summary set by hand (not computed) so that each output value is known.
+ClimateSummary HandSummary()
+{
+    ClimateSummary s;
+    s.file = "sao_paulo.epw";
+    s.station = "Sao Paulo, SP";
+    s.pressureKPa = 92.5;
+    s.hours = 2;
+    SummaryStats march;
+    march.hours = 2;
+    march.dbMean = 21.456;
+    march.dbMin = 18.004;
+    march.dbMax = 24.996;
+    march.wbMean = 17.0;
+    march.dpMean = -0.001;  // rounds to 0.00, never -0.00
+    march.rhMean = 66.666666;
+    march.wMean = 11.23456;
+    march.wMax = 12.0004;
+    march.hMean = 52.345678;
+    march.hMax = 60.0;
+    s.months[2] = march;
+    s.year = march;
+    DesignConditions& d = s.design;
+    d.heatingDbC = {9.123, 10.5};
+    for (int i = 0; i < 3; ++i) {
+        d.cooling[i] = {30.0 - i, 21.0 - i};
+        d.evaporation[i] = {23.0 - i, 28.0 - i};
+        d.dehumidification[i] = {20.0 - i, 16.1234 - i, 24.0 - i};
+        d.enthalpy[i] = {70.0 - i, 27.0 - i};
+    }
+    d.cooling[2].coincident.reset();
+    d.dehumidification[1].humidityRatioGPerKg.reset();
+    DryBulbBin bin;
+    bin.dbMinC = -2;
+    bin.dbMaxC = 0;
+    bin.hours = 2;
+    bin.monthHours[2] = 2;
+    bin.mcwbC = -1.555;
+    s.bins.push_back(bin);
+    return s;
+}
+
+StationDesign Station()
+{
+    return StationDesign{8.2, 9.9, {31.1, 30.2, 29.3}, {20.4, 20.5, 20.6}};
+}
+
+std::set<std::string> Keys(const json& object)
+{
+    std::set<std::string> keys;
+    for (const auto& item : object.items())
+        keys.insert(item.key());
+    return keys;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::size_t Utf8Width(const std::string& s)
+{
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+}  // namespace
+
+TEST(SummaryJson, NamesOfEveryObject)
+{
+    ClimateSummary s = HandSummary();
+    s.stationDesign = Station();
+    const json j = SummaryJson(s);
+    const std::set<std::string> stats{"hours",   "db_mean", "db_min", "db_max", "wb_mean", "dp_mean",
+                                      "rh_mean", "w_mean",  "w_max",  "h_mean", "h_max"};
+    std::set<std::string> monthKeys = stats;
+    monthKeys.insert("month");
+    const std::set<std::string> exceeded{"0.4", "1", "2"};
+
+    EXPECT_EQ(Keys(j), (std::set<std::string>{"file", "station", "hours", "pressure_kPa", "months", "year",
+                                              "design", "bins", "station_design"}));
+    ASSERT_EQ(j["months"].size(), 12u);
+    for (int m = 0; m < 12; ++m) {
+        SCOPED_TRACE(m + 1);
+        EXPECT_EQ(Keys(j["months"][m]), monthKeys);
+        EXPECT_EQ(j["months"][m]["month"], m + 1);
+    }
+    EXPECT_EQ(Keys(j["year"]), stats);
+
+    const json& d = j["design"];
+    EXPECT_EQ(Keys(d), (std::set<std::string>{"heating_db", "cooling_db", "evaporation_wb",
+                                              "dehumidification_dp", "enthalpy"}));
+    EXPECT_EQ(Keys(d["heating_db"]), (std::set<std::string>{"99.6", "99"}));
+    struct Group {
+        const char* name;
+        std::set<std::string> fields;
+    };
+    const Group groups[] = {
+        {"cooling_db", {"db", "mcwb"}},
+        {"evaporation_wb", {"wb", "mcdb"}},
+        {"dehumidification_dp", {"dp", "w", "mcdb"}},
+        {"enthalpy", {"h", "mcdb"}},
+    };
+    for (const Group& g : groups) {
+        SCOPED_TRACE(g.name);
+        EXPECT_EQ(Keys(d[g.name]), exceeded);
+        for (const std::string& k : exceeded)
+            EXPECT_EQ(Keys(d[g.name][k]), g.fields);
+    }
+
+    ASSERT_EQ(j["bins"].size(), 1u);
+    EXPECT_EQ(Keys(j["bins"][0]), (std::set<std::string>{"db_min", "db_max", "hours", "mcwb", "months"}));
+    EXPECT_EQ(j["bins"][0]["months"], json({0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    EXPECT_EQ(Keys(j["station_design"]), (std::set<std::string>{"heating_db", "cooling_db"}));
+    EXPECT_EQ(Keys(j["station_design"]["heating_db"]), (std::set<std::string>{"99.6", "99"}));
+    EXPECT_EQ(Keys(j["station_design"]["cooling_db"]), exceeded);
+    for (const std::string& k : exceeded)
+        EXPECT_EQ(Keys(j["station_design"]["cooling_db"][k]), (std::set<std::string>{"db", "mcwb"}));
+}
+
+TEST(SummaryJson, ValuesRoundedAndAbsentValuesNull)
+{
+    const json j = SummaryJson(HandSummary());
+    struct Case {
+        const char* pointer;
+        double expected;
+    };
+    // Temperatures and percent to 0.01, g/kg to 0.001, kJ/kg to 0.01, kPa to 0.001.
+    const Case cases[] = {
+        {"/pressure_kPa", 92.5},
+        {"/year/db_mean", 21.46},
+        {"/year/db_min", 18.0},
+        {"/year/db_max", 25.0},
+        {"/year/dp_mean", 0.0},
+        {"/year/rh_mean", 66.67},
+        {"/year/w_mean", 11.235},
+        {"/year/w_max", 12.0},
+        {"/year/h_mean", 52.35},
+        {"/months/2/db_mean", 21.46},
+        {"/design/heating_db/99.6", 9.12},
+        {"/design/heating_db/99", 10.5},
+        {"/design/cooling_db/0.4/db", 30.0},
+        {"/design/cooling_db/1/mcwb", 20.0},
+        {"/design/dehumidification_dp/0.4/w", 16.123},
+        {"/design/dehumidification_dp/2/mcdb", 22.0},
+        {"/design/enthalpy/1/h", 69.0},
+        {"/bins/0/mcwb", -1.56},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointer);
+        const json& v = j.at(json::json_pointer(c.pointer));
+        ASSERT_TRUE(v.is_number());
+        EXPECT_DOUBLE_EQ(v.get<double>(), c.expected);
+    }
+    EXPECT_EQ(j["months"][2]["hours"], 2);
+    EXPECT_EQ(j["bins"][0]["db_min"], -2);
+    EXPECT_EQ(j["bins"][0]["db_max"], 0);
+    // Rounded values print as their decimals.
+    EXPECT_EQ(j["year"]["rh_mean"].dump(), "66.67");
+    EXPECT_EQ(j["year"]["dp_mean"].dump(), "0.0");
+
+    const char* nulls[] = {
+        "/station_design",
+        "/design/cooling_db/2/mcwb",
+        "/design/dehumidification_dp/1/w",
+        "/months/0/db_mean",
+        "/months/11/h_max",
+    };
+    for (const char* p : nulls) {
+        SCOPED_TRACE(p);
+        EXPECT_TRUE(j.at(json::json_pointer(p)).is_null());
+    }
+    EXPECT_EQ(j["months"][0]["hours"], 0);
+
+    ClimateSummary hourly = HandSummary();
+    hourly.pressureKPa.reset();
+    EXPECT_TRUE(SummaryJson(hourly)["pressure_kPa"].is_null());
+}
+
+TEST(SummaryJson, StationDesignValues)
+{
+    ClimateSummary s = HandSummary();
+    s.stationDesign = Station();
+    const json j = SummaryJson(s)["station_design"];
+    EXPECT_DOUBLE_EQ(j["heating_db"]["99.6"].get<double>(), 8.2);
+    EXPECT_DOUBLE_EQ(j["heating_db"]["99"].get<double>(), 9.9);
+    EXPECT_DOUBLE_EQ(j["cooling_db"]["1"]["db"].get<double>(), 30.2);
+    EXPECT_DOUBLE_EQ(j["cooling_db"]["2"]["mcwb"].get<double>(), 20.6);
+}
+
+TEST(SummaryCsv, HeaderAndRowHaveTheSameFieldsPointDecimalsEmptyForAbsent)
+{
+    const std::string header = SummaryCsvHeader();
+    EXPECT_EQ(header,
+              "file,station,hours,pressure_kPa,heating_db_99.6,heating_db_99,"
+              "cooling_db_0.4,cooling_mcwb_0.4,cooling_db_1,cooling_mcwb_1,cooling_db_2,cooling_mcwb_2,"
+              "evaporation_wb_0.4,evaporation_mcdb_0.4,evaporation_wb_1,evaporation_mcdb_1,"
+              "evaporation_wb_2,evaporation_mcdb_2,"
+              "dehumidification_dp_0.4,dehumidification_w_0.4,dehumidification_mcdb_0.4,"
+              "dehumidification_dp_1,dehumidification_w_1,dehumidification_mcdb_1,"
+              "dehumidification_dp_2,dehumidification_w_2,dehumidification_mcdb_2,"
+              "enthalpy_h_0.4,enthalpy_mcdb_0.4,enthalpy_h_1,enthalpy_mcdb_1,enthalpy_h_2,enthalpy_mcdb_2");
+    ClimateSummary s = HandSummary();
+    s.station = "Sao Paulo";
+    EXPECT_EQ(SummaryCsvRow(s),
+              "sao_paulo.epw,Sao Paulo,2,92.50,9.12,10.50,"
+              "30.00,21.00,29.00,20.00,28.00,,"
+              "23.00,28.00,22.00,27.00,21.00,26.00,"
+              "20.00,16.123,24.00,19.00,,23.00,18.00,14.123,22.00,"
+              "70.00,27.00,69.00,26.00,68.00,25.00");
+}
+
+TEST(SummaryCsv, PressureWrittenWithoutZerosBeyondTheSecondDecimal)
+{
+    struct Case {
+        std::optional<double> kPa;
+        const char* field;
+    };
+    const Case cases[] = {{83.54, "83.54"}, {101.325, "101.325"}, {90.0, "90.00"},
+                          {83.5449, "83.545"}, {std::nullopt, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        ClimateSummary s = HandSummary();
+        s.file = "f";
+        s.station = "s";
+        s.pressureKPa = c.kPa;
+        EXPECT_EQ(SummaryCsvRow(s).rfind(std::string("f,s,2,") + c.field + ",", 0), 0u) << SummaryCsvRow(s);
+    }
+}
+
+TEST(SummaryCsv, FieldsWithCommasQuotesOrLineBreaksAreQuoted)
+{
+    struct Case {
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {"Brasilia", "Brasilia"},
+        {"Brasília, DF", "\"Brasília, DF\""},
+        {"Say \"hi\"", "\"Say \"\"hi\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(CsvField(c.in), c.out);
+    }
+    ClimateSummary s = HandSummary();
+    s.file = "a,b.epw";
+    s.station = "Sao Paulo, SP";
+    EXPECT_EQ(SummaryCsvRow(s).rfind("\"a,b.epw\",\"Sao Paulo, SP\",2,92.50,", 0), 0u);
+}
+
+TEST(SummaryTables, StationColumnsOnlyWhenTheFileHasThem)
+{
+    ClimateSummary s = HandSummary();
+    std::vector<SummaryTable> tables = SummaryTables(s);
+    ASSERT_EQ(tables.size(), 7u);
+    EXPECT_EQ(tables[0].columns, (std::vector<std::string>{"Frequência", "TBS (°C)"}));
+    EXPECT_EQ(tables[0].rows[0], (std::vector<std::string>{"99,6 %", "9,12"}));
+    EXPECT_EQ(tables[1].rows[2], (std::vector<std::string>{"2 %", "28,00", "—"}));
+    EXPECT_TRUE(tables[0].note.empty());
+
+    s.stationDesign = Station();
+    tables = SummaryTables(s);
+    EXPECT_EQ(tables[0].columns.back(), "Estação: TBS (°C)");
+    EXPECT_EQ(tables[0].rows[1], (std::vector<std::string>{"99 %", "10,50", "9,90"}));
+    EXPECT_EQ(tables[1].rows[0], (std::vector<std::string>{"0,4 %", "30,00", "21,00", "31,10", "20,40"}));
+    EXPECT_EQ(tables[1].note, "Estação: valores da estação (ASHRAE, longo prazo).");
+
+    for (const SummaryTable& t : tables) {
+        SCOPED_TRACE(t.title);
+        for (const auto& row : t.rows)
+            EXPECT_EQ(row.size(), t.columns.size());
+    }
+}
+
+TEST(SummaryTables, MonthsYearAndBins)
+{
+    const std::vector<SummaryTable> tables = SummaryTables(HandSummary());
+    const SummaryTable& months = tables[5];
+    ASSERT_EQ(months.rows.size(), 13u);
+    EXPECT_EQ(months.rows[0][0], "Jan");
+    EXPECT_EQ(months.rows[0][1], "0");
+    EXPECT_EQ(months.rows[0][2], "—");
+    EXPECT_EQ(months.rows[2], (std::vector<std::string>{"Mar", "2", "21,46", "18,00", "25,00", "17,00", "0,00",
+                                                        "66,67", "11,235", "12,000", "52,35", "60,00"}));
+    EXPECT_EQ(months.rows[12][0], "Ano");
+
+    const SummaryTable& bins = tables[6];
+    EXPECT_EQ(bins.columns[0], "Faixa TBS (°C)");
+    EXPECT_EQ(bins.columns[3], "Jan");
+    ASSERT_EQ(bins.rows.size(), 1u);
+    EXPECT_EQ(bins.rows[0], (std::vector<std::string>{"-2 a 0", "2", "-1,56", "0", "0", "2", "0", "0", "0", "0",
+                                                      "0", "0", "0", "0", "0"}));
+}
+
+TEST(SummaryText, TitlePressureAndAlignedTables)
+{
+    ClimateSummary s = HandSummary();
+    s.pressureKPa = 83.54;
+    std::string text = SummaryText(s);
+    EXPECT_NE(text.find("Arquivo: sao_paulo.epw\n"), std::string::npos);
+    EXPECT_NE(text.find("Estação: Sao Paulo, SP\n"), std::string::npos);
+    EXPECT_NE(text.find("Pressão: 83,54 kPa\n"), std::string::npos);
+    EXPECT_EQ(text.find("ASHRAE"), std::string::npos);
+    EXPECT_EQ(text.find("W ausente"), std::string::npos);
+
+    // Every line of a table is as wide as its header (in characters, not bytes).
+    const std::vector<std::string> lines = Lines(text);
+    std::size_t checked = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i + 1].rfind("---", 0) != 0)
+            continue;
+        const std::size_t width = Utf8Width(lines[i]);
+        for (std::size_t k = i + 1; k < lines.size() && !lines[k].empty() &&
+                                    lines[k].rfind("Estação:", 0) != 0 && lines[k].rfind("W ", 0) != 0;
+             ++k) {
+            SCOPED_TRACE(lines[k]);
+            EXPECT_EQ(Utf8Width(lines[k]), width);
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 7u);
+    EXPECT_NE(text.find("Mar      2"), std::string::npos);
+
+    s.pressureKPa.reset();
+    s.stationDesign = Station();
+    text = SummaryText(s);
+    EXPECT_NE(text.find("Pressão: horária da estação\n"), std::string::npos);
+    EXPECT_NE(text.find("valores da estação (ASHRAE, longo prazo)"), std::string::npos);
+    EXPECT_NE(text.find("W ausente: pressão horária da estação."), std::string::npos);
+}
