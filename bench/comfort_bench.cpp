@@ -1,0 +1,57 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "comfort/comfort_hours.h"
+#include "comfort/comfort_zone.h"
+#include "comfort/pmv.h"
+
+namespace {
+
+// A synthetic year of plausible hours: a seasonal swing of +-8 degC around
+// 20 degC with a daily one of +-5 degC, humidity falling as the day warms.
+std::vector<PmvInput> SyntheticYear()
+{
+    constexpr double Pi = 3.14159265358979323846;
+    std::vector<PmvInput> hours;
+    hours.reserve(8760);
+    for (int k = 0; k < 8760; ++k) {
+        const double t = 20 + 8 * std::sin(2 * Pi * k / 8760) + 5 * std::sin(2 * Pi * (k % 24 - 9) / 24);
+        const double rh = 65 - 20 * std::sin(2 * Pi * (k % 24 - 9) / 24);
+        hours.push_back({t, t, 0.1, rh, 1.1, 0.5});
+    }
+    return hours;
+}
+
+}  // namespace
+
+// PMV and PPD of a year of hours, range checks included.
+static void BM_PmvYear(benchmark::State& state)
+{
+    const std::vector<PmvInput> hours = SyntheticYear();
+    for (auto _ : state)
+        for (const PmvInput& in : hours)
+            benchmark::DoNotOptimize(ComputePmv(in));
+}
+BENCHMARK(BM_PmvYear);
+
+// PMV and adaptive classes of a year of hours for the summary.
+static void BM_ComfortClassesYear(benchmark::State& state)
+{
+    std::vector<ComfortHour> hours;
+    int k = 0;
+    for (const PmvInput& in : SyntheticYear())
+        hours.push_back({1 + (k++ / 730) % 12, in.airTempC, in.relativeHumidityPercent, 20.0});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ClassifyComfortHours(hours, {1.1, 0.5, 0.1}));
+}
+BENCHMARK(BM_ComfortClassesYear);
+
+// One comfort zone outline in 5 % steps of humidity.
+static void BM_ComfortZoneOutline(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComfortZoneOutline(1.1, 0.5, 0.1, 20));
+}
+BENCHMARK(BM_ComfortZoneOutline);

@@ -1,0 +1,71 @@
+// ASHRAE 55 adaptive model for naturally ventilated spaces: comfort
+// operative temperature 0.31 t_pma + 17.8 degC, acceptable within 3.5 degC
+// (80 %) and 2.5 degC (90 %), for prevailing mean outdoor temperatures of
+// 10 to 33.5 degC.
+
+#include "adaptive_comfort.h"
+
+#include <cstddef>
+
+namespace {
+
+constexpr int PrevailingDays = 7;
+
+}  // namespace
+
+double OperativeTemperatureC(double airTempC, double radiantTempC)
+{
+    return (airTempC + radiantTempC) / 2.0;
+}
+
+std::optional<AdaptiveComfort> AdaptiveComfortAshrae55(double prevailingMeanC, double operativeTempC)
+{
+    if (!(prevailingMeanC >= AdaptiveMinPrevailingC && prevailingMeanC <= AdaptiveMaxPrevailingC))
+        return std::nullopt;
+    AdaptiveComfort a;
+    a.comfortTempC = 0.31 * prevailingMeanC + 17.8;
+    a.limits80 = {a.comfortTempC - 3.5, a.comfortTempC + 3.5};
+    a.limits90 = {a.comfortTempC - 2.5, a.comfortTempC + 2.5};
+    a.acceptable80 = a.limits80.Contains(operativeTempC);
+    a.acceptable90 = a.limits90.Contains(operativeTempC);
+    return a;
+}
+
+std::vector<std::optional<double>> PrevailingMeanOutdoorC(const std::vector<WeatherHour>& hours, bool wholeYear)
+{
+    // Days in file order: the day index of each hour and each day's mean.
+    std::vector<std::size_t> dayOfHour(hours.size());
+    std::vector<double> daySum;
+    std::vector<int> dayCount;
+    for (std::size_t k = 0; k < hours.size(); ++k) {
+        const bool newDay =
+            k == 0 || hours[k].month != hours[k - 1].month || hours[k].day != hours[k - 1].day;
+        if (newDay) {
+            daySum.push_back(0.0);
+            dayCount.push_back(0);
+        }
+        dayOfHour[k] = daySum.size() - 1;
+        daySum.back() += hours[k].dryBulbC;
+        ++dayCount.back();
+    }
+    const std::size_t days = daySum.size();
+
+    // The prevailing mean of each day, from the 7 days before it.
+    const bool wrap = wholeYear && (days == 365 || days == 366);
+    std::vector<std::optional<double>> dayPrevailing(days);
+    for (std::size_t d = 0; d < days; ++d) {
+        if (d < PrevailingDays && !wrap)
+            continue;
+        double sum = 0.0;
+        for (std::size_t back = 1; back <= PrevailingDays; ++back) {
+            const std::size_t e = (d + days - back) % days;
+            sum += daySum[e] / dayCount[e];
+        }
+        dayPrevailing[d] = sum / PrevailingDays;
+    }
+
+    std::vector<std::optional<double>> result(hours.size());
+    for (std::size_t k = 0; k < hours.size(); ++k)
+        result[k] = dayPrevailing[dayOfHour[k]];
+    return result;
+}
