@@ -1,10 +1,16 @@
 #pragma once
 
-// Start-up without the message loop: the program's title and help file, the
-// four windows created in their order (main window, properties dialog, TRY
+// Start-up without the message loop: Qt's own Portuguese texts, the
+// program's title and help file, the four windows created in their order (main window, properties dialog, TRY
 // generation dialog, chart window) and only the main window shown. Needs
 // the application object.
 void StartUp();
+
+// Installs Qt's Portuguese (Brazil) translations, whatever the machine's
+// language, so that the standard dialogs and buttons (file dialog, Sim/Não)
+// speak the program's language. Installed once per application object;
+// false when no catalogue could be loaded (the texts stay in English).
+bool InstallQtTranslations();
 
 // Destroys the windows that StartUp created, the last first.
 void ShutDown();
