@@ -326,6 +326,14 @@ void ConversionDialog::ResetProgress()
     ProgressBar1->setValue(0);
 }
 
+void ConversionDialog::RefreshFileLists()
+{
+    FileListBox2->Update();
+    // QFileInfo compares the folders' canonical paths.
+    if (QFileInfo(FileListBox3->Directory()) == QFileInfo(FileListBox2->Directory()))
+        FileListBox3->Update();
+}
+
 void ConversionDialog::SetTabOrder(std::initializer_list<QWidget*> controls)
 {
     QWidget* previous = nullptr;

@@ -85,6 +85,7 @@ void TForm2::Button1Click()
         Refuse(QStringLiteral("Erro ao gravar o arquivo de saída"), nullptr);
         return;
     }
+    RefreshFileLists();
     Messages().Show(this, QStringLiteral("Arquivo psicrométrico gerado"), QStringLiteral("OK"));
     ResetProgress();
     close();
