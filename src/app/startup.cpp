@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -16,8 +17,9 @@
 #include "hygrovia_application.h"
 #include "thygrovia.h"
 
-bool InstallQtTranslations()
+bool UseQtPortuguese()
 {
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     // Owned by the application object: a new one installs its own.
     static QPointer<QTranslator> installed;
     if (installed)
@@ -38,7 +40,7 @@ bool InstallQtTranslations()
 
 void StartUp()
 {
-    InstallQtTranslations();
+    UseQtPortuguese();
     QCoreApplication::setApplicationName(QStringLiteral("Hygrovia"));
     QGuiApplication::setDesktopFileName(QStringLiteral("hygrovia"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/hygrovia/hygrovia.png")));

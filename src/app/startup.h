@@ -6,11 +6,13 @@
 // the application object.
 void StartUp();
 
-// Installs Qt's Portuguese (Brazil) translations, whatever the machine's
-// language, so that the standard dialogs and buttons (file dialog, Sim/Não)
-// speak the program's language. Installed once per application object;
-// false when no catalogue could be loaded (the texts stay in English).
-bool InstallQtTranslations();
+// Qt's own words in Portuguese (Brazil), whatever the machine's language:
+// installs Qt's translations, so that the standard dialogs and buttons (file
+// dialog, Sim/Não) speak the program's language, and makes pt_BR the default
+// language (the file types that the save dialog lists). Installed once per
+// application object; false when no catalogue could be loaded (the texts
+// stay in English).
+bool UseQtPortuguese();
 
 // Destroys the windows that StartUp created, the last first.
 void ShutDown();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -85,6 +86,9 @@ TEST(StartUp, QtsOwnTextsArePortuguese)
         SCOPED_TRACE(c.english);
         EXPECT_EQ(QCoreApplication::translate(c.context, c.english).toStdString(), c.portuguese);
     }
+
+    // The language of the names that Qt takes from elsewhere (file types).
+    EXPECT_EQ(QLocale().name(), QStringLiteral("pt_BR"));
 
     // The chart window's save dialog, as the user sees it.
     QFileDialog* save = Form5->SaveDialog1;
