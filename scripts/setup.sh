@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   fonts-dejavu-core fonts-liberation
+  qt6-translations-l10n
   xvfb xauth
   clang libclang-rt-14-dev
 )

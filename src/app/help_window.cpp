@@ -3,9 +3,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 #include "convert/gui/form_font.h"
 
@@ -60,13 +65,26 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
-    resize(620, 520);
+    // Wide enough for the 79-column example record of a TRY file (about
+    // 640 pixels of 13-pixel monospace text) beside the vertical scroll bar.
+    resize(680, 520);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void HelpWindow::WidenToFitText()
+{
+    QTextDocument* document = browser->document();
+    const qreal overflow = document->idealWidth() - browser->viewport()->width();
+    if (overflow > 0)
+        resize(width() + static_cast<int>(std::ceil(overflow)), height());
 }
 
 QString HelpWindow::Anchor(int context) { return QStringLiteral("contexto-%1").arg(context); }
 
 void HelpWindow::ShowContext(const QString& file, int context)
 {
+    const bool opening = !isVisible();
     show();
     raise();
     activateWindow();
@@ -81,6 +99,11 @@ void HelpWindow::ShowContext(const QString& file, int context)
     QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
     url.setFragment(Anchor(context));
     browser->setSource(url);
+    // Lines that cannot wrap (other fonts, a longer example) widen the window
+    // as it opens rather than bring a horizontal scroll bar; a size the user
+    // chose afterwards is kept.
+    if (opening)
+        WidenToFitText();
     // The same address again does not move the view by itself.
     browser->scrollToAnchor(Anchor(context));
 }

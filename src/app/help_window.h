@@ -17,7 +17,8 @@ QString DefaultHelpFile();
 // window, 1 the properties dialog, 2 the TRY generation dialog).
 void ShowHelp(int context);
 
-// The help window: the help document in a browser, opened at a section.
+// The help window: the help document in a browser, opened at a section,
+// wide enough for its lines that cannot wrap; Esc closes it.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +33,9 @@ public:
     static QString Anchor(int context);
 
 private:
+    // Widens the window by what the document's widest line lacks (pixels).
+    void WidenToFitText();
+
     QTextBrowser* browser;
 };
 

@@ -1,7 +1,12 @@
 #include "startup.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
 
+#include <clocale>
 #include <exception>
 #include <memory>
 
@@ -12,8 +17,33 @@
 #include "hygrovia_application.h"
 #include "thygrovia.h"
 
+bool UseQtPortuguese()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    // Owned by the application object: a new one installs its own.
+    static QPointer<QTranslator> installed;
+    if (installed)
+        return true;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // qtbase holds the widgets' texts; qt_pt_BR is the catalogue that
+    // gathers it with the other modules' where only that one is present.
+    for (const QString& name : {QStringLiteral("qtbase_pt_BR"), QStringLiteral("qt_pt_BR")}) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(name, folder) && QCoreApplication::installTranslator(translator)) {
+            installed = translator;
+            return true;
+        }
+        delete translator;
+    }
+    return false;
+}
+
 void StartUp()
 {
+    // Qt takes the machine's locale into the C library; the files the
+    // program writes keep the point as the decimal separator whatever it is.
+    std::setlocale(LC_NUMERIC, "C");
+    UseQtPortuguese();
     QCoreApplication::setApplicationName(QStringLiteral("Hygrovia"));
     QGuiApplication::setDesktopFileName(QStringLiteral("hygrovia"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/hygrovia/hygrovia.png")));

@@ -78,6 +78,9 @@ TForm5::TForm5(QWidget* parent)
     // typed, without a default extension.
     SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);
     SaveDialog1->setDefaultSuffix(QString());
+    // Qt's own dialog, whose texts the program's Portuguese catalogue
+    // translates; a desktop's native dialog would speak its own language.
+    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog, true);
 
     PopupMenu1 = new QMenu(this);
     Copiar1 = PopupMenu1->addAction(QStringLiteral("Copiar"));
@@ -109,11 +112,15 @@ void TForm5::ShowChart(QWidget* caller, const QString& fileName)
     setWindowTitle(QFileInfo(fileName).fileName());
     LoadFailed = 0;
     if (ReadTryPoints(fileName) == 1) {
-        Messages().Show(this, QStringLiteral("Arquivo TRY não pôde ser aberto para leitura"), ErrorCaption);
+        // Over the window that asked: this one is hidden and has no place yet.
+        Messages().Show(caller ? caller : this, QStringLiteral("Arquivo TRY não pôde ser aberto para leitura"),
+                        ErrorCaption);
         LoadFailed = 1;
         close();
         return;
     }
+    // Each showing opens on the chart, whichever page was last shown.
+    PageControl1->setCurrentIndex(0);
     show();
 
     const QSize size = Image1->contentsRect().size();

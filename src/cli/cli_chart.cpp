@@ -1,6 +1,7 @@
 // hygrovia-cli chart: the chart window's picture of a TRY file, written to a
 // BMP or PNG file.
 
+#include <clocale>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -130,7 +131,9 @@ std::unique_ptr<QGuiApplication> StartGui()
     static char platformOption[] = "-platform";
     static char platform[] = "offscreen";
     static char* argv[] = {name, platformOption, platform, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");  // Qt took the machine's locale into the C library
+    return app;
 }
 
 }  // namespace

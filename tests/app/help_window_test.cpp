@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QScrollBar>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -47,6 +50,42 @@ TEST_F(HelpWindowTest, MissingHelpFileIsReportedInTheHelpWindow)
     const QString text = TheHelpWindow()->Browser()->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("não pôde ser aberto")));
     EXPECT_TRUE(text.contains(HelpFile));
+}
+
+// The regression: the 79-column example record of a TRY file was wider than
+// the window, so the horizontal scroll bar was there at every section.
+TEST_F(HelpWindowTest, NormalSizeShowsTheDocumentWithoutAHorizontalScrollBar)
+{
+    HelpFile = QStringLiteral(HYGROVIA_HELP_SOURCE);
+    for (int context : {1000, 1, 2}) {
+        SCOPED_TRACE(context);
+        ShowHelp(context);
+        HelpWindow* window = TheHelpWindow();
+        ASSERT_NE(window, nullptr);
+        QApplication::processEvents();
+        QTextBrowser* browser = window->Browser();
+        EXPECT_FALSE(browser->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0);
+        // The text is long: it scrolls down.
+        EXPECT_TRUE(browser->verticalScrollBar()->isVisible());
+    }
+}
+
+TEST_F(HelpWindowTest, EscClosesTheHelpWindow)
+{
+    HelpFile = QStringLiteral(HYGROVIA_HELP_SOURCE);
+    // The key reaches the window with the focus on the text or on the window.
+    for (bool onText : {true, false}) {
+        SCOPED_TRACE(onText);
+        ShowHelp(1000);
+        HelpWindow* window = TheHelpWindow();
+        ASSERT_NE(window, nullptr);
+        QApplication::setActiveWindow(window);
+        QWidget* target = onText ? static_cast<QWidget*>(window->Browser()) : window;
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+    }
 }
 
 }  // namespace

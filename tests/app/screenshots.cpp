@@ -3,14 +3,18 @@
 // Each window is grabbed by itself (QWidget::grab); on an X display the
 // whole screen is grabbed as well, as the windowing system shows it.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -106,8 +110,35 @@ int main(int argc, char** argv)
     Form4->BitBtn1Click();
     Form5->move(80, 100);
     Save(Form5, QStringLiteral("chart"));
+    // Salvar...: Qt's own save dialog, in Portuguese, in a folder holding an
+    // earlier picture; shown for the picture and cancelled.
+    Form5->Bitmap->save(QDir(scratch.path()).filePath(QStringLiteral("carta.bmp")), "BMP");
+    Form5->SetSaveDialogRunner([&scratch](QFileDialog& dialog) {
+        dialog.setDirectory(scratch.path());
+        dialog.move(120, 80);
+        dialog.show();
+        Save(&dialog, QStringLiteral("save-dialog"));
+        dialog.hide();
+        return QString();
+    });
+    Form5->Button1Click();
+    Form5->SetSaveDialogRunner(nullptr);
     Form5->close();
     Form4->close();
+
+    // A question in the real box, over its dialog: Sim and Não.
+    Hygrovia->Button1Click();
+    SetMessages(nullptr);
+    QTimer::singleShot(0, Form2, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            Save(box, QStringLiteral("question"));
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    Messages().AskYesNo(Form2, QStringLiteral("Arquivo psicrométrico já existente.\nSubstituir?"),
+                        QStringLiteral("Atenção!!!"));
+    SetMessages(&quiet);
+    Form2->close();
 
     Hygrovia->Button3Click();
     TheHelpWindow()->move(60, 40);

@@ -16,9 +16,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "chart/message_boxes.h"
 #include "chart/tform5.h"
@@ -172,6 +174,54 @@ TEST_F(TForm5Test, FileThatCannotBeOpenedIsReportedAndTheWindowStaysHidden)
         EXPECT_EQ(form.LoadFailed, 1);
         EXPECT_EQ(form.Chart, nullptr);
     }
+}
+
+// The real box, not the recorded one: it must stand over the dialog that
+// asked, not in the corner where the hidden chart window would be.
+TEST_F(TForm5Test, MissingFileBoxStandsOverTheCallerAndCanBeAnswered)
+{
+    caller.setGeometry(400, 300, 300, 200);
+    QApplication::processEvents();
+    SetMessages(nullptr);
+    QRect box;
+    bool enabled = false;
+    QString text;
+    QTimer::singleShot(0, &caller, [&] {
+        if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box = shown->frameGeometry();
+            enabled = shown->isEnabled();
+            text = shown->text();
+            shown->reject();
+        }
+    });
+    form.ShowChart(&caller, Path("missing.TRY"));
+    SetMessages(&boxes);
+    EXPECT_EQ(text, "Arquivo TRY não pôde ser aberto para leitura");
+    ASSERT_TRUE(box.isValid());
+    EXPECT_TRUE(caller.frameGeometry().contains(box.center()))
+        << "box at " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+    EXPECT_TRUE(enabled);
+    EXPECT_TRUE(caller.isEnabled());
+}
+
+TEST_F(TForm5Test, EachShowingOpensOnTheChartPage)
+{
+    const QString name = WriteTry("a.TRY", 3);
+    for (int lastPage : {0, 1}) {
+        SCOPED_TRACE(lastPage);
+        form.ShowChart(&caller, name);
+        form.PageControl1->setCurrentIndex(lastPage);
+        form.close();
+        form.ShowChart(&caller, name);
+        EXPECT_EQ(form.PageControl1->currentIndex(), 0);
+        EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
+        form.close();
+    }
+}
+
+TEST_F(TForm5Test, SaveDialogIsQtsOwnWhoseTextsAreTranslated)
+{
+    EXPECT_TRUE(form.SaveDialog1->testOption(QFileDialog::DontUseNativeDialog));
 }
 
 TEST_F(TForm5Test, FailedOpeningAfterAShowingFreesNothingAndKeepsThePicture)

@@ -433,6 +433,38 @@ TEST_F(TForm2Test, PathsJoinTheDirectoryListsWithTheNames)
     EXPECT_EQ(ConversionDialog::JoinPath(QStringLiteral("/"), QStringLiteral("x")), QStringLiteral("/x"));
 }
 
+// The regression: the lists still showed the folder as it was when the
+// dialog opened, without the file just written.
+TEST_F(TForm2Test, FileListsShowTheNewFileAfterARun)
+{
+    struct Case {
+        const char* what;
+        QString outputFolder;  // under the scratch folder; empty for the input's
+        QString output;
+        bool inInputList;  // the input list (mask *.TRY) shows it too
+    };
+    const Case cases[] = {
+        {"beside the input, a TRY name", QString(), QStringLiteral("props.TRY"), true},
+        {"beside the input, another name", QString(), QStringLiteral("props.txt"), false},
+        {"in another folder", QStringLiteral("out"), QStringLiteral("other.TRY"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!Funcoes)
+            Open(dialog.get());
+        messages.boxes.clear();
+        QDir(root).mkdir(QStringLiteral("out"));
+        ASSERT_TRUE(dialog->DirectoryListBox3->SetDirectory(root));
+        ASSERT_TRUE(dialog->DirectoryListBox2->SetDirectory(c.outputFolder.isEmpty() ? root : Path(c.outputFolder)));
+        Ready(QStringLiteral("two_days.TRY"), c.output);
+        dialog->Button1Click();
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        ASSERT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo psicrométrico gerado"));
+        EXPECT_EQ(dialog->FileListBox2->findItems(c.output, Qt::MatchExactly).size(), 1);
+        EXPECT_EQ(dialog->FileListBox3->findItems(c.output, Qt::MatchExactly).size(), c.inInputList ? 1 : 0);
+    }
+}
+
 TEST_F(TForm2Test, DayListsFollowTheirMonths)
 {
     Choose(dialog->ComboBox5, QStringLiteral("02"));
@@ -520,6 +552,8 @@ TEST_F(TForm2Test, VisualizarLeavesTheDialogUsableAfterAMissingFile)
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo TRY não pôde ser aberto para leitura"));
     EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("Erro!"));
+    // Over the dialog, not over the hidden chart window.
+    EXPECT_EQ(messages.boxes[0].parent, dialog.get());
 }
 
 TEST_F(TForm2Test, VisualizarShowsTheInputByItsNameAlone)

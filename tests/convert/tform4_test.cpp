@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include "convert/gui/bit_btn.h"
@@ -87,7 +88,7 @@ TEST_F(TForm4Test, WindowHasItsDesignedCaptionSizeAndControls)
         {dialog->RadioButton1, dialog->GroupBox1, {16, 32, 153, 17}},
         {dialog->RadioButton2, dialog->GroupBox1, {16, 64, 137, 17}},
         {dialog->Edit5, dialog->GroupBox1, {32, 88, 121, 21}},
-        {dialog->RadioGroup1, dialog.get(), {464, 248, 201, 121}},
+        {dialog->RadioGroup1, dialog.get(), {464, 248, 209, 121}},  // right edge under GroupBox4's
         {dialog->GroupBox3, dialog.get(), {16, 376, 201, 81}},
         {dialog->ComboBox7, dialog->GroupBox3, {48, 44, 41, 21}},
         {dialog->ComboBox8, dialog->GroupBox3, {88, 44, 41, 21}},
@@ -298,6 +299,59 @@ TEST_F(TForm4Test, RunOnEachInputKind)
         EXPECT_EQ(records[0].size(), 79);
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_TRUE(mainForm->isEnabled());
+    }
+}
+
+// The regression: the lists still showed the folder as it was when the
+// dialog opened, without the file just written.
+TEST_F(TForm4Test, FileListsShowTheNewFileAfterARun)
+{
+    struct Case {
+        const char* what;
+        QString outputFolder;  // under the scratch folder; empty for the input's
+        QString output;
+        bool inInputList;  // the input list (mask *.*) shows it too
+    };
+    const Case cases[] = {
+        {"beside the input", QString(), QStringLiteral("year.TRY"), true},
+        {"in another folder", QStringLiteral("out"), QStringLiteral("other.TRY"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!Funcoes)
+            Open(dialog.get());
+        messages.boxes.clear();
+        QDir(root).mkdir(QStringLiteral("out"));
+        ASSERT_TRUE(dialog->DirectoryListBox3->SetDirectory(root));
+        ASSERT_TRUE(dialog->DirectoryListBox2->SetDirectory(c.outputFolder.isEmpty() ? root : Path(c.outputFolder)));
+        Ready("234 180\n", c.output);
+        dialog->Button1Click();
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        ASSERT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo TRY gerado"));
+        EXPECT_EQ(dialog->FileListBox2->findItems(c.output, Qt::MatchExactly).size(), 1);
+        EXPECT_EQ(dialog->FileListBox3->findItems(c.output, Qt::MatchExactly).size(), c.inInputList ? 1 : 0);
+    }
+}
+
+// Every radio button's caption, drawn beside its indicator, ends inside its
+// group with room to spare: no caption touches or crosses the group's frame.
+TEST_F(TForm4Test, RadioCaptionsFitInsideTheirGroupsWithAMargin)
+{
+    constexpr int Margin = 6;  // pixels between the caption's end and the group's outer edge
+    const QRadioButton* buttons[] = {dialog->RadioGroup1->Button(0), dialog->RadioGroup1->Button(1),
+                                     dialog->RadioButton1, dialog->RadioButton2};
+    for (const QRadioButton* button : buttons) {
+        SCOPED_TRACE(button->text().toStdString());
+        const QStyle* style = button->style();
+        const int needed = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+                           style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button) +
+                           button->fontMetrics().horizontalAdvance(button->text());
+        // The button is wide enough to draw the whole caption ...
+        EXPECT_LE(needed, button->width());
+        // ... and the caption ends inside the group.
+        const QWidget* group = button->parentWidget();
+        EXPECT_LE(button->x() + needed + Margin, group->width())
+            << "caption ends at " << button->x() + needed << " in a group " << group->width() << " wide";
     }
 }
 

@@ -299,6 +299,7 @@ void ConversionDialog::Button1Click()
         Refuse(QString::fromStdString(DescribeConversion(result, entries.kind)), nullptr);
         return;
     }
+    RefreshFileLists();
     Messages().Show(this, QString::fromStdString(DescribeConversion(result, entries.kind)), QStringLiteral("OK"));
     if (entries.kind == ConversionKind::Properties)
         ResetProgress();
@@ -343,6 +344,14 @@ void ConversionDialog::ResetProgress()
 {
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
+}
+
+void ConversionDialog::RefreshFileLists()
+{
+    FileListBox2->Update();
+    // QFileInfo compares the folders' canonical paths.
+    if (QFileInfo(FileListBox3->Directory()) == QFileInfo(FileListBox2->Directory()))
+        FileListBox3->Update();
 }
 
 void ConversionDialog::SetTabOrder(std::initializer_list<QWidget*> controls)

@@ -141,6 +141,9 @@ protected:
     void RunBusy(const std::function<void()>& run);
     // The bar empty, as at the start.
     void ResetProgress();
+    // After a run: the output folder's file list read again, and the input
+    // list too when it shows the same folder, so the new file is listed.
+    void RefreshFileLists();
     // Chains the tab order through the given controls.
     static void SetTabOrder(std::initializer_list<QWidget*> controls);
     // Places a label by its top left corner, as wide as its text.

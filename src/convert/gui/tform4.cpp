@@ -52,7 +52,9 @@ TForm4::TForm4(QWidget* mainForm) : ConversionDialog(mainForm, 2)
     Edit5->setGeometry(32, 88, 121, 21);
 
     RadioGroup1 = new TRadioGroup(QStringLiteral("Dado de entrada:"), this);
-    RadioGroup1->setGeometry(464, 248, 201, 121);
+    // Eight pixels wider than its neighbours, so that the longest caption
+    // ends clear of the frame; its right edge lines up with the output group.
+    RadioGroup1->setGeometry(464, 248, 209, 121);
     RadioGroup1->SetItems(
         {QStringLiteral("TBU (Temperatura de Bulbo Úmido)"), QStringLiteral("UR (Umidade Relativa do ar)")});
     RadioGroup1->SetItemIndex(0);
