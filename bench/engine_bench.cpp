@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/funcoes.h"
+#include "engine/moist_air_relations.h"
 
 static void BM_WetBulbOrdinaryAir(benchmark::State& state)
 {
@@ -13,10 +14,9 @@ BENCHMARK(BM_WetBulbOrdinaryAir);
 static void BM_WetBulbDryAir(benchmark::State& state)
 {
     // 35 degC, 10 %.
-    const float ps = static_cast<float>(TFuncoes::SaturationPressure(35));
-    const float pv = ps * 0.1f;
-    const float td = static_cast<float>(TFuncoes::DewPoint(35, pv, 5000, 1e-7f));
-    const float w = static_cast<float>(pv / (101.325 - pv) * 0.62198);
+    const MoistAirState air = StateFromRelativeHumidity(35, 0.1f, 101.325f);
+    const float td = air.dewPointC;
+    const float w = air.humidityRatio;
     for (auto _ : state)
         benchmark::DoNotOptimize(TFuncoes::WetBulb(101.325f, td, 35, w));
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/funcoes.h"
+#include "engine/moist_air_relations.h"
 #include "engine/wet_bulb.h"
 
 namespace {
@@ -27,10 +28,9 @@ Hour FromRaw(float dryTenths, float rhPercent, float P)
 {
     const float T = static_cast<float>(static_cast<double>(dryTenths) * 0.1);
     const float phi = static_cast<float>(static_cast<double>(rhPercent) * 0.01);
-    const float ps = static_cast<float>(TFuncoes::SaturationPressure(T));
-    const float pv = static_cast<float>(static_cast<double>(ps) * phi);
-    const float td = static_cast<float>(TFuncoes::DewPoint(T, pv, 5000, 1e-7f));
-    const float W = static_cast<float>(static_cast<double>(pv) / (static_cast<double>(P) - pv) * 0.62198);
+    const MoistAirState air = StateFromRelativeHumidity(T, phi, P);
+    const float td = air.dewPointC;
+    const float W = air.humidityRatio;
     return {P, td, T, W};
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/funcoes.h"
+#include "engine/moist_air_relations.h"
 #include "formats/try_record.h"
 
 namespace {
@@ -61,10 +62,8 @@ int main(int argc, char** argv)
         // The wet bulb of the same air, as TRY generation computes it.
         const float T = static_cast<float>(dryTenths * 0.1);
         const float phi = static_cast<float>(rhPercent * 0.01);
-        const float pv = static_cast<float>(static_cast<float>(TFuncoes::SaturationPressure(T)) * static_cast<double>(phi));
-        const float td = static_cast<float>(TFuncoes::DewPoint(T, pv, 5000, 1e-7f));
-        const float w = static_cast<float>(pv / (pressure - static_cast<double>(pv)) * 0.62198);
-        float tw = TFuncoes::WetBulb(pressure, td, T, w);
+        const MoistAirState air = StateFromRelativeHumidity(T, phi, pressure);
+        float tw = TFuncoes::WetBulb(pressure, air.dewPointC, T, air.humidityRatio);
         if (tw > T)
             tw = T;
 

@@ -113,7 +113,7 @@ void TForm5::ShowChart(QWidget* caller, const QString& fileName)
     LoadFailed = 0;
     if (ReadTryPoints(fileName) == 1) {
         // Over the window that asked: this one is hidden and has no place yet.
-        Messages().Show(caller ? caller : this, QStringLiteral("Arquivo TRY não pôde ser aberto para leitura"),
+        Messages().Show(caller ? caller : this, QString::fromUtf8(TryNotReadMessage),
                         ErrorCaption);
         LoadFailed = 1;
         close();

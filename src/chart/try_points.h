@@ -22,3 +22,6 @@ inline constexpr float ChartPressurePa = 101125.0f;
 // the index of the last hour stored (-1 for none). Returns 0 when the file
 // was read, 1 when it cannot be opened for reading (points untouched).
 int ReadTryPoints(const std::string& fileName, HourPointArray& points, int& lastHourIndex);
+
+// The program's message for a TRY file that the chart cannot read.
+inline constexpr const char* TryNotReadMessage = "Arquivo TRY não pôde ser aberto para leitura";

@@ -156,7 +156,7 @@ int RunChart(const std::vector<std::string>& args)
     static HourPointArray points;
     int lastHourIndex = -1;
     if (ReadTryPoints(options.input, points, lastHourIndex) != 0) {
-        Say("Arquivo TRY não pôde ser aberto para leitura");
+        Say(TryNotReadMessage);
         return ExitRefused;
     }
 

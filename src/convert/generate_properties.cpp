@@ -20,22 +20,8 @@ RunResult TFuncoes::GenerateProperties(ProgressSink& progress)
     int day = 1;
     int month = 1;
     int hour = 0;
-    int count = 0;
-    while (CompareDates(day, month, hour, StartDay, StartMonth, StartHour) == -1 && !std::feof(TryInFile)) {
-        NextHour(day, month, hour);
-        ++count;
-        SkipTryLine();
-        progress.StepIt();
-    }
-
-    auto stop = [&](RunStop why, double value) {
-        result.stop = why;
-        result.line = count + 1;
-        result.value = value;
-        return result;
-    };
-    while (count < HoursPerYear && !std::feof(TryInFile) &&
-           CompareDates(day, month, hour, EndDay, EndMonth, EndHour) != 1) {
+    int count = SkipToIntervalStart(TryInFile, day, month, hour, progress);
+    while (!std::feof(TryInFile) && BeforeIntervalEnd(count, day, month, hour)) {
         float T = 0;
         float Tw = 0;
         if (!ReadTryRecord(TryInFile, T, Tw))
@@ -45,16 +31,16 @@ RunResult TFuncoes::GenerateProperties(ProgressSink& progress)
         const float pwb = static_cast<float>(SaturationPressure(Tw));
         const MoistAirState air = StateFromWetBulb(T, Tw, Pressure);
         if (!(Pressure > pwb) || !(Pressure > air.vapourKPa))
-            return stop(RunStop::PressureTooLow, Pressure);
+            return result.StopAt(RunStop::PressureTooLow, count + 1, Pressure);
         if (!WritePropertiesLine(PropsFile, air, Tw, Pressure, month, day, hour))
-            return stop(RunStop::WriteFailed, 0);
+            return result.StopAt(RunStop::WriteFailed, count + 1, 0);
         ++result.records;
         ++count;
         progress.StepIt();
         NextHour(day, month, hour);
     }
     if (std::ferror(TryInFile))
-        return stop(RunStop::ReadFailed, 0);
+        return result.StopAt(RunStop::ReadFailed, count + 1, 0);
     return result;
 }
 

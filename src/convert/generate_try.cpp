@@ -104,23 +104,9 @@ RunResult TFuncoes::GenerateTry(ProgressSink& progress)
     int day = DataDay;
     int month = DataMonth;
     int hour = DataHour;
-    int count = 0;
-    while (CompareDates(day, month, hour, StartDay, StartMonth, StartHour) == -1 && !std::feof(RawFile)) {
-        NextHour(day, month, hour);
-        ++count;
-        SkipRawLine();
-        progress.StepIt();
-    }
-
+    int count = SkipToIntervalStart(RawFile, day, month, hour, progress);
     RawReader reader(RawFile, count + 1);
-    auto stop = [&](RunStop why, long line, double value) {
-        result.stop = why;
-        result.line = line;
-        result.value = value;
-        return result;
-    };
-    while (count < HoursPerYear && !std::feof(RawFile) &&
-           CompareDates(day, month, hour, EndDay, EndMonth, EndHour) != 1) {
+    while (!std::feof(RawFile) && BeforeIntervalEnd(count, day, month, hour)) {
         float dryRaw = 0;
         float secondRaw = 0;
         RawReader::Status status = reader.Next(dryRaw);
@@ -130,36 +116,36 @@ RunResult TFuncoes::GenerateTry(ProgressSink& progress)
         if (status == RawReader::Status::End)
             break;
         if (status == RawReader::Status::ReadFailed)
-            return stop(RunStop::ReadFailed, reader.NumberLine() + 1, 0);
+            return result.StopAt(RunStop::ReadFailed, reader.NumberLine() + 1, 0);
         if (status == RawReader::Status::Invalid) {
             result.text = reader.LineText();
-            return stop(RunStop::InvalidNumber, reader.NumberLine(), 0);
+            return result.StopAt(RunStop::InvalidNumber, reader.NumberLine(), 0);
         }
 
         const float T = static_cast<float>(static_cast<double>(dryRaw) * 0.1);
         if (!TryFieldFits(T))
-            return stop(RunStop::DryBulbOutOfRange, line, T);
+            return result.StopAt(RunStop::DryBulbOutOfRange, line, T);
         float Tw;
         if (!RhInput) {
             Tw = static_cast<float>(static_cast<double>(secondRaw) * 0.1);
         } else {
             const float phi = static_cast<float>(static_cast<double>(secondRaw) * 0.01);
             if (!(phi > 0))
-                return stop(RunStop::HumidityNotPositive, line, secondRaw);
+                return result.StopAt(RunStop::HumidityNotPositive, line, secondRaw);
             const MoistAirState air = StateFromRelativeHumidity(T, phi, Pressure);
             // Below the vapour pressure there is no dry air and no wet bulb.
             if (!(air.humidityRatio > 0) || !std::isfinite(air.humidityRatio))
-                return stop(RunStop::PressureTooLow, line, Pressure);
+                return result.StopAt(RunStop::PressureTooLow, line, Pressure);
             Tw = WetBulb(Pressure, air.dewPointC, T, air.humidityRatio);
             if (std::isnan(Tw))
-                return stop(RunStop::NoWetBulb, line, secondRaw);
+                return result.StopAt(RunStop::NoWetBulb, line, secondRaw);
         }
         if (Tw > T)
             Tw = T;
         if (!TryFieldFits(Tw))
-            return stop(RunStop::WetBulbOutOfRange, line, Tw);
+            return result.StopAt(RunStop::WetBulbOutOfRange, line, Tw);
         if (!WriteTryRecord(TryOutFile, T, Tw, month, day, hour))
-            return stop(RunStop::WriteFailed, line, 0);
+            return result.StopAt(RunStop::WriteFailed, line, 0);
         ++result.records;
         ++count;
         progress.StepIt();

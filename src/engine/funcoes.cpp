@@ -134,5 +134,22 @@ void TFuncoes::NextHour(int& day, int& month, int& hour)
     }
 }
 
+int TFuncoes::SkipToIntervalStart(std::FILE* in, int& day, int& month, int& hour, ProgressSink& progress) const
+{
+    int count = 0;
+    while (CompareDates(day, month, hour, StartDay, StartMonth, StartHour) == -1 && !std::feof(in)) {
+        NextHour(day, month, hour);
+        ++count;
+        SkipLine(in);
+        progress.StepIt();
+    }
+    return count;
+}
+
+bool TFuncoes::BeforeIntervalEnd(int count, int day, int month, int hour) const
+{
+    return count < HoursPerYear && CompareDates(day, month, hour, EndDay, EndMonth, EndHour) != 1;
+}
+
 void TFuncoes::SkipTryLine() { SkipLine(TryInFile); }
 void TFuncoes::SkipRawLine() { SkipLine(RawFile); }

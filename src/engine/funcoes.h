@@ -35,6 +35,14 @@ struct RunResult {
     double value = 0.0;  // the offending temperature (degC) or humidity (%)
     int records = 0;
     bool ok() const { return stop == RunStop::None; }
+    // Records why the run stops, and where.
+    RunResult& StopAt(RunStop why, long atLine, double offending)
+    {
+        stop = why;
+        line = atLine;
+        value = offending;
+        return *this;
+    }
 };
 
 // The engine object of one conversion: its files, barometric pressure,
@@ -103,6 +111,13 @@ public:
     // Discard the rest of the current line (nothing once at end of file).
     void SkipTryLine();
     void SkipRawLine();
+    // Discards whole lines of in (one an hour, one progress step each) from
+    // the date day/month/hour up to the interval start or the end of the
+    // file, moving the date on; returns how many lines it passed.
+    int SkipToIntervalStart(std::FILE* in, int& day, int& month, int& hour, ProgressSink& progress) const;
+    // Whether the hour after count records, at the date day/month/hour, is
+    // still to be converted: within the interval and the year.
+    bool BeforeIntervalEnd(int count, int day, int month, int hour) const;
 
     // TRY file to properties file over the interval. Stops at a pressure not
     // above the vapour pressure, at a read or a write error.

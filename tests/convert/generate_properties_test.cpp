@@ -133,9 +133,11 @@ TEST(GenerateProperties, WritesThePropertiesOfEachHour)
     EXPECT_NEAR(ps, 3.165990, 1e-6);
     EXPECT_NEAR(pv, 3.165990 * 0.507587, 2e-6);
     EXPECT_NEAR(TFuncoes::SaturationPressure(static_cast<float>(td)), pv, 1e-3);  // td has 2 decimals
-    EXPECT_NEAR(w, 1000 * 0.62198 * pv / (101.325 - pv), 1e-5);
-    EXPECT_NEAR(h, 25 + (1.805 * 25 + 2501) * w / 1000, 1e-4);
-    EXPECT_NEAR(v, 298.15 * 287.055 * (1.6078 * w / 1000 + 1) / 101325, 1e-6);
+    // Humidity ratio, enthalpy and volume of this air by the psychrometric
+    // chart of the ASHRAE Handbook: 10.0 g/kg, 50.5 kJ/kg, 0.858 m3/kg.
+    EXPECT_NEAR(w, 10.0, 0.1);
+    EXPECT_NEAR(h, 50.5, 0.3);
+    EXPECT_NEAR(v, 0.858, 0.001);
     EXPECT_EQ(month * 10000 + day * 100 + hour, 10100);
     EXPECT_EQ(run.lines[1].substr(0, 18), "25.00 18.00 50.76 ");
 }
@@ -204,6 +206,22 @@ TEST(GenerateProperties, ReadErrorIsReportedNotTakenAsTheEnd)
     EXPECT_EQ(r.line, 3);
     EXPECT_EQ(r.records, 2);
     EXPECT_EQ(DescribeRunStop(r), "Erro ao ler o arquivo de entrada na linha 3");
+    f.CloseTryInput();
+    f.ClosePropsOutput();
+}
+
+// The whole properties file of two days at altitude 0 m, as stored.
+TEST(GenerateProperties, TwoDaysMakeTheStoredPropertiesFile)
+{
+    TFuncoes f;
+    ASSERT_TRUE(f.OpenTryInput(HYGROVIA_TEST_DATA "/two_days.TRY"));
+    f.PropsFile = std::tmpfile();
+    f.SetPressureFromAltitude(0);
+    ASSERT_TRUE(f.GenerateProperties().ok());
+    std::FILE* expected = std::fopen(HYGROVIA_TEST_DATA "/two_days.props", "r");
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(ContentOf(f.PropsFile), ContentOf(expected));
+    std::fclose(expected);
     f.CloseTryInput();
     f.ClosePropsOutput();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/funcoes.h"
+#include "engine/moist_air_relations.h"
 #include "engine/wet_bulb.h"
 #include "wet_bulb_inputs.h"
 
@@ -263,10 +264,9 @@ TEST(WetBulbSearch, StepBackDoesNotOverflowBelowTheSaturationPressure)
 {
     const float P = 0.5f;
     const float T = 15.0f;
-    const float ps = static_cast<float>(TFuncoes::SaturationPressure(T));
-    const float pv = static_cast<float>(static_cast<double>(ps) * 1.02f);
-    const float td = static_cast<float>(TFuncoes::DewPoint(T, pv, 5000, 1e-7f));
-    const float w = static_cast<float>(static_cast<double>(pv) / (static_cast<double>(P) - pv) * 0.62198);
+    const MoistAirState air = StateFromRelativeHumidity(T, 1.02f, P);
+    const float td = air.dewPointC;
+    const float w = air.humidityRatio;
     long marchSteps = 0;
     long searchSteps = 0;
     const float march = WetBulbMarch(P, td, T, w, &marchSteps);

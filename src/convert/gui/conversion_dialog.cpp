@@ -27,6 +27,10 @@
 
 namespace {
 
+// The captions of both file groups.
+const QString FileNameCaption = QStringLiteral("Nome do arquivo:");
+const QString FileTypeCaption = QStringLiteral("Arquivos do tipo:");
+
 bool HasWildcard(const QString& name) { return name.contains(u'*') || name.contains(u'?'); }
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -78,9 +82,9 @@ ConversionDialog::ConversionDialog(QWidget* mainForm, int helpContext)
     GroupBox5 = new QGroupBox(this);
     DirectoryListBox3 = new TDirectoryListBox(GroupBox5);
     FileListBox3 = new TFileListBox(GroupBox5);
-    Label6 = new QLabel(QStringLiteral("Nome do arquivo:"), GroupBox5);
+    Label6 = new QLabel(FileNameCaption, GroupBox5);
     Edit6 = new QLineEdit(GroupBox5);
-    Label8 = new QLabel(QStringLiteral("Arquivos do tipo:"), GroupBox5);
+    Label8 = new QLabel(FileTypeCaption, GroupBox5);
     FilterComboBox3 = new TFilterComboBox(GroupBox5);
     Label9 = new QLabel(QStringLiteral("Procurar em:"), GroupBox5);
     DriveComboBox3 = new TDriveComboBox(GroupBox5);
@@ -89,9 +93,9 @@ ConversionDialog::ConversionDialog(QWidget* mainForm, int helpContext)
     GroupBox4 = new QGroupBox(this);
     DirectoryListBox2 = new TDirectoryListBox(GroupBox4);
     FileListBox2 = new TFileListBox(GroupBox4);
-    Label7 = new QLabel(QStringLiteral("Nome do arquivo:"), GroupBox4);
+    Label7 = new QLabel(FileNameCaption, GroupBox4);
     Edit4 = new QLineEdit(GroupBox4);
-    Label10 = new QLabel(QStringLiteral("Arquivos do tipo:"), GroupBox4);
+    Label10 = new QLabel(FileTypeCaption, GroupBox4);
     FilterComboBox2 = new TFilterComboBox(GroupBox4);
     Label11 = new QLabel(QStringLiteral("Procurar em:"), GroupBox4);
     DriveComboBox2 = new TDriveComboBox(GroupBox4);

@@ -32,6 +32,9 @@ class TFilterComboBox;
 // entered survives to the next opening. Closing it (Cancelar, Esc, the close
 // box or a finished run) enables the main window again and destroys the
 // engine object that the main window created for this opening.
+// The filter of every file that a file list offers.
+inline const QString AllFilesFilter = QStringLiteral("Todos os arquivos (*.*)|*.*");
+
 class ConversionDialog : public QDialog {
     Q_OBJECT
 public:

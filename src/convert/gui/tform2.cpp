@@ -24,12 +24,12 @@ TForm2::TForm2(QWidget* mainForm) : ConversionDialog(mainForm, 1)
     PlaceFileGroups();
     GroupBox5->setTitle(QStringLiteral("Arquivo TRY a ser lido:"));
     BitBtn1->setGeometry(248, 136, 75, 25);
-    FilterComboBox3->SetFilter(QStringLiteral("Arquivos TRY (*.TRY)|*.TRY|Todos os arquivos (*.*)|*.*"));
+    FilterComboBox3->SetFilter(QStringLiteral("Arquivos TRY (*.TRY)|*.TRY|") + AllFilesFilter);
     FileListBox3->SetMask(QStringLiteral("*.TRY"));
     Edit6->setText(QStringLiteral("*.TRY"));
 
     GroupBox4->setTitle(QStringLiteral("Arquivo a ser gerado:"));
-    FilterComboBox2->SetFilter(QStringLiteral("Todos os arquivos (*.*)|*.*"));
+    FilterComboBox2->SetFilter(AllFilesFilter);
     FileListBox2->SetMask(QStringLiteral("*.*"));
     Edit4->setText(QStringLiteral("*.*"));
 

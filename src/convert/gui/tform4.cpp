@@ -32,7 +32,7 @@ TForm4::TForm4(QWidget* mainForm) : ConversionDialog(mainForm, 2)
 
     PlaceFileGroups();
     GroupBox5->setTitle(QStringLiteral("Arquivo a ser lido:"));
-    FilterComboBox3->SetFilter(QStringLiteral("Todos os arquivos (*.*)|*.*"));
+    FilterComboBox3->SetFilter(AllFilesFilter);
     FileListBox3->SetMask(QStringLiteral("*.*"));
     Edit6->setText(QStringLiteral("*.*"));
 
