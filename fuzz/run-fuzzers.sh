@@ -9,7 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:?usage: fuzz/run-fuzzers.sh SECONDS [TARGET...]}"
 shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_properties fuzz_try fuzz_chart fuzz_epw)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_properties fuzz_try fuzz_chart fuzz_epw fuzz_cli_options)
 build="$root/build-fuzz"
 
 if [ ! -f "$build/build.ninja" ]; then

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "engine/file_identity.h"
+#include "formats/epw_file.h"
 
 bool ParseDecimal(const std::string& text, double& value)
 {
@@ -85,7 +86,7 @@ ConversionResult ConversionJob::Check(const std::function<bool()>& mayReplaceOut
     };
     // A negative value is no pressure and no altitude; neither is a pressure
     // of 0 kPa, under which no moist-air property exists.
-    if (!ParseEnvironmentValue(e.valueText, e.pressureGiven, value_))
+    if (e.pressureSource == PressureSource::Entered && !ParseEnvironmentValue(e.valueText, e.pressureGiven, value_))
         return refuse(ConversionOutcome::InvalidValue);
     if (!engine_.SetInterval(e.start.day, e.start.month, e.start.hour, e.end.day, e.end.month, e.end.hour))
         return refuse(ConversionOutcome::BadInterval);
@@ -102,6 +103,11 @@ ConversionResult ConversionJob::Check(const std::function<bool()>& mayReplaceOut
     const bool inputOpen = props ? engine_.OpenTryInput(e.inputPath.c_str()) : engine_.OpenRawInput(e.inputPath.c_str());
     if (!inputOpen)
         return refuse(ConversionOutcome::InputNotOpened);
+    epw_ = LooksLikeEpw(Input());
+    if (!epw_ && e.pressureSource == PressureSource::StationHourly) {
+        CloseAll();
+        return refuse(ConversionOutcome::StationPressureNeedsEpw);
+    }
     bool outputOpen;
     if (e.standardOutput)
         outputOpen = props ? engine_.AttachPropsOutput(stdout) : engine_.AttachTryOutput(stdout);
@@ -111,19 +117,46 @@ ConversionResult ConversionJob::Check(const std::function<bool()>& mayReplaceOut
         CloseAll();
         return refuse(ConversionOutcome::OutputNotOpened);
     }
-    if (e.pressureGiven)
+    if (e.pressureSource == PressureSource::Entered && e.pressureGiven)
         engine_.SetPressure(value_);
     else
-        engine_.SetPressureFromAltitude(value_);
+        engine_.SetPressureFromAltitude(e.pressureSource == PressureSource::Entered ? value_ : 0.0f);
     engine_.SetRhInput(e.rhInput);
     return {};
+}
+
+std::FILE* ConversionJob::Input() const
+{
+    return entries_.kind == ConversionKind::Properties ? engine_.TryInFile : engine_.RawFile;
 }
 
 ConversionResult ConversionJob::Run(ProgressSink& progress)
 {
     ConversionResult result;
     const bool props = entries_.kind == ConversionKind::Properties;
-    result.run = props ? engine_.GenerateProperties(progress) : engine_.GenerateTry(progress);
+    if (epw_) {
+        // A leap year has 8784 hours.
+        progress.SetRange(1, HoursPerYear + 24);
+        progress.SetStep(1);
+        EpwHours hours(engine_, Input(), entries_.humidity, entries_.pressureSource);
+        result.epw = true;
+        result.humidity = entries_.humidity;
+        if (hours.ReadHeader(result.run)) {
+            result.station = hours.Header().station;
+            result.pressureKPa = hours.PressureKPa();
+            result.run = props ? WriteProperties(engine_.PropsFile, hours, entries_.format, progress)
+                               : GenerateTryFromHours(engine_.TryOutFile, hours, progress);
+        }
+    } else if (props) {
+        progress.SetRange(1, HoursPerYear);
+        progress.SetStep(1);
+        TryHours hours(engine_, engine_.TryInFile, progress);
+        result.run = WriteProperties(engine_.PropsFile, hours, entries_.format, progress);
+        result.pressureKPa = engine_.Pressure;
+    } else {
+        result.run = engine_.GenerateTry(progress);
+        result.pressureKPa = engine_.Pressure;
+    }
     const bool inputClosed = props ? engine_.CloseTryInput() : engine_.CloseRawInput();
     // A file that could not be written in full is no result to report.
     const bool written = props ? engine_.ClosePropsOutput() : engine_.CloseTryOutput();

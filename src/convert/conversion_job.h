@@ -5,6 +5,8 @@
 
 #include "engine/funcoes.h"
 #include "engine/progress.h"
+#include "hour_readers.h"
+#include "hour_writers.h"
 
 // What a conversion makes.
 enum class ConversionKind {
@@ -31,6 +33,12 @@ struct ConversionEntries {
     ConversionDate end{31, 12, 23};
     ConversionDate dataStart{1, 1, 0};  // date of a raw file's first line
     bool rhInput = false;               // a raw file's second column is the relative humidity
+    // Weather files (EPW): where the pressure and the humidity come from. A
+    // file without an elevation (TRY, raw) takes FileElevation as the
+    // typed value, altitude 0 m by default.
+    PressureSource pressureSource = PressureSource::Entered;
+    HumiditySource humidity = HumiditySource::DewPoint;
+    PropertiesFormat format = PropertiesFormat::Text;
 };
 
 // How a conversion ended: done, refused before it started (in the order of
@@ -46,11 +54,18 @@ enum class ConversionOutcome {
     OutputNotOpened,
     Stopped,          // the run stopped early: run.stop says why
     WriteFailed,      // the output could not be written in full
+    StationPressureNeedsEpw,  // hourly station pressure asked of a file without it
 };
 
 struct ConversionResult {
     ConversionOutcome outcome = ConversionOutcome::Done;
     RunResult run;  // what the run wrote, and why it stopped
+    // What a weather file gave: its station, the pressure of every hour
+    // (none with hourly station pressure) and the humidity column used.
+    bool epw = false;
+    std::string station;
+    std::optional<float> pressureKPa;
+    HumiditySource humidity = HumiditySource::DewPoint;
     bool ok() const { return outcome == ConversionOutcome::Done; }
 };
 
@@ -83,8 +98,10 @@ public:
 
 private:
     void CloseAll();
+    std::FILE* Input() const;
 
     TFuncoes& engine_;
     ConversionEntries entries_;
     float value_ = 0;
+    bool epw_ = false;
 };

@@ -14,6 +14,7 @@
 #include "engine/funcoes.h"
 #include "engine/moist_air_relations.h"
 #include "formats/try_record.h"
+#include "hour_writers.h"
 
 namespace {
 
@@ -159,4 +160,27 @@ RunResult TFuncoes::GenerateTry()
 {
     NullProgress none;
     return GenerateTry(none);
+}
+
+RunResult GenerateTryFromHours(std::FILE* out, HourSource& hours, ProgressSink& progress)
+{
+    RunResult result;
+    HourProperties h;
+    while (hours.Next(h, result)) {
+        // The TRY year has 365 days.
+        if (h.month == 2 && h.day == 29) {
+            ++result.dropped;
+            continue;
+        }
+        const float T = h.air.dryBulbC;
+        if (!TryFieldFits(T))
+            return result.StopAt(RunStop::DryBulbOutOfRange, h.line, T);
+        if (!TryFieldFits(h.wetBulbC))
+            return result.StopAt(RunStop::WetBulbOutOfRange, h.line, h.wetBulbC);
+        if (!WriteTryRecord(out, T, h.wetBulbC, h.month, h.day, h.hour))
+            return result.StopAt(RunStop::WriteFailed, h.line, 0);
+        ++result.records;
+        progress.StepIt();
+    }
+    return result;
 }

@@ -23,6 +23,13 @@ enum class RunStop {
     WetBulbOutOfRange,    // does not fit the TRY field (-9.95 to 99.95 degC)
     WriteFailed,          // the output could not be written
     ReadFailed,           // the input could not be read (not its end)
+    // Weather files (EPW): the record's line and field say where.
+    BadHeader,            // fewer than 8 header lines, or no LOCATION with an elevation
+    TooFewFields,         // a record with fewer than 10 fields
+    MissingValue,         // the file's own mark of a missing value in a column used
+    BadDate,              // month, day or hour outside the calendar
+    NotConsecutive,       // a date that does not follow the previous one by one hour
+    PressureNotPositive,  // a station pressure of 0 Pa or below
 };
 
 // Outcome of a conversion run: how many records (TRY records or properties
@@ -31,9 +38,11 @@ enum class RunStop {
 struct RunResult {
     RunStop stop = RunStop::None;
     long line = 0;
-    std::string text;    // the offending line for InvalidNumber
+    int field = 0;       // field of a weather-file record (1-based), 0 for none
+    std::string text;    // the offending line for InvalidNumber, the field's text for a weather file
     double value = 0.0;  // the offending temperature (degC) or humidity (%)
     int records = 0;
+    int dropped = 0;     // hours of 29 February left out of a TRY file
     bool ok() const { return stop == RunStop::None; }
     // Records why the run stops, and where.
     RunResult& StopAt(RunStop why, long atLine, double offending)
