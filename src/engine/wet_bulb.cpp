@@ -31,17 +31,32 @@
 #include <cstdint>
 #include <limits>
 
+#include "ifc67.h"
+
 namespace {
 
-constexpr float K1 = -7.691234564f;
-constexpr float K2 = -26.08023696f;
-constexpr float K3 = -168.1706546f;
-constexpr float K4 = 64.23285504f;
-constexpr float K5 = -118.9646225f;
-constexpr float K6 = 4.16711732f;
-constexpr float K7 = 20.9750676f;
-constexpr float K8 = 1e9f;
-constexpr float K9 = 6.0f;
+// The single-precision IFC-67 coefficients, rounded from the double table.
+// Rounding a decimal to double and then to float can differ from rounding it
+// to float at once, so each is checked against the float literal the march
+// has always used.
+constexpr float K1 = static_cast<float>(Ifc67::K1);
+constexpr float K2 = static_cast<float>(Ifc67::K2);
+constexpr float K3 = static_cast<float>(Ifc67::K3);
+constexpr float K4 = static_cast<float>(Ifc67::K4);
+constexpr float K5 = static_cast<float>(Ifc67::K5);
+constexpr float K6 = static_cast<float>(Ifc67::K6);
+constexpr float K7 = static_cast<float>(Ifc67::K7);
+constexpr float K8 = static_cast<float>(Ifc67::K8);
+constexpr float K9 = static_cast<float>(Ifc67::K9);
+static_assert(K1 == -7.691234564f);
+static_assert(K2 == -26.08023696f);
+static_assert(K3 == -168.1706546f);
+static_assert(K4 == 64.23285504f);
+static_assert(K5 == -118.9646225f);
+static_assert(K6 == 4.16711732f);
+static_assert(K7 == 20.9750676f);
+static_assert(K8 == 1e9f);
+static_assert(K9 == 6.0f);
 
 // The march's quantities at one trial wet bulb t.
 struct Terms {
@@ -54,7 +69,7 @@ struct Terms {
 Terms Evaluate(float P, float t, float T, float W)
 {
     const float tk = static_cast<float>(static_cast<double>(t) + 273.15);
-    const float tau = static_cast<float>(static_cast<double>(tk) / 647.3);
+    const float tau = static_cast<float>(static_cast<double>(tk) / Ifc67::CriticalTempK);
     const float theta = static_cast<float>(1.0 - tau);
     const double th = theta;
     const double th2 = th * th;
@@ -64,7 +79,7 @@ Terms Evaluate(float P, float t, float T, float W)
     const float d = static_cast<float>(1.0 + static_cast<double>(K6) * th + static_cast<double>(K7) * th2);
     const float q = static_cast<float>(th / (static_cast<double>(K8) * th2 + K9));
     const float e = static_cast<float>(std::exp((1.0 / tau) * (static_cast<double>(n) / d) - q));
-    const float ps = static_cast<float>(static_cast<double>(e) * 22120);
+    const float ps = static_cast<float>(static_cast<double>(e) * Ifc67::CriticalPressureKPa);
     const float ws = static_cast<float>(0.62198 * ps / (static_cast<double>(P) - ps));
     const float wc = static_cast<float>(((2501 - 2.381 * t) * ws - (static_cast<double>(T) - t)) /
                                         (2501 + 1.805 * T - 4.186 * t));
