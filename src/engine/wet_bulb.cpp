@@ -32,6 +32,7 @@
 #include <limits>
 
 #include "ifc67.h"
+#include "moist_air_relations.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ struct Terms {
 
 Terms Evaluate(float P, float t, float T, float W)
 {
-    const float tk = static_cast<float>(static_cast<double>(t) + 273.15);
+    const float tk = static_cast<float>(static_cast<double>(t) + ZeroCelsiusK);
     const float tau = static_cast<float>(static_cast<double>(tk) / Ifc67::CriticalTempK);
     const float theta = static_cast<float>(1.0 - tau);
     const double th = theta;
@@ -80,9 +81,9 @@ Terms Evaluate(float P, float t, float T, float W)
     const float q = static_cast<float>(th / (static_cast<double>(K8) * th2 + K9));
     const float e = static_cast<float>(std::exp((1.0 / tau) * (static_cast<double>(n) / d) - q));
     const float ps = static_cast<float>(static_cast<double>(e) * Ifc67::CriticalPressureKPa);
-    const float ws = static_cast<float>(0.62198 * ps / (static_cast<double>(P) - ps));
-    const float wc = static_cast<float>(((2501 - 2.381 * t) * ws - (static_cast<double>(T) - t)) /
-                                        (2501 + 1.805 * T - 4.186 * t));
+    // Multiplied before dividing, unlike HumidityRatioFromVapourPressure: the two orders round differently.
+    const float ws = static_cast<float>(MolarMassRatio * ps / (static_cast<double>(P) - ps));
+    const float wc = HumidityRatioFromWetBulbRelation(T, t, ws);
     return {ps, ws, wc, static_cast<float>(static_cast<double>(wc) - W)};
 }
 
@@ -129,10 +130,10 @@ double WetBulbRoundingBound(float T, float tLow, float tHigh, float wsHigh)
     // smallest at tHigh. The error of Ws passes through as a Ws WsRelError /
     // D; the final rounding of Wc and all double work stay under 2^-23 of the
     // terms' size.
-    const double aMax = 2501 - 2.381 * tLow;
+    const double aMax = LatentHeatKJPerKg - LatentHeatSlope * tLow;
     const double wsMax = wsHigh / (1 - WsRelError);
     const double dT = std::max(std::fabs(static_cast<double>(T) - tLow), std::fabs(static_cast<double>(T) - tHigh));
-    const double dMin = 2501 + 1.805 * T - 4.186 * tHigh;
+    const double dMin = LatentHeatKJPerKg + VapourSpecificHeat * T - WaterSpecificHeat * tHigh;
     return 1.01 * (aMax * wsMax * WsRelError + (aMax * wsMax + dT) * 0x1p-23) / dMin;
 }
 
