@@ -7,28 +7,20 @@
 #include <limits>
 
 #include "funcoes.h"
+#include "ifc67.h"
 #include "moist_air_relations.h"
 #include "wet_bulb.h"
 
 namespace {
 
-constexpr double K1 = -7.691234564;
-constexpr double K2 = -26.08023696;
-constexpr double K3 = -168.1706546;
-constexpr double K4 = 64.23285504;
-constexpr double K5 = -118.9646225;
-constexpr double K6 = 4.16711732;
-constexpr double K7 = 20.9750676;
-constexpr double K8 = 1e9;
-constexpr double K9 = 6;
+using Ifc67::K1, Ifc67::K2, Ifc67::K3, Ifc67::K4, Ifc67::K5, Ifc67::K6, Ifc67::K7, Ifc67::K8, Ifc67::K9;
 
-constexpr double CriticalTempK = 647.3;
-constexpr double CriticalPressureKPa = 22120;
+using Ifc67::CriticalTempK, Ifc67::CriticalPressureKPa;
 
 // IFC-67 saturation pressure divided by the critical pressure, at t degC.
 double ReducedSaturationPressure(double t)
 {
-    const double tau = (t + 273.15) / CriticalTempK;
+    const double tau = (t + ZeroCelsiusK) / CriticalTempK;
     const double theta = 1 - tau;
     const double theta2 = theta * theta;
     const double n = K1 * theta + K2 * theta2 + K3 * theta2 * theta + K4 * theta2 * theta2 + K5 * theta2 * theta2 * theta;

@@ -30,18 +30,35 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+
+#include "ifc67.h"
+#include "moist_air_relations.h"
 
 namespace {
 
-constexpr float K1 = -7.691234564f;
-constexpr float K2 = -26.08023696f;
-constexpr float K3 = -168.1706546f;
-constexpr float K4 = 64.23285504f;
-constexpr float K5 = -118.9646225f;
-constexpr float K6 = 4.16711732f;
-constexpr float K7 = 20.9750676f;
-constexpr float K8 = 1e9f;
-constexpr float K9 = 6.0f;
+// The single-precision IFC-67 coefficients, rounded from the double table.
+// Rounding a decimal to double and then to float can differ from rounding it
+// to float at once, so each is checked against the float literal the march
+// has always used.
+constexpr float K1 = static_cast<float>(Ifc67::K1);
+constexpr float K2 = static_cast<float>(Ifc67::K2);
+constexpr float K3 = static_cast<float>(Ifc67::K3);
+constexpr float K4 = static_cast<float>(Ifc67::K4);
+constexpr float K5 = static_cast<float>(Ifc67::K5);
+constexpr float K6 = static_cast<float>(Ifc67::K6);
+constexpr float K7 = static_cast<float>(Ifc67::K7);
+constexpr float K8 = static_cast<float>(Ifc67::K8);
+constexpr float K9 = static_cast<float>(Ifc67::K9);
+static_assert(K1 == -7.691234564f);
+static_assert(K2 == -26.08023696f);
+static_assert(K3 == -168.1706546f);
+static_assert(K4 == 64.23285504f);
+static_assert(K5 == -118.9646225f);
+static_assert(K6 == 4.16711732f);
+static_assert(K7 == 20.9750676f);
+static_assert(K8 == 1e9f);
+static_assert(K9 == 6.0f);
 
 // The march's quantities at one trial wet bulb t.
 struct Terms {
@@ -53,8 +70,8 @@ struct Terms {
 
 Terms Evaluate(float P, float t, float T, float W)
 {
-    const float tk = static_cast<float>(static_cast<double>(t) + 273.15);
-    const float tau = static_cast<float>(static_cast<double>(tk) / 647.3);
+    const float tk = static_cast<float>(static_cast<double>(t) + ZeroCelsiusK);
+    const float tau = static_cast<float>(static_cast<double>(tk) / Ifc67::CriticalTempK);
     const float theta = static_cast<float>(1.0 - tau);
     const double th = theta;
     const double th2 = th * th;
@@ -64,10 +81,10 @@ Terms Evaluate(float P, float t, float T, float W)
     const float d = static_cast<float>(1.0 + static_cast<double>(K6) * th + static_cast<double>(K7) * th2);
     const float q = static_cast<float>(th / (static_cast<double>(K8) * th2 + K9));
     const float e = static_cast<float>(std::exp((1.0 / tau) * (static_cast<double>(n) / d) - q));
-    const float ps = static_cast<float>(static_cast<double>(e) * 22120);
-    const float ws = static_cast<float>(0.62198 * ps / (static_cast<double>(P) - ps));
-    const float wc = static_cast<float>(((2501 - 2.381 * t) * ws - (static_cast<double>(T) - t)) /
-                                        (2501 + 1.805 * T - 4.186 * t));
+    const float ps = static_cast<float>(static_cast<double>(e) * Ifc67::CriticalPressureKPa);
+    // Multiplied before dividing, unlike HumidityRatioFromVapourPressure: the two orders round differently.
+    const float ws = static_cast<float>(MolarMassRatio * ps / (static_cast<double>(P) - ps));
+    const float wc = HumidityRatioFromWetBulbRelation(T, t, ws);
     return {ps, ws, wc, static_cast<float>(static_cast<double>(wc) - W)};
 }
 
@@ -114,10 +131,10 @@ double WetBulbRoundingBound(float T, float tLow, float tHigh, float wsHigh)
     // smallest at tHigh. The error of Ws passes through as a Ws WsRelError /
     // D; the final rounding of Wc and all double work stay under 2^-23 of the
     // terms' size.
-    const double aMax = 2501 - 2.381 * tLow;
+    const double aMax = LatentHeatKJPerKg - LatentHeatSlope * tLow;
     const double wsMax = wsHigh / (1 - WsRelError);
     const double dT = std::max(std::fabs(static_cast<double>(T) - tLow), std::fabs(static_cast<double>(T) - tHigh));
-    const double dMin = 2501 + 1.805 * T - 4.186 * tHigh;
+    const double dMin = LatentHeatKJPerKg + VapourSpecificHeat * T - WaterSpecificHeat * tHigh;
     return 1.01 * (aMax * wsMax * WsRelError + (aMax * wsMax + dT) * 0x1p-23) / dMin;
 }
 
@@ -260,6 +277,131 @@ struct Probe {
     Terms terms;
 };
 
+// Evaluates the march's quantities at step k of the path.
+struct Prober {
+    float P;
+    float T;
+    float W;
+    const WetBulbPath& path;
+
+    Probe operator()(long k) const
+    {
+        const Terms r = Evaluate(P, path.At(k), T, W);
+        return Probe{k, static_cast<double>(r.wc) - W, r};
+    }
+};
+
+// What the search knows: lo, a step without an answer (0 stands for the
+// start, which only guides the interpolation); hi, a step with one (0 for
+// none yet); and the two newest probes, for the secant.
+struct Bracketing {
+    Probe lo;
+    Probe hi{0, 0, {}};
+    Probe older;
+    Probe newer;
+
+    explicit Bracketing(const Probe& start) : lo(start), older(start), newer(start) {}
+
+    void Take(const Probe& p)
+    {
+        if (p.terms.excess > 0)
+            hi = p;
+        else
+            lo = p;
+        older = newer;
+        newer = p;
+    }
+};
+
+// Where the secant through the two newest probes crosses g = 0, as a
+// fractional step; nothing when the two share their step or their g.
+std::optional<double> SecantStep(const Probe& older, const Probe& newer)
+{
+    if (older.k == newer.k || newer.g == older.g)
+        return std::nullopt;
+    return newer.k - newer.g * (newer.k - older.k) / (newer.g - older.g);
+}
+
+// Looks for a step with an answer, up to kEnd. The wet bulb is at most about
+// the dry bulb: look there first, then further up by secant extrapolation
+// (which lands beyond the crossing while Wc is convex), going at least 1, 4,
+// 16, ... steps further. Stops with b.hi.k still 0 when kEnd has none.
+void FindUpperBracket(const Prober& probe, long kEnd, Bracketing& b)
+{
+    b.Take(probe(std::clamp(probe.path.LastAtOrBelow(probe.T) + 1, 1L, kEnd)));
+    long advance = 1;
+    while (b.hi.k == 0 && b.lo.k < kEnd) {
+        long k = b.lo.k + advance;
+        if (const std::optional<double> x = SecantStep(b.older, b.newer)) {
+            if (*x > b.lo.k && *x < kEnd)
+                k = std::max(k, static_cast<long>(std::ceil(*x)) + 1);
+            else if (*x >= kEnd)
+                k = kEnd;
+        }
+        b.Take(probe(std::min(k, kEnd)));
+        advance *= 4;
+    }
+}
+
+// Secant steps inside [lo, hi] until at most two steps apart; bisection when
+// three in a row do not halve it (secant steps often close in from one side).
+// Does nothing without a step with an answer.
+void NarrowBracket(const Prober& probe, Bracketing& b)
+{
+    long width = b.hi.k - b.lo.k;
+    int slow = 0;
+    while (b.hi.k > 0 && b.hi.k - b.lo.k > 2) {
+        long k = b.lo.k + (b.hi.k - b.lo.k) / 2;
+        if (slow < 3) {
+            const std::optional<double> x = SecantStep(b.older, b.newer);
+            if (x && *x > b.lo.k && *x < b.hi.k)
+                k = std::clamp(static_cast<long>(std::ceil(*x)), b.lo.k + 1, b.hi.k - 1);
+        }
+        b.Take(probe(k));
+        const long now = b.hi.k - b.lo.k;
+        slow = 2 * now > width ? slow + 1 : 0;
+        width = now;
+    }
+}
+
+// A step at or below lo whose Wc lies more than twice the rounding bound
+// under W (t1 being the first trial temperature): no step up to it gives an
+// answer. Walks back from lo by steps growing fourfold; returns 0 (the start)
+// when the walk passes step 1.
+long CertifyLowerStep(const Prober& probe, float t1, const Bracketing& b)
+{
+    const Probe& lo = b.lo;
+    const Probe& hi = b.hi;
+    double slope = 0;
+    if (hi.k > lo.k)
+        slope = (hi.g - lo.g) / static_cast<double>(hi.k - lo.k);
+    // The first step back lies between 1 and lo.k (a larger one reaches step
+    // 0 anyway). Below the saturation pressure the bound turns negative; the
+    // step must stay positive and finite so that the walk back ends.
+    long back = 1;
+    if (slope > 0 && std::isfinite(slope)) {
+        const double wanted =
+            std::ceil(2 * WetBulbRoundingBound(probe.T, t1, probe.path.At(lo.k), lo.terms.ws) / slope) + 1;
+        if (wanted >= static_cast<double>(lo.k))
+            back = std::max(lo.k, 1L);
+        else if (wanted > 1)
+            back = static_cast<long>(wanted);
+    }
+    Probe cert = lo;
+    while (cert.k >= 1) {
+        const float tj = probe.path.At(cert.k);
+        if (cert.terms.ps <= SearchPsShareMax * probe.P &&
+            static_cast<double>(cert.terms.wc) + 2 * WetBulbRoundingBound(probe.T, t1, tj, cert.terms.ws) <= probe.W)
+            break;
+        const long k = lo.k - back;
+        back *= 4;
+        if (k < 1)
+            return 0;
+        cert = probe(k);
+    }
+    return std::max(cert.k, 0L);
+}
+
 // Narrows the steps that must be marched. On return no step before `from`
 // gives an answer and step `hit` does (hit 0: none known).
 void Bracket(float P, float T, float W, const WetBulbPath& path, long& from, long& hit)
@@ -275,93 +417,12 @@ void Bracket(float P, float T, float W, const WetBulbPath& path, long& from, lon
     if (kEnd < 1)
         return;
 
-    const auto probe = [&](long k) {
-        const Terms r = Evaluate(P, path.At(k), T, W);
-        return Probe{k, static_cast<double>(r.wc) - W, r};
-    };
-
-    // lo: a step without an answer (0 stands for the start, which only
-    // guides the interpolation); hi: a step with one (0 for none yet).
-    Probe lo = probe(0);
-    Probe hi{0, 0, {}};
-    Probe older = lo;  // the probe before the newest, for the secant
-    Probe newer = lo;
-    const auto take = [&](const Probe& p) {
-        if (p.terms.excess > 0)
-            hi = p;
-        else
-            lo = p;
-        older = newer;
-        newer = p;
-    };
-
-    // The wet bulb is at most about the dry bulb: look there first, then
-    // further up by secant extrapolation (which lands beyond the crossing
-    // while Wc is convex), going at least 1, 4, 16, ... steps further.
-    take(probe(std::clamp(path.LastAtOrBelow(T) + 1, 1L, kEnd)));
-    long advance = 1;
-    while (hi.k == 0 && lo.k < kEnd) {
-        long k = lo.k + advance;
-        if (older.k != newer.k && newer.g != older.g) {
-            const double x = newer.k - newer.g * (newer.k - older.k) / (newer.g - older.g);
-            if (x > lo.k && x < kEnd)
-                k = std::max(k, static_cast<long>(std::ceil(x)) + 1);
-            else if (x >= kEnd)
-                k = kEnd;
-        }
-        take(probe(std::min(k, kEnd)));
-        advance *= 4;
-    }
-
-    // Secant steps inside [lo, hi]; bisection when three in a row do not
-    // halve it (secant steps often close in from one side).
-    long width = hi.k - lo.k;
-    int slow = 0;
-    while (hi.k > 0 && hi.k - lo.k > 2) {
-        long k = lo.k + (hi.k - lo.k) / 2;
-        if (slow < 3 && older.k != newer.k && newer.g != older.g) {
-            const double x = newer.k - newer.g * (newer.k - older.k) / (newer.g - older.g);
-            if (x > lo.k && x < hi.k)
-                k = std::clamp(static_cast<long>(std::ceil(x)), lo.k + 1, hi.k - 1);
-        }
-        take(probe(k));
-        const long now = hi.k - lo.k;
-        slow = 2 * now > width ? slow + 1 : 0;
-        width = now;
-    }
-
-    // A step at or below lo whose Wc lies more than twice the rounding bound
-    // under W: no step up to it gives an answer.
-    double slope = 0;
-    if (hi.k > lo.k)
-        slope = (hi.g - lo.g) / static_cast<double>(hi.k - lo.k);
-    // The first step back lies between 1 and lo.k (a larger one reaches step
-    // 0 anyway). Below the saturation pressure the bound turns negative; the
-    // step must stay positive and finite so that the walk back ends.
-    long back = 1;
-    if (slope > 0 && std::isfinite(slope)) {
-        const double wanted = std::ceil(2 * WetBulbRoundingBound(T, t1, path.At(lo.k), lo.terms.ws) / slope) + 1;
-        if (wanted >= static_cast<double>(lo.k))
-            back = std::max(lo.k, 1L);
-        else if (wanted > 1)
-            back = static_cast<long>(wanted);
-    }
-    Probe cert = lo;
-    while (cert.k >= 1) {
-        const float tj = path.At(cert.k);
-        if (cert.terms.ps <= SearchPsShareMax * P &&
-            static_cast<double>(cert.terms.wc) + 2 * WetBulbRoundingBound(T, t1, tj, cert.terms.ws) <= W)
-            break;
-        const long k = lo.k - back;
-        back *= 4;
-        if (k < 1) {
-            cert.k = 0;
-            break;
-        }
-        cert = probe(k);
-    }
-    from = std::max(cert.k, 0L) + 1;
-    hit = hi.k;
+    const Prober probe{P, T, W, path};
+    Bracketing b(probe(0));
+    FindUpperBracket(probe, kEnd, b);
+    NarrowBracket(probe, b);
+    from = CertifyLowerStep(probe, t1, b) + 1;
+    hit = b.hi.k;
 }
 
 }  // namespace
