@@ -5,6 +5,78 @@
 #include "convert/conversion_messages.h"
 #include "engine/funcoes.h"
 
+OptionParse ParseWeatherOption(const std::vector<std::string>& args, size_t& i, WeatherOptions& options,
+                               std::string& error)
+{
+    ConversionEntries& e = options.entries;
+    const std::string& a = args[i];
+    auto next = [&](std::string& into) {
+        if (i + 1 >= args.size()) {
+            error = "falta o valor de " + a;
+            return false;
+        }
+        into = args[++i];
+        return true;
+    };
+    auto date = [&](ConversionDate& into) {
+        std::string text;
+        if (!next(text))
+            return false;
+        if (!ParseDate(text, into)) {
+            error = "data inválida em " + a + ": " + text + " (use DIA/MES/HORA)";
+            return false;
+        }
+        return true;
+    };
+    const auto done = [](bool ok) { return ok ? OptionParse::Handled : OptionParse::Failed; };
+    if (a == "--pressure" || a == "--altitude") {
+        if (!next(e.valueText))
+            return OptionParse::Failed;
+        e.pressureGiven = a == "--pressure";
+        (a == "--pressure" ? options.sawPressure : options.sawAltitude) = true;
+        return OptionParse::Handled;
+    }
+    if (a == "--station-pressure") {
+        options.sawStation = true;
+        return OptionParse::Handled;
+    }
+    if (a == "--humidity") {
+        std::string value;
+        if (!next(value))
+            return OptionParse::Failed;
+        if (value == "dp")
+            e.humidity = HumiditySource::DewPoint;
+        else if (value == "rh")
+            e.humidity = HumiditySource::RelativeHumidity;
+        else {
+            error = "valor inválido em --humidity: " + value + " (use dp ou rh)";
+            return OptionParse::Failed;
+        }
+        return OptionParse::Handled;
+    }
+    if (a == "--start")
+        return done(date(e.start));
+    if (a == "--end")
+        return done(date(e.end));
+    return OptionParse::NotMine;
+}
+
+bool FinishWeatherOptions(WeatherOptions& options, std::string& error)
+{
+    if (int(options.sawPressure) + int(options.sawAltitude) + int(options.sawStation) > 1) {
+        error = "use só uma de --pressure, --altitude e --station-pressure";
+        return false;
+    }
+    ConversionEntries& e = options.entries;
+    if (options.sawStation)
+        e.pressureSource = PressureSource::StationHourly;
+    else if (options.sawPressure || options.sawAltitude)
+        e.pressureSource = PressureSource::Entered;
+    else
+        e.pressureSource = PressureSource::FileElevation;  // an EPW file's elevation, else altitude 0 m
+    return true;
+}
+
 bool ParseConversionOptions(const std::vector<std::string>& args, ConversionKind kind, ConversionOptions& options,
                             std::string& error)
 {
@@ -12,52 +84,29 @@ bool ParseConversionOptions(const std::vector<std::string>& args, ConversionKind
     e.kind = kind;
     const bool allowTryOptions = kind == ConversionKind::Try;
     std::vector<std::string> positional;
-    bool sawPressure = false;
-    bool sawAltitude = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto next = [&](std::string& into) {
+        const OptionParse shared = ParseWeatherOption(args, i, options, error);
+        if (shared == OptionParse::Failed)
+            return false;
+        if (shared == OptionParse::Handled)
+            continue;
+        if (a == "--help" || a == "-h") {
+            options.help = true;
+            return true;
+        } else if (a == "--force") {
+            options.force = true;
+        } else if (!allowTryOptions && a == "--csv") {
+            e.format = PropertiesFormat::Csv;
+        } else if (allowTryOptions && a == "--data-start") {
             if (i + 1 >= args.size()) {
                 error = "falta o valor de " + a;
                 return false;
             }
-            into = args[++i];
-            return true;
-        };
-        auto date = [&](ConversionDate& into) {
-            std::string text;
-            if (!next(text))
-                return false;
-            if (!ParseDate(text, into)) {
-                error = "data inválida em " + a + ": " + text + " (use DIA/MES/HORA)";
+            if (!ParseDate(args[++i], e.dataStart)) {
+                error = "data inválida em " + a + ": " + args[i] + " (use DIA/MES/HORA)";
                 return false;
             }
-            return true;
-        };
-        if (a == "--help" || a == "-h") {
-            options.help = true;
-            return true;
-        } else if (a == "--pressure") {
-            if (!next(e.valueText))
-                return false;
-            e.pressureGiven = true;
-            sawPressure = true;
-        } else if (a == "--altitude") {
-            if (!next(e.valueText))
-                return false;
-            e.pressureGiven = false;
-            sawAltitude = true;
-        } else if (a == "--start") {
-            if (!date(e.start))
-                return false;
-        } else if (a == "--end") {
-            if (!date(e.end))
-                return false;
-        } else if (a == "--force") {
-            options.force = true;
-        } else if (allowTryOptions && a == "--data-start") {
-            if (!date(e.dataStart))
-                return false;
         } else if (allowTryOptions && a == "--rh") {
             e.rhInput = true;
         } else if (allowTryOptions && a == "--wet-bulb") {
@@ -72,10 +121,8 @@ bool ParseConversionOptions(const std::vector<std::string>& args, ConversionKind
             positional.push_back(a);
         }
     }
-    if (sawPressure && sawAltitude) {
-        error = "use --pressure ou --altitude, não os dois";
+    if (!FinishWeatherOptions(options, error))
         return false;
-    }
     if (!TakeTwoFiles(positional, e.inputPath, e.outputPath, error))
         return false;
     e.standardOutput = e.outputPath == "-";
@@ -97,5 +144,7 @@ int RunConversionCommand(const ConversionOptions& options)
     const bool ran = result.ok() || result.outcome == ConversionOutcome::Stopped;
     if (ran && !writeFailed)
         Say(DescribeWritten(result, kind));
+    if (result.ok() && result.epw)
+        Say(DescribeWeatherFile(result));
     return result.ok() ? ExitOk : ExitRefused;
 }

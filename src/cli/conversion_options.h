@@ -6,13 +6,33 @@
 #include "cli_common.h"
 #include "convert/conversion_job.h"
 
+// The options every command that reads weather files shares: interval,
+// pressure source, humidity column.
+struct WeatherOptions {
+    ConversionEntries entries;
+    bool sawPressure = false;
+    bool sawAltitude = false;
+    bool sawStation = false;
+};
+
 // What the two conversion commands share: files, pressure or altitude,
 // interval, overwrite permission.
-struct ConversionOptions {
-    ConversionEntries entries;
+struct ConversionOptions : WeatherOptions {
     bool force = false;
     bool help = false;
 };
+
+enum class OptionParse { Handled, NotMine, Failed };
+
+// Takes the shared option at args[i] (and its value, moving i on):
+// --pressure, --altitude, --station-pressure, --humidity, --start, --end.
+// Failed with the usage message in error.
+OptionParse ParseWeatherOption(const std::vector<std::string>& args, size_t& i, WeatherOptions& options,
+                               std::string& error);
+
+// After the last argument: at most one pressure source, and the one that
+// applies when none is given (an EPW file's own elevation).
+bool FinishWeatherOptions(WeatherOptions& options, std::string& error);
 
 // Parses the arguments of one command. Options that only "try" knows are
 // accepted when kind is ConversionKind::Try. On a usage error returns false

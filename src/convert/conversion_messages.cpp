@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "formats/epw_file.h"
+
 namespace {
 
 std::string Number(double value, const char* format)
@@ -14,6 +16,13 @@ std::string Number(double value, const char* format)
             c = ',';
     }
     return s;
+}
+
+// " (temperatura de bulbo seco)": the name of a weather-file field.
+std::string FieldName(int field)
+{
+    const std::string name = EpwFieldName(field);
+    return name.empty() ? std::string() : " (" + name + ")";
 }
 
 const char* ExistsMessage(ConversionKind kind)
@@ -32,6 +41,9 @@ std::string DescribeRunStop(const RunResult& r)
     case RunStop::None:
         return {};
     case RunStop::InvalidNumber:
+        if (r.field > 0)
+            return "Valor inválido na linha " + line + " do arquivo de entrada, campo " + std::to_string(r.field) +
+                   FieldName(r.field) + ": \"" + r.text + "\"";
         return "Valor inválido na linha " + line + " do arquivo de entrada: \"" + r.text + "\"";
     case RunStop::HumidityNotPositive:
         return "Umidade relativa de " + Number(r.value, "%g") + " % na linha " + line +
@@ -51,6 +63,26 @@ std::string DescribeRunStop(const RunResult& r)
         return {};  // said by DescribeConversion, which knows the output
     case RunStop::ReadFailed:
         return "Erro ao ler o arquivo de entrada na linha " + line;
+    case RunStop::BadHeader:
+        return "Cabeçalho EPW inválido na linha " + line + " do arquivo de entrada" +
+               (r.field > 0 ? ", campo " + std::to_string(r.field) + ": \"" + r.text + "\"" : "") +
+               " (são 8 linhas, a primeira LOCATION com a altitude no campo 10)";
+    case RunStop::TooFewFields:
+        return "Registro incompleto na linha " + line + " do arquivo de entrada: falta o campo " +
+               std::to_string(r.field) + FieldName(r.field);
+    case RunStop::MissingValue:
+        return "Valor ausente na linha " + line + " do arquivo de entrada, campo " + std::to_string(r.field) +
+               FieldName(r.field) + ": \"" + r.text + "\"";
+    case RunStop::BadDate:
+        return "Data inválida na linha " + line + " do arquivo de entrada, campo " + std::to_string(r.field) +
+               FieldName(r.field) + ": \"" + r.text + "\"";
+    case RunStop::NotConsecutive:
+        return "Registro fora de sequência na linha " + line + " do arquivo de entrada, campo " +
+               std::to_string(r.field) + FieldName(r.field) + ": a data \"" + r.text +
+               "\" não segue a do registro anterior por uma hora";
+    case RunStop::PressureNotPositive:
+        return "Pressão atmosférica inválida na linha " + line + " do arquivo de entrada, campo " +
+               std::to_string(r.field) + FieldName(r.field) + ": \"" + r.text + "\"";
     }
     return {};
 }
@@ -75,6 +107,8 @@ std::string DescribeConversion(const ConversionResult& result, ConversionKind ki
         return props ? "Arquivo TRY de entrada não pode ser aberto" : "Arquivo Arq de entrada não pode ser aberto";
     case ConversionOutcome::OutputNotOpened:
         return "Arquivo de saida não pode ser aberto";
+    case ConversionOutcome::StationPressureNeedsEpw:
+        return "A pressão horária da estação só existe em arquivos EPW";
     case ConversionOutcome::Stopped:
         if (result.run.stop != RunStop::WriteFailed)
             return DescribeRunStop(result.run);
@@ -88,7 +122,24 @@ std::string DescribeConversion(const ConversionResult& result, ConversionKind ki
 std::string DescribeWritten(const ConversionResult& result, ConversionKind kind)
 {
     const std::string n = std::to_string(result.run.records);
-    return kind == ConversionKind::Properties ? n + " horas gravadas" : n + " registros gravados";
+    std::string text = kind == ConversionKind::Properties ? n + " horas gravadas" : n + " registros gravados";
+    if (result.run.dropped > 0)
+        text += "\n" + std::to_string(result.run.dropped) + " horas de 29 de fevereiro omitidas (o ano TRY tem 365 dias)";
+    return text;
+}
+
+std::string DescribeWeatherFile(const ConversionResult& result)
+{
+    if (!result.epw)
+        return {};
+    std::string text = "Estação: " + result.station + "\n";
+    if (result.pressureKPa)
+        text += "Pressão: " + Number(*result.pressureKPa, "%.3f") + " kPa\n";
+    else
+        text += "Pressão: a da estação, hora a hora (campo 10)\n";
+    text += result.humidity == HumiditySource::DewPoint ? "Umidade: do ponto de orvalho (campo 8)"
+                                                         : "Umidade: da umidade relativa (campo 9)";
+    return text;
 }
 
 std::string OverwriteQuestion(ConversionKind kind) { return std::string(ExistsMessage(kind)) + "\nSubstituir?"; }

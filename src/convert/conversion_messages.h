@@ -19,5 +19,9 @@ std::string DescribeConversion(const ConversionResult& result, ConversionKind ki
 // "N horas gravadas" or "N registros gravados".
 std::string DescribeWritten(const ConversionResult& result, ConversionKind kind);
 
+// What a weather file gave: its station, the pressure used and the humidity
+// column, one per line. Empty for other files.
+std::string DescribeWeatherFile(const ConversionResult& result);
+
 // The question before an existing output is replaced.
 std::string OverwriteQuestion(ConversionKind kind);
