@@ -2,6 +2,8 @@
 //   synthetic.rh.raw  dry bulb (tenths of degC) and relative humidity (%)
 //   synthetic.wb.raw  dry bulb and wet bulb (both tenths of degC), same air
 //   synthetic.TRY     the TRY file of that year
+//   synthetic.epw     the same dry bulbs and humidities as an EnergyPlus
+//                     weather file of a made-up station at 760 m
 // The climate is a temperate one at sea level: a seasonal swing of +-9 degC
 // around 18 degC, a daily swing of +-5 degC peaking at 15 h, humidity low in
 // the afternoon and high at night, and a small reproducible noise (a fixed
@@ -40,7 +42,8 @@ int main(int argc, char** argv)
     std::FILE* rh = std::fopen((dir + "/synthetic.rh.raw").c_str(), "w");
     std::FILE* wb = std::fopen((dir + "/synthetic.wb.raw").c_str(), "w");
     std::FILE* tr = std::fopen((dir + "/synthetic.TRY").c_str(), "w");
-    if (!rh || !wb || !tr) {
+    std::FILE* epw = std::fopen((dir + "/synthetic.epw").c_str(), "w");
+    if (!rh || !wb || !tr || !epw) {
         std::fprintf(stderr, "make_examples: não foi possível criar os arquivos em %s\n", dir.c_str());
         return 1;
     }
@@ -48,6 +51,19 @@ int main(int argc, char** argv)
     TFuncoes site;
     site.SetPressureFromAltitude(0);  // the conversions' default: altitude 0 m
     const float pressure = site.Pressure;
+    constexpr float ElevationM = 760;
+    TFuncoes station;
+    station.SetPressureFromAltitude(ElevationM);
+    std::fprintf(epw,
+                 "LOCATION,Estacao Sintetica Hygrovia,SP,BRA,Sintetico,000000,-23.00,-47.00,-3.0,%.1f\n"
+                 "DESIGN CONDITIONS,0\n"
+                 "TYPICAL/EXTREME PERIODS,0\n"
+                 "GROUND TEMPERATURES,0\n"
+                 "HOLIDAYS/DAYLIGHT SAVINGS,No,0,0,0\n"
+                 "COMMENTS 1,Ano sintetico feito por examples/make_examples.cpp; nenhuma estacao real\n"
+                 "COMMENTS 2,Mesmas temperaturas e umidades de synthetic.rh.raw\n"
+                 "DATA PERIODS,1,1,Data,Sunday, 1/ 1,12/31\n",
+                 static_cast<double>(ElevationM));
     int day = 1, month = 1, hour = 0;
     for (int k = 0; k < HoursPerYear; ++k) {
         const double dayOfYear = k / 24.0;
@@ -70,8 +86,13 @@ int main(int argc, char** argv)
         std::fprintf(rh, "%ld %ld\n", dryTenths, rhPercent);
         std::fprintf(wb, "%ld %.0f\n", dryTenths, static_cast<double>(tw) * 10);  // rounded as the TRY field is
         WriteTryRecord(tr, T, tw, month, day, hour);
+        // EPW hour h is the hour ending at h:00: our hour h - 1.
+        const MoistAirState site = StateFromRelativeHumidity(T, phi, station.Pressure);
+        std::fprintf(epw, "2026,%d,%d,%d,60,*,%.1f,%.1f,%ld,%.0f,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n", month, day, hour + 1,
+                     static_cast<double>(T), static_cast<double>(site.dewPointC), rhPercent,
+                     static_cast<double>(station.Pressure) * 1000);
         TFuncoes::NextHour(day, month, hour);
     }
-    const bool ok = std::fclose(rh) == 0 && std::fclose(wb) == 0 && std::fclose(tr) == 0;
+    const bool ok = std::fclose(rh) == 0 && std::fclose(wb) == 0 && std::fclose(tr) == 0 && std::fclose(epw) == 0;
     return ok ? 0 : 1;
 }

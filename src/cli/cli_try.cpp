@@ -10,20 +10,25 @@
 namespace {
 
 const char* const TryUsage =
-    "Uso: hygrovia-cli try ENTRADA SAIDA.TRY [--wet-bulb | --rh] [--pressure KPA | --altitude M]\n"
+    "Uso: hygrovia-cli try ENTRADA SAIDA.TRY [--wet-bulb | --rh]\n"
+    "                      [--pressure KPA | --altitude M | --station-pressure] [--humidity dp|rh]\n"
     "                      [--start D/M/H] [--end D/M/H] [--data-start D/M/H] [--force]\n"
     "\n"
     "Gera um arquivo TRY a partir de dados horários brutos (uma hora por linha:\n"
-    "temperatura de bulbo seco em décimos de °C e a segunda coluna).\n"
-    "  --wet-bulb         segunda coluna: temperatura de bulbo úmido em décimos de °C (padrão)\n"
-    "  --rh               segunda coluna: umidade relativa do ar em %\n"
-    "  --pressure KPA     pressão barométrica em kPa (\"101.325\" ou \"101,325\")\n"
-    "  --altitude M       altitude do local em metros (padrão: 0)\n"
-    "  --start D/M/H      início do intervalo (padrão: 1/1/0)\n"
-    "  --end D/M/H        fim do intervalo (padrão: 31/12/23)\n"
-    "  --data-start D/M/H data e hora da primeira linha do arquivo de entrada (padrão: 1/1/0)\n"
-    "  --force            substitui um arquivo TRY existente\n"
-    "  SAIDA.TRY \"-\"      escreve na saída padrão\n";
+    "temperatura de bulbo seco em décimos de °C e a segunda coluna) ou de um arquivo\n"
+    "climático EPW (as datas são as do arquivo; as horas de 29 de fevereiro são omitidas).\n"
+    "  --wet-bulb           segunda coluna: temperatura de bulbo úmido em décimos de °C (padrão)\n"
+    "  --rh                 segunda coluna: umidade relativa do ar em %\n"
+    "  --pressure KPA       pressão barométrica em kPa (\"101.325\" ou \"101,325\")\n"
+    "  --altitude M         altitude do local em metros (padrão: 0; EPW: a do arquivo)\n"
+    "  --station-pressure   EPW: a pressão da estação, hora a hora (campo 10)\n"
+    "  --humidity dp|rh     EPW: umidade a partir do ponto de orvalho (dp, padrão) ou da\n"
+    "                       umidade relativa (rh)\n"
+    "  --start D/M/H        início do intervalo (padrão: 1/1/0)\n"
+    "  --end D/M/H          fim do intervalo (padrão: 31/12/23)\n"
+    "  --data-start D/M/H   data e hora da primeira linha dos dados brutos (padrão: 1/1/0)\n"
+    "  --force              substitui um arquivo TRY existente\n"
+    "  SAIDA.TRY \"-\"        escreve na saída padrão\n";
 
 }  // namespace
 

@@ -204,7 +204,7 @@ TEST_F(Cli, ExampleFilesAreTheGeneratorsAndBothRawKindsMakeTheSameTry)
 {
     ASSERT_EQ(std::system((std::string("'") + HYGROVIA_MAKE_EXAMPLES + "' .").c_str()), 0);
     const fs::path shipped = HYGROVIA_EXAMPLES;
-    for (const char* name : {"synthetic.rh.raw", "synthetic.wb.raw", "synthetic.TRY"})
+    for (const char* name : {"synthetic.rh.raw", "synthetic.wb.raw", "synthetic.TRY", "synthetic.epw"})
         EXPECT_EQ(Slurp(name), Slurp(shipped / name)) << name;
 
     Result r = Cmd("try synthetic.rh.raw rh.TRY --rh");
@@ -294,4 +294,39 @@ TEST_F(Cli, TheReadmeTryExampleMakesTheShippedTryFile)
     const Result r = Cmd("try '" + (shipped / "synthetic.rh.raw").string() + "' year.TRY --rh");
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(Slurp("year.TRY"), Slurp(shipped / "synthetic.TRY"));
+}
+
+TEST_F(Cli, EpwFilesThroughPropsAndTry)
+{
+    const fs::path shipped = HYGROVIA_EXAMPLES;
+    const std::string epw = "'" + (shipped / "synthetic.epw").string() + "'";
+    Result r = Cmd("props " + epw + " year.props");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err,
+              "Arquivo psicrométrico gerado\n8760 horas gravadas\nEstação: Estacao Sintetica Hygrovia\n"
+              "Pressão: 92,697 kPa\nUmidade: do ponto de orvalho (campo 8)\n");
+    r = Cmd("props " + epw + " - --csv --humidity rh --pressure 101,325 --start 2/1/0 --end 2/1/1");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3) << r.out;
+    EXPECT_EQ(r.out.rfind("TBS_C,TBU_C,", 0), 0u);
+    EXPECT_NE(r.err.find("Pressão: 101,325 kPa\nUmidade: da umidade relativa (campo 9)"), std::string::npos);
+    r = Cmd("try " + epw + " year.TRY --station-pressure");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("8760 registros gravados"), std::string::npos);
+
+    struct Case {
+        const char* args;
+        const char* says;
+    };
+    for (const Case& c : {Case{"--humidity wet", "valor inválido em --humidity: wet"},
+                          Case{"--pressure 90 --station-pressure", "use só uma de"},
+                          Case{"--altitude 90 --pressure 90", "use só uma de"}}) {
+        SCOPED_TRACE(c.args);
+        r = Cmd("props " + epw + " x.props " + c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    r = Cmd("props hours.TRY x.props --station-pressure");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "A pressão horária da estação só existe em arquivos EPW\n");
 }
