@@ -13,9 +13,10 @@ const char* const Usage =
     "Uso: hygrovia-cli COMANDO ARGUMENTOS...\n"
     "\n"
     "Comandos:\n"
-    "  props  ENTRADA.TRY SAIDA   gera o arquivo de propriedades psicrométricas do ar\n"
-    "  try    ENTRADA SAIDA.TRY   gera um arquivo TRY a partir de dados horários brutos\n"
+    "  props  ENTRADA SAIDA       gera o arquivo de propriedades psicrométricas do ar\n"
+    "  try    ENTRADA SAIDA.TRY   gera um arquivo TRY de dados brutos ou de um EPW\n"
     "  chart  ENTRADA.TRY SAIDA.bmp|SAIDA.png   desenha a carta psicrométrica\n"
+    "  summary ENTRADA...         resume o clima: condições de projeto, meses e faixas\n"
     "\n"
     "hygrovia-cli COMANDO --help mostra as opções de cada comando.\n";
 
@@ -35,6 +36,8 @@ int main(int argc, char** argv)
         return RunProps(args);
     if (command == "try")
         return RunTry(args);
+    if (command == "summary")
+        return RunSummary(args);
     if (command == "chart")
         return RunChart(args);
     return UsageError("comando desconhecido: " + command, Usage);

@@ -75,21 +75,94 @@ void ConversionJob::CloseAll()
     engine_.CloseTryOutput();
 }
 
+namespace {
+
+ConversionResult Refusal(ConversionOutcome why)
+{
+    ConversionResult r;
+    r.outcome = why;
+    return r;
+}
+
+// The checks of the value and the interval, in their order; Done when both
+// pass (the interval then set on the engine).
+ConversionOutcome CheckValueAndInterval(TFuncoes& engine, const ConversionEntries& e, float& value)
+{
+    // A negative value is no pressure and no altitude; neither is a pressure
+    // of 0 kPa, under which no moist-air property exists.
+    if (e.pressureSource == PressureSource::Entered && !ParseEnvironmentValue(e.valueText, e.pressureGiven, value))
+        return ConversionOutcome::InvalidValue;
+    if (!engine.SetInterval(e.start.day, e.start.month, e.start.hour, e.end.day, e.end.month, e.end.hour))
+        return ConversionOutcome::BadInterval;
+    return ConversionOutcome::Done;
+}
+
+// The engine's pressure from the typed value; altitude 0 m when the file's
+// own elevation or station pressure is to be used (EPW files set their own).
+void ApplyPressure(TFuncoes& engine, const ConversionEntries& e, float value)
+{
+    if (e.pressureSource == PressureSource::Entered && e.pressureGiven)
+        engine.SetPressure(value);
+    else
+        engine.SetPressureFromAltitude(e.pressureSource == PressureSource::Entered ? value : 0.0f);
+}
+
+}  // namespace
+
+WeatherHours LoadWeatherHours(const ConversionEntries& e)
+{
+    WeatherHours w;
+    TFuncoes engine;
+    float value = 0;
+    const ConversionOutcome checked = CheckValueAndInterval(engine, e, value);
+    if (checked != ConversionOutcome::Done) {
+        w.result.outcome = checked;
+        return w;
+    }
+    if (!engine.OpenTryInput(e.inputPath.c_str())) {
+        w.result.outcome = ConversionOutcome::InputNotOpened;
+        return w;
+    }
+    ApplyPressure(engine, e, value);
+    std::FILE* in = engine.TryInFile;
+    NullProgress none;
+    HourProperties hour;
+    w.result.epw = LooksLikeEpw(in);
+    if (!w.result.epw && e.pressureSource == PressureSource::StationHourly) {
+        w.result.outcome = ConversionOutcome::StationPressureNeedsEpw;
+    } else if (w.result.epw) {
+        EpwHours hours(engine, in, e.humidity, e.pressureSource);
+        w.result.humidity = e.humidity;
+        if (hours.ReadHeader(w.result.run)) {
+            w.result.station = hours.Header().station;
+            w.design = hours.Header().design;
+            w.result.pressureKPa = hours.PressureKPa();
+            while (hours.Next(hour, w.result.run))
+                w.hours.push_back(hour);
+        }
+    } else {
+        TryHours hours(engine, in, none);
+        w.result.pressureKPa = engine.Pressure;
+        while (hours.Next(hour, w.result.run))
+            w.hours.push_back(hour);
+    }
+    engine.CloseTryInput();
+    if (w.result.outcome == ConversionOutcome::Done && !w.result.run.ok())
+        w.result.outcome = ConversionOutcome::Stopped;
+    if (w.result.ok() && w.hours.empty())
+        w.result.outcome = ConversionOutcome::NoHours;
+    w.result.run.records = static_cast<int>(w.hours.size());
+    return w;
+}
+
 ConversionResult ConversionJob::Check(const std::function<bool()>& mayReplaceOutput)
 {
     const ConversionEntries& e = entries_;
     const bool props = e.kind == ConversionKind::Properties;
-    auto refuse = [](ConversionOutcome why) {
-        ConversionResult r;
-        r.outcome = why;
-        return r;
-    };
-    // A negative value is no pressure and no altitude; neither is a pressure
-    // of 0 kPa, under which no moist-air property exists.
-    if (e.pressureSource == PressureSource::Entered && !ParseEnvironmentValue(e.valueText, e.pressureGiven, value_))
-        return refuse(ConversionOutcome::InvalidValue);
-    if (!engine_.SetInterval(e.start.day, e.start.month, e.start.hour, e.end.day, e.end.month, e.end.hour))
-        return refuse(ConversionOutcome::BadInterval);
+    const auto refuse = Refusal;
+    const ConversionOutcome checked = CheckValueAndInterval(engine_, e, value_);
+    if (checked != ConversionOutcome::Done)
+        return refuse(checked);
     if (!props && !engine_.SetDataStart(e.dataStart.day, e.dataStart.month, e.dataStart.hour))
         return refuse(ConversionOutcome::BadDataStart);
     if (!e.standardOutput) {
@@ -117,10 +190,7 @@ ConversionResult ConversionJob::Check(const std::function<bool()>& mayReplaceOut
         CloseAll();
         return refuse(ConversionOutcome::OutputNotOpened);
     }
-    if (e.pressureSource == PressureSource::Entered && e.pressureGiven)
-        engine_.SetPressure(value_);
-    else
-        engine_.SetPressureFromAltitude(e.pressureSource == PressureSource::Entered ? value_ : 0.0f);
+    ApplyPressure(engine_, e, value_);
     engine_.SetRhInput(e.rhInput);
     return {};
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/funcoes.h"
 #include "engine/progress.h"
@@ -55,6 +57,7 @@ enum class ConversionOutcome {
     Stopped,          // the run stopped early: run.stop says why
     WriteFailed,      // the output could not be written in full
     StationPressureNeedsEpw,  // hourly station pressure asked of a file without it
+    NoHours,          // the file holds no hour of the interval
 };
 
 struct ConversionResult {
@@ -68,6 +71,16 @@ struct ConversionResult {
     HumiditySource humidity = HumiditySource::DewPoint;
     bool ok() const { return outcome == ConversionOutcome::Done; }
 };
+
+// Every hour of a TRY or EPW file over the interval of the entries, with
+// its moist-air state, as the properties conversion computes it (the
+// output of the entries is not used).
+struct WeatherHours {
+    ConversionResult result;  // Done, a refusal, a stop, or NoHours
+    std::optional<EpwDesignConditions> design;  // an EPW file's own ASHRAE design values
+    std::vector<HourProperties> hours;
+};
+WeatherHours LoadWeatherHours(const ConversionEntries& entries);
 
 // The pressure (kPa) or altitude (m) as typed: a decimal number with a point
 // or a comma ("101.325", "101,325"), blanks around it allowed; not negative,

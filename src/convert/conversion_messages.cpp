@@ -107,6 +107,8 @@ std::string DescribeConversion(const ConversionResult& result, ConversionKind ki
         return props ? "Arquivo TRY de entrada não pode ser aberto" : "Arquivo Arq de entrada não pode ser aberto";
     case ConversionOutcome::OutputNotOpened:
         return "Arquivo de saida não pode ser aberto";
+    case ConversionOutcome::NoHours:
+        return "Nenhuma hora do intervalo no arquivo de entrada";
     case ConversionOutcome::StationPressureNeedsEpw:
         return "A pressão horária da estação só existe em arquivos EPW";
     case ConversionOutcome::Stopped:

@@ -1,0 +1,50 @@
+#include "file_summary.h"
+
+#include "engine/funcoes.h"
+#include "engine/moist_air_relations.h"
+
+FileSummary SummariseFile(const ConversionEntries& entries)
+{
+    FileSummary out;
+    const WeatherHours w = LoadWeatherHours(entries);
+    out.result = w.result;
+    if (!w.result.ok())
+        return out;
+
+    SummaryInput input;
+    input.file = entries.inputPath;
+    input.station = w.result.station;
+    if (w.result.pressureKPa)
+        input.pressureKPa = *w.result.pressureKPa;
+    if (w.design) {
+        StationDesign d;
+        d.heatingDb996 = w.design->heatingDb996;
+        d.heatingDb99 = w.design->heatingDb99;
+        for (int i = 0; i < 3; ++i) {
+            d.coolingDb[i] = w.design->coolingDb[i];
+            d.coolingMcwb[i] = w.design->coolingMcwb[i];
+        }
+        input.stationDesign = d;
+    }
+    input.hours.reserve(w.hours.size());
+    for (const HourProperties& h : w.hours) {
+        SummaryHour s;
+        s.month = h.month;
+        s.day = h.day;
+        s.hour = h.hour;
+        s.dryBulbC = h.air.dryBulbC;
+        s.wetBulbC = h.wetBulbC;
+        s.dewPointC = h.air.dewPointC;
+        s.relativeHumidityPercent = static_cast<double>(h.air.relativeHumidity) * 100;
+        s.humidityRatioGPerKg = static_cast<double>(h.air.humidityRatio) * 1000;
+        s.enthalpyKJPerKg = MoistAirEnthalpy(h.air.dryBulbC, h.air.humidityRatio);
+        input.hours.push_back(s);
+    }
+    // The humidity ratio of the design dew point, at the pressure used.
+    const auto humidityRatio = [](double dewPointC, double pressureKPa) {
+        const float pv = static_cast<float>(TFuncoes::SaturationPressure(static_cast<float>(dewPointC)));
+        return static_cast<double>(HumidityRatioFromVapourPressure(pv, static_cast<float>(pressureKPa))) * 1000;
+    };
+    out.summary = Summarise(input, humidityRatio);
+    return out;
+}
