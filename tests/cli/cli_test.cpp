@@ -330,3 +330,40 @@ TEST_F(Cli, EpwFilesThroughPropsAndTry)
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "A pressão horária da estação só existe em arquivos EPW\n");
 }
+
+TEST_F(Cli, SummaryOfSeveralFilesReportsEachFailureAndSummarisesTheOthers)
+{
+    const fs::path shipped = HYGROVIA_EXAMPLES;
+    const std::string epw = "'" + (shipped / "synthetic.epw").string() + "'";
+    const std::string tryFile = "'" + (shipped / "synthetic.TRY").string() + "'";
+    Write("bad.epw", "LOCATION,x,,,,,,,,10\n");
+
+    Result one = Cmd("summary " + epw + " --format json");
+    EXPECT_EQ(one.code, 0) << one.err;
+    EXPECT_EQ(one.out.rfind("{", 0), 0u);
+    EXPECT_NE(one.out.find("\"station\": \"Estacao Sintetica Hygrovia\""), std::string::npos);
+    EXPECT_NE(one.out.find("\"pressure_kPa\": 92.697"), std::string::npos);
+
+    for (const char* jobs : {"1", "2", "3"}) {
+        SCOPED_TRACE(jobs);
+        const Result r = Cmd("summary " + epw + " bad.epw missing.TRY " + tryFile + " --format csv --jobs " + jobs);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, "bad.epw: Cabeçalho EPW inválido na linha 2 do arquivo de entrada (são 8 linhas, a primeira "
+                         "LOCATION com a altitude no campo 10)\n"
+                         "missing.TRY: Arquivo TRY de entrada não pode ser aberto\n");
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3) << r.out;  // header and two rows, in order
+        EXPECT_LT(r.out.find("synthetic.epw"), r.out.find("synthetic.TRY"));
+    }
+    const Result json = Cmd("summary " + epw + " " + tryFile + " --format json --jobs 2");
+    EXPECT_EQ(json.out.rfind("[", 0), 0u);
+
+    const Result text = Cmd("summary " + tryFile + " --start 1/2/0 --end 28/2/23");
+    EXPECT_EQ(text.code, 0);
+    EXPECT_NE(text.out.find("Horas: 672"), std::string::npos) << text.out;
+
+    const Result none = Cmd("summary " + tryFile + " --start 1/2/0 --end 28/2/23 --pressure 0");
+    EXPECT_EQ(none.code, 1);
+    EXPECT_NE(none.err.find("Valor inválido em dados de entrada"), std::string::npos);
+    EXPECT_EQ(Cmd("summary --format xml " + tryFile).code, 2);
+    EXPECT_EQ(Cmd("summary").code, 2);
+}
