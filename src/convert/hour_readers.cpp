@@ -150,8 +150,7 @@ bool EpwHours::Next(HourProperties& h, RunResult& result)
         if (humidity_ == HumiditySource::RelativeHumidity) {
             h.air = StateFromRelativeHumidity(T, static_cast<float>(r.relativeHumidityPercent * 0.01), P);
         } else {
-            const float td = std::fmin(static_cast<float>(r.dewPointC), T);
-            h.air = StateFromVapourPressure(T, static_cast<float>(TFuncoes::SaturationPressure(td)), P);
+            h.air = StateFromDewPoint(T, std::fmin(static_cast<float>(r.dewPointC), T), P);
         }
         if (!(P > h.air.vapourKPa) || !(h.air.humidityRatio >= 0)) {
             result.StopAt(RunStop::PressureTooLow, r.line, P);
