@@ -32,3 +32,4 @@ void Say(const std::string& message);
 int RunProps(const std::vector<std::string>& args);
 int RunTry(const std::vector<std::string>& args);
 int RunChart(const std::vector<std::string>& args);
+int RunPlot(const std::vector<std::string>& args);

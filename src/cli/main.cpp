@@ -16,6 +16,7 @@ const char* const Usage =
     "  props  ENTRADA.TRY SAIDA   gera o arquivo de propriedades psicrométricas do ar\n"
     "  try    ENTRADA SAIDA.TRY   gera um arquivo TRY a partir de dados horários brutos\n"
     "  chart  ENTRADA.TRY SAIDA.bmp|SAIDA.png   desenha a carta psicrométrica\n"
+    "  plot   ENTRADA SAIDA.png|SAIDA.svg|SAIDA.pdf   desenha a carta com filtros e cores\n"
     "\n"
     "hygrovia-cli COMANDO --help mostra as opções de cada comando.\n";
 
@@ -37,5 +38,7 @@ int main(int argc, char** argv)
         return RunTry(args);
     if (command == "chart")
         return RunChart(args);
+    if (command == "plot")
+        return RunPlot(args);
     return UsageError("comando desconhecido: " + command, Usage);
 }
