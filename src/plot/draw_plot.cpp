@@ -236,11 +236,6 @@ void DrawLineLabels(const PlotModel& model, LabelPlacer& placer)
     const double u = model.Unit();
     const PlotRect& area = model.Area();
     const double p = model.Data().chartPressureKPa;
-    double lastVolume = 0;
-    for (const PlotLine& line : model.Lines())
-        if (line.kind == PlotLine::Volume)
-            lastVolume = std::max(lastVolume, line.value);
-
     for (const PlotLine& line : model.Lines()) {
         const std::vector<PlotPoint> points = ToPicture(model, line.points);
         PlotTextStyle style = Style(1.35 * u, PlotAnchor::Center, RhInk);
@@ -295,9 +290,7 @@ void DrawLineLabels(const PlotModel& model, LabelPlacer& placer)
                 break;
             style.color = VolumeInk;
             style.angleDeg = angle;
-            const std::string text =
-                PlotNumber(line.value, 2) + (line.value == lastVolume ? " m³/kg" : "");
-            placer.Place(text, at, style);
+            placer.Place(PlotNumber(line.value, 2), at, style);
             break;
         }
         }
@@ -321,8 +314,12 @@ void DrawHours(const PlotModel& model, PlotPainter& painter)
                 const PlotPoint a = model.ToPicture({t, w + d.cellGPerKg});
                 const PlotPoint b = model.ToPicture({t + d.cellC, w});
                 const double f = d.maxCount > 1 ? (n - 1.0) / (d.maxCount - 1.0) : 1.0;
-                painter.Rectangle({a.x, a.y, b.x - a.x, b.y - a.y}, DensityColor(f), std::nullopt);
+                PlotColor color = DensityColor(f);
+                color.a = 225;  // the lines show through
+                painter.Rectangle({a.x, a.y, b.x - a.x, b.y - a.y}, color, std::nullopt);
             }
+        // Cells cut along the saturation line: no air lies beyond it.
+        DrawBeyondSaturation(model, painter);
     } else {
         // One call per colour keeps the painter's state changes few.
         const bool byMonth = model.Options().colouring == PlotColouring::Month;

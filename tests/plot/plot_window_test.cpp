@@ -102,11 +102,11 @@ TEST(PlotWindow, PointerShowsNearestHourAndState)
     EXPECT_TRUE(state.contains(QStringLiteral("Bulbo seco  25,2 °C"))) << state.toStdString();
 
     // Far from both hours: no hour, still the state.
-    const PlotPoint empty = window.Model().ToPicture({40.0, 2.0});
+    const PlotPoint empty = window.Model().ToPicture({28.0, 3.0});
     window.View->PointAt(QPointF(empty.x, empty.y));
     EXPECT_EQ(window.View->HighlightedHour(), -1);
     EXPECT_TRUE(window.HourReadout->text().isEmpty());
-    EXPECT_TRUE(Plain(window.PointReadout).contains(QStringLiteral("Bulbo seco  40,0 °C")));
+    EXPECT_TRUE(Plain(window.PointReadout).contains(QStringLiteral("Bulbo seco  28,0 °C")));
     // Outside the axes: nothing.
     window.View->PointAt(QPointF(1, 1));
     EXPECT_TRUE(window.PointReadout->text().isEmpty());
