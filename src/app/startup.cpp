@@ -14,8 +14,11 @@
 #include "convert/gui/tform2.h"
 #include "convert/gui/tform4.h"
 #include "help_window.h"
+#include "plot/gui/plot_window.h"
 #include "hygrovia_application.h"
 #include "thygrovia.h"
+
+PlotWindow* InteractiveChart = nullptr;
 
 bool UseQtPortuguese()
 {
@@ -54,6 +57,18 @@ void StartUp()
     Form4 = new TForm4(Hygrovia);
     Form5 = new TForm5;
     Form5->setAttribute(Qt::WA_QuitOnClose, false);
+    QObject::connect(Form5, &TForm5::InteractiveChartRequested, Form5, [](const QString& fileName) {
+        if (!InteractiveChart) {
+            InteractiveChart = new PlotWindow;
+            InteractiveChart->setAttribute(Qt::WA_QuitOnClose, false);
+        }
+        // At the pressure of the chart window it is opened from.
+        if (InteractiveChart->LoadFile(Form5, fileName)) {
+            InteractiveChart->show();
+            InteractiveChart->raise();
+            InteractiveChart->activateWindow();
+        }
+    });
     for (ConversionDialog* dialog : {static_cast<ConversionDialog*>(Form2), static_cast<ConversionDialog*>(Form4)})
         QObject::connect(dialog, &ConversionDialog::HelpRequested, dialog, &ShowHelp);
 
@@ -63,6 +78,8 @@ void StartUp()
 void ShutDown()
 {
     CloseHelp();
+    delete InteractiveChart;
+    InteractiveChart = nullptr;
     delete Form5;
     Form5 = nullptr;
     delete Form4;

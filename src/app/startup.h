@@ -1,5 +1,11 @@
 #pragma once
 
+class PlotWindow;
+
+// The window "Carta interativa", made at the first request of the chart
+// window; null before.
+extern PlotWindow* InteractiveChart;
+
 // Start-up without the message loop: Qt's own Portuguese texts, the
 // program's title and help file, the four windows created in their order (main window, properties dialog, TRY
 // generation dialog, chart window) and only the main window shown. Needs

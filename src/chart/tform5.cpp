@@ -68,6 +68,8 @@ TForm5::TForm5(QWidget* parent)
 
     TabSheet2 = new QWidget;
     PageControl1->addTab(TabSheet2, QStringLiteral("Relatórios"));
+    Button2 = new QPushButton(QStringLiteral("Carta interativa..."), TabSheet2);
+    Button2->setGeometry(8, 8, 121, 25);
     PageControl1->setCurrentIndex(0);
 
     SaveDialog1 = new QFileDialog(this);
@@ -87,6 +89,7 @@ TForm5::TForm5(QWidget* parent)
     Salvar1 = PopupMenu1->addAction(QStringLiteral("Salvar..."));
 
     connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm5::Button2Click);
     connect(Copiar1, &QAction::triggered, this, &TForm5::Copiar1Click);
     connect(Salvar1, &QAction::triggered, this, &TForm5::Button1Click);
     connect(Image1, &QWidget::customContextMenuRequested, this,
@@ -110,6 +113,7 @@ void TForm5::ShowChart(QWidget* caller, const QString& fileName)
     if (caller)
         caller->setEnabled(false);
     setWindowTitle(QFileInfo(fileName).fileName());
+    ChartFileName = fileName;
     LoadFailed = 0;
     if (ReadTryPoints(fileName) == 1) {
         // Over the window that asked: this one is hidden and has no place yet.
@@ -198,6 +202,11 @@ void TForm5::Copiar1Click()
     }
     if (!copied)
         Messages().Show(this, QStringLiteral("Ops! Não deu..."), ApplicationTitle());
+}
+
+void TForm5::Button2Click()
+{
+    emit InteractiveChartRequested(ChartFileName);
 }
 
 void TForm5::closeEvent(QCloseEvent* event)

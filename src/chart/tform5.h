@@ -53,6 +53,9 @@ public:
     QLabel* Image1 = nullptr;
     QPushButton* Button1 = nullptr;
     QWidget* TabSheet2 = nullptr;
+    // "Carta interativa...": asks for the window "Carta interativa" with the
+    // hours of the file shown.
+    QPushButton* Button2 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* Copiar1 = nullptr;
@@ -65,6 +68,8 @@ public:
     HourPointArray HourPoints{};
     int LastHourIndex = -1;
     QPointer<QWidget> CallerForm;
+    // The TRY file of the current showing.
+    QString ChartFileName;
     int LoadFailed = 0;
 
 public slots:
@@ -75,6 +80,12 @@ public slots:
     void Button1Click();
     // "Copiar": the picture on the clipboard as an image.
     void Copiar1Click();
+    // "Carta interativa...": emits InteractiveChartRequested.
+    void Button2Click();
+
+signals:
+    // The program opens the window "Carta interativa" with this TRY file.
+    void InteractiveChartRequested(const QString& fileName);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

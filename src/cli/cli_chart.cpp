@@ -1,19 +1,18 @@
 // hygrovia-cli chart: the chart window's picture of a TRY file, written to a
 // BMP or PNG file.
 
-#include <clocale>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 
 #include "chart/cartas_psicrometricas.h"
 #include "chart/painter_canvas.h"
 #include "chart/try_points.h"
 #include "cli_common.h"
+#include "cli_qt.h"
 
 namespace {
 
@@ -109,31 +108,6 @@ const char* ImageFormat(const std::string& output)
     if (ext == "png")
         return "PNG";
     return nullptr;
-}
-
-// Qt's own notes (a missing runtime folder and the like) are not the
-// program's messages; only critical ones get through.
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-// Fonts and painting need a GUI application; the command line uses the
-// offscreen platform, so no display is needed.
-std::unique_ptr<QGuiApplication> StartGui()
-{
-    if (QGuiApplication::instance())
-        return nullptr;
-    qInstallMessageHandler(QuietQtMessages);
-    static int argc = 3;
-    static char name[] = "hygrovia-cli";
-    static char platformOption[] = "-platform";
-    static char platform[] = "offscreen";
-    static char* argv[] = {name, platformOption, platform, nullptr};
-    auto app = std::make_unique<QGuiApplication>(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");  // Qt took the machine's locale into the C library
-    return app;
 }
 
 }  // namespace

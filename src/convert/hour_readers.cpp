@@ -127,6 +127,11 @@ std::optional<float> EpwHours::PressureKPa() const
 
 bool EpwHours::Next(HourProperties& h, RunResult& result)
 {
+    // Records are consecutive hours: after the interval's last one nothing
+    // more is read (a broken record beyond the interval is none of its
+    // business).
+    if (ended_)
+        return false;
     for (;;) {
         EpwRecord r;
         EpwProblem problem;
@@ -169,6 +174,7 @@ bool EpwHours::Next(HourProperties& h, RunResult& result)
         h.hour = r.hour;
         h.pressureKPa = P;
         h.wetBulbC = Tw;
+        ended_ = TFuncoes::CompareDates(r.day, r.month, r.hour, job_.EndDay, job_.EndMonth, job_.EndHour) == 0;
         return true;
     }
 }

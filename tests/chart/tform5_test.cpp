@@ -114,7 +114,10 @@ TEST_F(TForm5Test, LayoutAsDesigned)
     EXPECT_EQ(form.PageControl1->tabText(0), "Carta Psicrométrica");
     EXPECT_EQ(form.PageControl1->tabText(1), "Relatórios");
     EXPECT_EQ(form.PageControl1->currentIndex(), 0);
-    EXPECT_TRUE(form.TabSheet2->children().isEmpty());
+    // The Relatórios page holds only the button of the interactive chart.
+    ASSERT_EQ(form.TabSheet2->children().size(), 1);
+    EXPECT_EQ(form.TabSheet2->children()[0], form.Button2);
+    EXPECT_EQ(form.Button2->text(), "Carta interativa...");
     EXPECT_EQ(form.Bevel1->geometry(), QRect(0, 0, 513, 289));
     EXPECT_EQ(form.Image1->geometry(), QRect(8, 8, 497, 273));
     EXPECT_EQ(form.Image1->contentsRect().size(), QSize(497, 273));
