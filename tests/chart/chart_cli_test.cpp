@@ -207,6 +207,6 @@ TEST_F(ChartCliTest, HelpInPortuguese)
 {
     const CliRun run = Cli("--help");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out.rfind("Uso: hygrovia-cli chart ENTRADA.TRY SAIDA.bmp|SAIDA.png [--size LARGURAxALTURA]\n", 0), 0u);
+    EXPECT_EQ(run.out.rfind("Uso: hygrovia-cli chart ENTRADA.TRY|ENTRADA.epw SAIDA.bmp|SAIDA.png [--size LARGURAxALTURA]\n", 0), 0u);
     EXPECT_EQ(run.err, "");
 }
