@@ -490,8 +490,8 @@ void ConversionDialog::PlaceIntervalGroup(int left)
 void ConversionDialog::PlaceEpwGroup(int left, int top, int width)
 {
     GroupBox6->setGeometry(left, top, width, 81);
-    // The pressure list takes the longer texts: 56 % of the width inside
-    // the frame.
+    // The pressure list takes the longer texts: 56 % of the width that the
+    // two lists share inside the frame, 8 pixels apart.
     const int inner = width - 16;
     const int pressureWidth = (inner - 8) * 56 / 100;
     PlaceLabel(Label14, 8, 24);
