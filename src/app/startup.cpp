@@ -1,6 +1,10 @@
 #include "startup.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
+#include <QUrl>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -75,6 +79,43 @@ void StartUp()
     Hygrovia->show();
 }
 
+QString FileArgument(const QStringList& arguments)
+{
+    bool options = true;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (options && a == QLatin1String("--")) {
+            options = false;
+            continue;
+        }
+        if (options && a.startsWith(u'-'))
+            continue;
+        if (a.isEmpty())
+            continue;
+        // Desktops that pass URLs pass local files as file: URLs.
+        const QString path = a.startsWith(QLatin1String("file:")) ? QUrl(a).toLocalFile() : a;
+        if (path.isEmpty())
+            continue;
+        return QFileInfo(QDir::current(), path).absoluteFilePath();
+    }
+    return QString();
+}
+
+void ShowFileArgument(const QString& fileName)
+{
+    if (Form5 && Hygrovia)
+        Form5->ShowChart(Hygrovia, fileName);
+}
+
+bool ShowFileArgumentOnceOpen(const QStringList& arguments)
+{
+    const QString file = FileArgument(arguments);
+    if (file.isEmpty() || !Hygrovia)
+        return false;
+    QTimer::singleShot(0, Hygrovia, [file] { ShowFileArgument(file); });
+    return true;
+}
+
 void ShutDown()
 {
     CloseHelp();
@@ -96,6 +137,7 @@ int RunHygrovia(int argc, char** argv)
     try {
         app = std::make_unique<HygroviaApplication>(argc, argv);
         StartUp();
+        ShowFileArgumentOnceOpen(QCoreApplication::arguments());
         HygroviaApplication::exec();
     } catch (...) {
         if (app)

@@ -123,6 +123,7 @@ void TForm5::ShowChart(QWidget* caller, const QString& fileName)
         close();
         return;
     }
+    setWindowTitle(ChartCaption(fileName, FileInfo));
     // Each showing opens on the chart, whichever page was last shown.
     PageControl1->setCurrentIndex(0);
     show();
@@ -144,7 +145,15 @@ void TForm5::ShowChart(QWidget* caller, const QString& fileName)
 
 int TForm5::ReadTryPoints(const QString& fileName)
 {
-    return ::ReadTryPoints(QFile::encodeName(fileName).toStdString(), HourPoints, LastHourIndex);
+    return ReadChartPoints(QFile::encodeName(fileName).toStdString(), HourPoints, LastHourIndex, FileInfo);
+}
+
+QString TForm5::ChartCaption(const QString& fileName, const ChartFileInfo& info)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    if (!info.epw || info.station.empty())
+        return name;
+    return name + QStringLiteral(" \u2014 ") + QString::fromStdString(info.station);
 }
 
 void TForm5::RenderChart()

@@ -1,5 +1,5 @@
-// hygrovia-cli chart: the chart window's picture of a TRY file, written to a
-// BMP or PNG file.
+// hygrovia-cli chart: the chart window's picture of a TRY or EPW file,
+// written to a BMP or PNG file.
 
 #include <cstdio>
 #include <memory>
@@ -17,11 +17,12 @@
 namespace {
 
 const char* const ChartUsage =
-    "Uso: hygrovia-cli chart ENTRADA.TRY SAIDA.bmp|SAIDA.png [--size LARGURAxALTURA]\n"
+    "Uso: hygrovia-cli chart ENTRADA.TRY|ENTRADA.epw SAIDA.bmp|SAIDA.png [--size LARGURAxALTURA]\n"
     "\n"
     "Desenha a carta psicrométrica a 101125 Pa e marca nela cada hora do arquivo\n"
-    "TRY (no máximo 8760), como a janela da carta. O formato da figura segue a\n"
-    "extensão da saída: bitmap do Windows (.bmp) ou PNG (.png).\n"
+    "TRY (no máximo 8760) ou EPW (no máximo 8784, a umidade do ponto de orvalho),\n"
+    "como a janela da carta. O formato da figura segue a extensão da saída:\n"
+    "bitmap do Windows (.bmp) ou PNG (.png).\n"
     "  --size LARGURAxALTURA   tamanho da figura em pixels (padrão: 497x273, o da\n"
     "                          janela; de 497x273 até 4000x4000)\n";
 
@@ -129,7 +130,8 @@ int RunChart(const std::vector<std::string>& args)
     // The hours are read before anything is drawn, as the chart window does.
     static HourPointArray points;
     int lastHourIndex = -1;
-    if (ReadTryPoints(options.input, points, lastHourIndex) != 0) {
+    ChartFileInfo info;
+    if (ReadChartPoints(options.input, points, lastHourIndex, info) != 0) {
         Say(TryNotReadMessage);
         return ExitRefused;
     }
@@ -151,5 +153,7 @@ int RunChart(const std::vector<std::string>& args)
     }
     Say("Carta psicrométrica gravada em " + options.output);
     Say(std::to_string(lastHourIndex + 1) + " horas marcadas");
+    if (info.epw)
+        Say("Estação: " + info.station);
     return ExitOk;
 }

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -37,7 +39,7 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("hygrovia_plot_cli_" + std::string(info->name()));
+        dir = fs::temp_directory_path() / ("hygrovia_plot_cli_" + std::to_string(::getpid()) + "_" + std::string(info->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         fs::copy_file(fs::path(HYGROVIA_TEST_DATA) / "two_days.TRY", dir / "two_days.TRY");
