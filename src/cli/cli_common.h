@@ -33,4 +33,5 @@ int RunProps(const std::vector<std::string>& args);
 int RunTry(const std::vector<std::string>& args);
 int RunChart(const std::vector<std::string>& args);
 int RunSummary(const std::vector<std::string>& args);
+int RunComfort(const std::vector<std::string>& args);
 int RunPlot(const std::vector<std::string>& args);

@@ -21,7 +21,7 @@ namespace {
 const char* const SummaryUsage =
     "Uso: hygrovia-cli summary ENTRADA... [--format text|csv|json] [--jobs N]\n"
     "                          [--pressure KPA | --altitude M | --station-pressure] [--humidity dp|rh]\n"
-    "                          [--start D/M/H] [--end D/M/H]\n"
+    "                          [--start D/M/H] [--end D/M/H] [--met M] [--clo C] [--air-speed V]\n"
     "\n"
     "Resume o clima de arquivos TRY ou EPW: condições de projeto, tabela mensal e\n"
     "horas por faixa de temperatura de bulbo seco (2 °C).\n"
@@ -30,6 +30,8 @@ const char* const SummaryUsage =
     "  --jobs N                arquivos resumidos ao mesmo tempo (padrão: um por núcleo)\n"
     "  --pressure, --altitude, --station-pressure, --humidity, --start, --end:\n"
     "                          como em props\n"
+    "  --met, --clo, --air-speed  atividade, vestimenta e velocidade do ar das horas\n"
+    "                          de conforto pelo PMV (padrão: 1,1 met, 0,5 clo, 0,1 m/s)\n"
     "\n"
     "Definições: um valor de p % é o quantil das horas, linear entre as duas\n"
     "estatísticas de ordem vizinhas (h = (N - 1) q); resfriamento e evaporação\n"
@@ -43,6 +45,7 @@ struct SummaryOptions : WeatherOptions {
     std::vector<std::string> inputs;
     Format format = Format::Text;
     unsigned jobs = 0;  // 0: one per core
+    ComfortSettings comfort;
     bool help = false;
 };
 
@@ -58,6 +61,17 @@ bool ParseSummaryOptions(const std::vector<std::string>& args, SummaryOptions& o
         if (a == "--help" || a == "-h") {
             options.help = true;
             return true;
+        }
+        if (a == "--met" || a == "--clo" || a == "--air-speed") {
+            double number = 0;
+            if (i + 1 >= args.size() || !ParseDecimal(args[i + 1], number) || number < 0) {
+                error = i + 1 >= args.size() ? "falta o valor de " + a : "número inválido em " + a + ": " + args[i + 1];
+                return false;
+            }
+            ++i;
+            (a == "--met" ? options.comfort.met : a == "--clo" ? options.comfort.clo : options.comfort.airSpeedMS) =
+                number;
+            continue;
         }
         if (a == "--format" || a == "--jobs") {
             if (i + 1 >= args.size()) {
@@ -113,7 +127,7 @@ std::vector<FileSummary> SummariseAll(const SummaryOptions& options)
         for (size_t i = next++; i < results.size(); i = next++) {
             ConversionEntries e = options.entries;
             e.inputPath = options.inputs[i];
-            results[i] = SummariseFile(e);
+            results[i] = SummariseFile(e, options.comfort);
         }
     };
     unsigned jobs = options.jobs ? options.jobs : std::max(1u, std::thread::hardware_concurrency());

@@ -16,7 +16,8 @@ const char* const Usage =
     "  props  ENTRADA SAIDA       gera o arquivo de propriedades psicrométricas do ar\n"
     "  try    ENTRADA SAIDA.TRY   gera um arquivo TRY de dados brutos ou de um EPW\n"
     "  chart  ENTRADA.TRY SAIDA.bmp|SAIDA.png   desenha a carta psicrométrica\n"
-    "  summary ENTRADA...         resume o clima: condições de projeto, meses e faixas\n"
+    "  summary ENTRADA...         resume o clima: condições de projeto, meses, faixas e conforto\n"
+    "  comfort --tdb T --rh UR    PMV/PPD (ISO 7730) e conforto adaptativo (ASHRAE 55)\n"
     "  plot   ENTRADA SAIDA.png|SAIDA.svg|SAIDA.pdf   desenha a carta com filtros e cores\n"
     "\n"
     "hygrovia-cli COMANDO --help mostra as opções de cada comando.\n";
@@ -39,6 +40,8 @@ int main(int argc, char** argv)
         return RunTry(args);
     if (command == "summary")
         return RunSummary(args);
+    if (command == "comfort")
+        return RunComfort(args);
     if (command == "chart")
         return RunChart(args);
     if (command == "plot")

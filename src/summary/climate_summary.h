@@ -1,5 +1,7 @@
 #pragma once
 
+#include "comfort_report.h"
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -103,6 +105,7 @@ struct ClimateSummary {
     DesignConditions design;
     std::vector<DryBulbBin> bins;  // only bins holding hours, lowest first
     std::optional<StationDesign> stationDesign;
+    std::optional<ComfortSummary> comfort;  // set by SummariseFile
 };
 
 // Humidity ratio (g/kg) of air whose dew point is dewPointC (degC) under pressureKPa (kPa).

@@ -1,9 +1,10 @@
 #include "file_summary.h"
 
 #include "engine/funcoes.h"
+#include "comfort/adaptive_comfort.h"
 #include "engine/moist_air_relations.h"
 
-FileSummary SummariseFile(const ConversionEntries& entries)
+FileSummary SummariseFile(const ConversionEntries& entries, const ComfortSettings& comfort)
 {
     FileSummary out;
     const WeatherHours w = LoadWeatherHours(entries);
@@ -46,5 +47,21 @@ FileSummary SummariseFile(const ConversionEntries& entries)
         return static_cast<double>(HumidityRatioFromVapourPressure(pv, static_cast<float>(pressureKPa))) * 1000;
     };
     out.summary = Summarise(input, humidityRatio);
+
+    // Comfort: the prevailing mean outdoor temperature wraps round the year
+    // only when the interval is the whole file and the file a whole year.
+    std::vector<WeatherHour> days;
+    days.reserve(input.hours.size());
+    for (const SummaryHour& h : input.hours)
+        days.push_back({h.month, h.day, h.hour, h.dryBulbC});
+    const bool wholeFile = entries.start.day == 1 && entries.start.month == 1 && entries.start.hour == 0 &&
+                           entries.end.day == 31 && entries.end.month == 12 && entries.end.hour == 23;
+    const std::vector<std::optional<double>> tpma = PrevailingMeanOutdoorC(days, wholeFile);
+    std::vector<ComfortHour> comfortHours;
+    comfortHours.reserve(input.hours.size());
+    for (size_t i = 0; i < input.hours.size(); ++i)
+        comfortHours.push_back({input.hours[i].month, input.hours[i].dryBulbC, input.hours[i].relativeHumidityPercent,
+                                tpma[i]});
+    out.summary->comfort = ComfortSummary{comfort, ClassifyComfortHours(comfortHours, comfort)};
     return out;
 }

@@ -14,4 +14,7 @@ struct FileSummary {
     ConversionResult result;
     std::optional<ClimateSummary> summary;
 };
-FileSummary SummariseFile(const ConversionEntries& entries);
+// The comfort part counts the hours by PMV at the given settings and by the
+// adaptive model (prevailing mean outdoor temperature of the 7 days before,
+// wrapping round a whole year).
+FileSummary SummariseFile(const ConversionEntries& entries, const ComfortSettings& comfort = {});

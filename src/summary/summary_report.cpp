@@ -312,6 +312,9 @@ std::vector<SummaryTable> SummaryTables(const ClimateSummary& s)
         bins.rows.push_back(row);
     }
     tables.push_back(bins);
+    if (s.comfort)
+        for (SummaryTable& t : ComfortTables(*s.comfort))
+            tables.push_back(std::move(t));
     return tables;
 }
 
@@ -373,6 +376,8 @@ nlohmann::json SummaryJson(const ClimateSummary& s)
     } else {
         j["station_design"] = nullptr;
     }
+    if (s.comfort)
+        j["comfort"] = ComfortJson(*s.comfort);
     return j;
 }
 
@@ -411,6 +416,8 @@ std::string SummaryCsvHeader()
         names.push_back(std::string("enthalpy_h_") + k);
         names.push_back(std::string("enthalpy_mcdb_") + k);
     }
+    for (const std::string& name : ComfortCsvNames())
+        names.push_back(name);
     std::string out;
     for (std::size_t i = 0; i < names.size(); ++i)
         out += (i ? "," : "") + names[i];
@@ -441,6 +448,12 @@ std::string SummaryCsvRow(const ClimateSummary& s)
     for (const DesignValue& v : d.enthalpy) {
         f.push_back(CsvNumber(v.value, kEnthalpyDecimals));
         f.push_back(CsvNumber(v.coincident, kTemperatureDecimals));
+    }
+    if (s.comfort) {
+        for (const std::string& v : ComfortCsvValues(*s.comfort))
+            f.push_back(v);
+    } else {
+        f.resize(f.size() + ComfortCsvNames().size());
     }
     std::string out;
     for (std::size_t i = 0; i < f.size(); ++i)

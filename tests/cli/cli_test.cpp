@@ -368,3 +368,94 @@ TEST_F(Cli, SummaryOfSeveralFilesReportsEachFailureAndSummarisesTheOthers)
     EXPECT_EQ(Cmd("summary --format xml " + tryFile).code, 2);
     EXPECT_EQ(Cmd("summary").code, 2);
 }
+
+TEST_F(Cli, ComfortGivesPmvAndTheAdaptiveModel)
+{
+    // ISO 7730:2005, Annex D: PMV within 0.1 and PPD within 1 %.
+    struct Iso {
+        const char* args;
+        double pmv;
+        double ppd;
+    };
+    const Iso iso[] = {
+        {"--tdb 22 --rh 60 --met 1.2 --clo 0.5", -0.75, 17},
+        {"--tdb 27 --rh 60 --met 1.6 --clo 0.5", 1.17, 34},
+        {"--tdb 19 --rh 40 --met 1.2 --clo 1,0", -0.60, 13},
+        {"--tdb 27 --rh 60 --air-speed 0.3 --met 1.2 --clo 0.5", 0.44, 9},
+    };
+    const auto number = [](const std::string& out, const std::string& label) {
+        const size_t at = out.find(label);
+        if (at == std::string::npos)
+            return 1e9;
+        std::string text = out.substr(at + label.size(), out.find_first_of(" \n", at + label.size()) - at - label.size());
+        for (char& c : text)
+            if (c == ',')
+                c = '.';
+        return std::stod(text);
+    };
+    for (const Iso& c : iso) {
+        SCOPED_TRACE(c.args);
+        const Result r = Cmd(std::string("comfort ") + c.args);
+        EXPECT_EQ(r.code, 0);
+        EXPECT_NEAR(number(r.out, "PMV: "), c.pmv, 0.1) << r.out;
+        EXPECT_NEAR(number(r.out, "PPD: "), c.ppd, 1) << r.out;
+    }
+
+    // ASHRAE 55: 0.31 t_pma + 17.8 degC, acceptable within 3.5 and 2.5 degC,
+    // defined for t_pma from 10 to 33.5 degC.
+    struct Case {
+        const char* args;
+        int code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--tdb 25 --rh 50 --t-pma 20", 0,
+         "Temperatura operativa de conforto: 24,00 °C\nAceitável 80 %: 20,50 a 27,50 °C (sim)\n"
+         "Aceitável 90 %: 21,50 a 26,50 °C (sim)\n"},
+        {"--tdb 25 --rh 50 --t-pma 10", 0, "Temperatura operativa de conforto: 20,90 °C\nAceitável 80 %: 17,40 a 24,40 °C (não)"},
+        {"--tdb 25 --rh 50 --t-pma 9,99", 1, "Modelo adaptativo: fora do domínio (t_pma de 10 a 33,5 °C)\n"},
+        {"--tdb 25 --rh 50 --t-pma 33.51", 1, "Modelo adaptativo: fora do domínio (t_pma de 10 a 33,5 °C)\n"},
+        {"--tdb 35 --rh 60", 1, "PMV: fora do domínio do modelo (temperatura do ar fora de 10 a 30 °C)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = Cmd(std::string("comfort ") + c.args);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    }
+    const Result json = Cmd("comfort --tdb 27 --rh 60 --air-speed 0.3 --met 1.2 --t-pma 33.5 --format json");
+    EXPECT_EQ(json.code, 0);
+    for (const char* key : {"\"pmv\": 0.4", "\"ppd\": ", "\"comfort_temperature\": 28.19", "\"limits_80\"",
+                            "\"limits_90\"", "\"acceptable_80\": true", "\"acceptable_90\": true"})
+        EXPECT_NE(json.out.find(key), std::string::npos) << key << "\n" << json.out;
+    EXPECT_EQ(Cmd("comfort --tdb 22").code, 2);
+    EXPECT_EQ(Cmd("comfort --tdb 22 --rh abc").code, 2);
+}
+
+TEST_F(Cli, SummaryCountsTheHoursOfEachComfortClass)
+{
+    // Three days: 25 degC (comfortable at 1.1 met, 0.5 clo), 15 degC (cold),
+    // 32 degC (warm), all at a 10 degC dew point. A partial file: no day has 7
+    // earlier days, so no hour has a prevailing mean outdoor temperature.
+    std::string epw =
+        "LOCATION,Conforto,,,,,,,,0\nDESIGN CONDITIONS,0\nTYPICAL/EXTREME PERIODS,0\nGROUND TEMPERATURES,0\n"
+        "HOLIDAYS/DAYLIGHT SAVINGS,No,0,0,0\nCOMMENTS 1,x\nCOMMENTS 2,x\nDATA PERIODS,1,1,Data,Sunday, 1/ 1,1/ 3\n";
+    const char* temps[3] = {"25", "15", "32"};
+    for (int d = 1; d <= 3; ++d)
+        for (int h = 1; h <= 24; ++h)
+            epw += "2001,1," + std::to_string(d) + "," + std::to_string(h) + ",0,x," + temps[d - 1] +
+                   ",10,50,101325,0,0,0\n";
+    Write("comfort.epw", epw);
+    Result r = Cmd("summary comfort.epw --format json");
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* key : {"\"comfortable\": 24", "\"cold\": 24", "\"warm\": 24", "\"met\": 1.1", "\"clo\": 0.5",
+                            "\"air_speed\": 0.1", "\"outside_model\": 72", "\"acceptable_80\": 0"})
+        EXPECT_NE(r.out.find(key), std::string::npos) << key;
+    // Heavier clothing makes the 15 degC day less cold, not comfortable.
+    r = Cmd("summary comfort.epw --format json --clo 1.5 --met 1.2");
+    EXPECT_NE(r.out.find("\"clo\": 1.5"), std::string::npos);
+    EXPECT_EQ(r.out.find("\"comfortable\": 24,"), std::string::npos) << r.out.substr(r.out.find("\"comfort\""), 200);
+    r = Cmd("summary comfort.epw");
+    EXPECT_NE(r.out.find("Conforto térmico: PMV"), std::string::npos);
+    EXPECT_EQ(Cmd("summary comfort.epw --met abc").code, 2);
+}

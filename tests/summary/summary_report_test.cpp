@@ -222,7 +222,9 @@ TEST(SummaryCsv, HeaderAndRowHaveTheSameFieldsPointDecimalsEmptyForAbsent)
               "dehumidification_dp_0.4,dehumidification_w_0.4,dehumidification_mcdb_0.4,"
               "dehumidification_dp_1,dehumidification_w_1,dehumidification_mcdb_1,"
               "dehumidification_dp_2,dehumidification_w_2,dehumidification_mcdb_2,"
-              "enthalpy_h_0.4,enthalpy_mcdb_0.4,enthalpy_h_1,enthalpy_mcdb_1,enthalpy_h_2,enthalpy_mcdb_2");
+              "enthalpy_h_0.4,enthalpy_mcdb_0.4,enthalpy_h_1,enthalpy_mcdb_1,enthalpy_h_2,enthalpy_mcdb_2,"
+              "pmv_met,pmv_clo,pmv_air_speed,pmv_comfortable,pmv_cold,pmv_warm,adaptive_acceptable_80,"
+              "adaptive_acceptable_90,adaptive_cold,adaptive_warm,adaptive_outside_model");
     ClimateSummary s = HandSummary();
     s.station = "Sao Paulo";
     EXPECT_EQ(SummaryCsvRow(s),
@@ -230,7 +232,7 @@ TEST(SummaryCsv, HeaderAndRowHaveTheSameFieldsPointDecimalsEmptyForAbsent)
               "30.00,21.00,29.00,20.00,28.00,,"
               "23.00,28.00,22.00,27.00,21.00,26.00,"
               "20.00,16.123,24.00,19.00,,23.00,18.00,14.123,22.00,"
-              "70.00,27.00,69.00,26.00,68.00,25.00");
+              "70.00,27.00,69.00,26.00,68.00,25.00,,,,,,,,,,,");
 }
 
 TEST(SummaryCsv, PressureWrittenWithoutZerosBeyondTheSecondDecimal)
