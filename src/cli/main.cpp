@@ -1,5 +1,11 @@
-// hygrovia-cli: the conversions and the chart without windows.
+// hygrovia-cli: the conversions, the summary and the comfort model without
+// windows and without Qt; the picture commands run in hygrovia-cli-pictures,
+// which this program starts in its own place, so that a command that draws
+// nothing loads no graphics library.
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,12 +21,37 @@ const char* const Usage =
     "Comandos:\n"
     "  props  ENTRADA SAIDA       gera o arquivo de propriedades psicrométricas do ar\n"
     "  try    ENTRADA SAIDA.TRY   gera um arquivo TRY de dados brutos ou de um EPW\n"
-    "  chart  ENTRADA.TRY SAIDA.bmp|SAIDA.png   desenha a carta psicrométrica\n"
+    "  chart  ENTRADA SAIDA.bmp|SAIDA.png   desenha a carta psicrométrica\n"
     "  summary ENTRADA...         resume o clima: condições de projeto, meses, faixas e conforto\n"
     "  comfort --tdb T --rh UR    PMV/PPD (ISO 7730) e conforto adaptativo (ASHRAE 55)\n"
     "  plot   ENTRADA SAIDA.png|SAIDA.svg|SAIDA.pdf   desenha a carta com filtros e cores\n"
     "\n"
     "hygrovia-cli COMANDO --help mostra as opções de cada comando.\n";
+
+// The picture program beside this one (same folder).
+std::string PicturesProgram()
+{
+    char self[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0)
+        return "hygrovia-cli-pictures";
+    std::string path(self, static_cast<size_t>(n));
+    const size_t slash = path.rfind('/');
+    return path.substr(0, slash + 1) + "hygrovia-cli-pictures";
+}
+
+// Replaces this process with the picture program; returns only on failure.
+int RunPictures(int argc, char** argv)
+{
+    const std::string program = PicturesProgram();
+    std::vector<char*> args(argv, argv + argc);
+    args.push_back(nullptr);
+    args[0] = const_cast<char*>(program.c_str());
+    std::fflush(nullptr);
+    ::execv(program.c_str(), args.data());
+    Say("hygrovia-cli: o programa das figuras não pôde ser iniciado: " + program + " (" + std::strerror(errno) + ")");
+    return ExitRefused;
+}
 
 }  // namespace
 
@@ -42,9 +73,7 @@ int main(int argc, char** argv)
         return RunSummary(args);
     if (command == "comfort")
         return RunComfort(args);
-    if (command == "chart")
-        return RunChart(args);
-    if (command == "plot")
-        return RunPlot(args);
+    if (command == "chart" || command == "plot")
+        return RunPictures(argc, argv);
     return UsageError("comando desconhecido: " + command, Usage);
 }

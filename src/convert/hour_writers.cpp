@@ -1,5 +1,6 @@
 #include "hour_writers.h"
 
+#include <charconv>
 #include <initializer_list>
 
 #include "number_format.h"
@@ -23,19 +24,27 @@ bool WritePropertiesLine(std::FILE* out, const HourProperties& hour, PropertiesF
     const bool csv = format == PropertiesFormat::Csv;
     const int width = csv ? 0 : 4;
     const char separator = csv ? ',' : ' ';
-    PrintValue(out, width, 2, T);
-    std::fputc(separator, out);
-    PrintValue(out, width, 2, hour.wetBulbC);
-    std::fputc(separator, out);
-    PrintValue(out, width, 2, static_cast<double>(air.relativeHumidity) * 100);
-    std::fputc(separator, out);
-    PrintValue(out, width, 2, air.dewPointC);
+    // The line is made in memory and written at once.
+    char line[4096];
+    char* p = line;
+    p = FormatFixed(p, T, width, 2);
+    *p++ = separator;
+    p = FormatFixed(p, hour.wetBulbC, width, 2);
+    *p++ = separator;
+    p = FormatFixed(p, static_cast<double>(air.relativeHumidity) * 100, width, 2);
+    *p++ = separator;
+    p = FormatFixed(p, air.dewPointC, width, 2);
     for (double value : {static_cast<double>(W) * 1000, static_cast<double>(air.saturationKPa),
                          static_cast<double>(air.vapourKPa), static_cast<double>(h), static_cast<double>(v)}) {
-        std::fputc(separator, out);
-        PrintValue(out, 0, 6, value);
+        *p++ = separator;
+        p = FormatFixed(p, value, 0, 6);
     }
-    std::fprintf(out, "%c%i%c%i%c%i\n", separator, hour.month, separator, hour.day, separator, hour.hour);
+    for (int n : {hour.month, hour.day, hour.hour}) {
+        *p++ = separator;
+        p = std::to_chars(p, line + sizeof line, n).ptr;
+    }
+    *p++ = '\n';
+    std::fwrite(line, 1, static_cast<size_t>(p - line), out);
     return !std::ferror(out);
 }
 
