@@ -1,5 +1,6 @@
 #include "try_record.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -23,23 +24,73 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+namespace {
+
+// "%*.0f" of a finite value without the C library's formatted output:
+// correctly rounded (ties of the binary value to even), as printf rounds.
+char* Whole(char* out, double value, int width)
+{
+    char digits[400];
+    char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 0).ptr;
+    const long n = end - digits;
+    for (long pad = width - n; pad > 0; --pad)
+        *out++ = ' ';
+    std::memcpy(out, digits, static_cast<size_t>(n));
+    return out + n;
+}
+
+// "%2d".
+char* TwoDigits(char* out, int n)
+{
+    if (n >= 0 && n < 10) {
+        *out++ = ' ';
+        *out++ = static_cast<char>('0' + n);
+        return out;
+    }
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    const long length = end - digits;
+    if (length < 2)
+        *out++ = ' ';
+    std::memcpy(out, digits, static_cast<size_t>(length));
+    return out + length;
+}
+
+}  // namespace
+
 bool WriteTryRecord(std::FILE* out, float dryBulb, float wetBulb, int month, int day, int hour)
 {
     const double db = static_cast<double>(dryBulb) * 10;
     const double wb = static_cast<double>(wetBulb) * 10;
-    const int n = std::fprintf(out,
-                               "82599%3.0f%3.0f 22 90 2110112  0     .     .      .       .                59%2d%2d%2d\n",
-                               db, wb, month, day, hour);
-    return n >= 0 && !std::ferror(out);
+    if (!std::isfinite(db) || !std::isfinite(wb)) {
+        const int n = std::fprintf(out,
+                                   "82599%3.0f%3.0f 22 90 2110112  0     .     .      .       .                59%2d%2d%2d\n",
+                                   db, wb, month, day, hour);
+        return n >= 0 && !std::ferror(out);
+    }
+    static constexpr char Middle[] = " 22 90 2110112  0     .     .      .       .                59";
+    char record[1024];
+    char* p = record;
+    std::memcpy(p, "82599", 5);
+    p = Whole(p + 5, db, 3);
+    p = Whole(p, wb, 3);
+    std::memcpy(p, Middle, sizeof Middle - 1);
+    p += sizeof Middle - 1;
+    p = TwoDigits(p, month);
+    p = TwoDigits(p, day);
+    p = TwoDigits(p, hour);
+    *p++ = '\n';
+    std::fwrite(record, 1, static_cast<size_t>(p - record), out);
+    return !std::ferror(out);
 }
 
 bool TryFieldFits(float temperature)
 {
     if (!std::isfinite(temperature))
         return false;  // "nan" would fit the width but is no temperature
-    char text[64];
-    const int n = std::snprintf(text, sizeof text, "%3.0f", static_cast<double>(temperature) * 10);
-    return n == 3;
+    char text[400];
+    const char* end = Whole(text, static_cast<double>(temperature) * 10, 0);
+    return end - text <= 3;  // "%3.0f" then takes exactly three characters
 }
 
 void TrimLeadingBlanks(char field[4])

@@ -136,3 +136,38 @@ TEST(TryRecord, ShortTailsAndEmptyFilesYieldNoRecord)
     EXPECT_EQ(ReadAll("82599253198\n\n").size(), 1u);        // trailing empty line
     EXPECT_EQ(ReadAll("82599253198\n8259925319").size(), 1u);  // tail of 10 characters
 }
+
+// The record is written without the C library's formatted output; its text
+// must be what the record's printf format gives, ties and all.
+TEST(TryRecord, WrittenTextIsThePrintfFormatsText)
+{
+    const auto viaPrintf = [](float db, float wb, int month, int day, int hour) {
+        char text[256];
+        std::snprintf(text, sizeof text,
+                      "82599%3.0f%3.0f 22 90 2110112  0     .     .      .       .                59%2d%2d%2d\n",
+                      static_cast<double>(db) * 10, static_cast<double>(wb) * 10, month, day, hour);
+        return std::string(text);
+    };
+    const auto written = [](float db, float wb, int month, int day, int hour) {
+        std::FILE* f = std::tmpfile();
+        EXPECT_TRUE(WriteTryRecord(f, db, wb, month, day, hour));
+        std::rewind(f);
+        char text[256] = {};
+        const size_t n = std::fread(text, 1, sizeof text - 1, f);
+        std::fclose(f);
+        return std::string(text, n);
+    };
+    // Ties of the binary value (0.25 * 10 = 2.5 goes to 2, 0.35 * 10 lies above 3.5 in float).
+    const float cases[] = {0.25f, 0.35f, -0.25f, -0.05f, 0.05f, 2.25f, 99.95f, -9.95f, 0.0f, -0.0f, 12.345f, 9.9f};
+    for (float db : cases)
+        for (float wb : cases)
+            EXPECT_EQ(written(db, wb, 12, 31, 23), viaPrintf(db, wb, 12, 31, 23)) << db << " " << wb;
+    for (int k = 0; k < 20000; ++k) {
+        const float db = static_cast<float>((k % 2000) - 1000) * 0.0137f;
+        const float wb = db - static_cast<float>(k % 37) * 0.11f;
+        ASSERT_EQ(written(db, wb, 1 + k % 12, 1 + k % 28, k % 24), viaPrintf(db, wb, 1 + k % 12, 1 + k % 28, k % 24));
+        char text[64];
+        const int n = std::snprintf(text, sizeof text, "%3.0f", static_cast<double>(db) * 10);
+        ASSERT_EQ(TryFieldFits(db), n == 3) << db;
+    }
+}
