@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include "cli_common.h"
+#include "conversion_options.h"
 #include "cli_qt.h"
 #include "convert/conversion_job.h"
 #include "plot/plot_model.h"
@@ -50,10 +51,7 @@ struct PlotCommandOptions {
     int width = DefaultWidth;
     int height = DefaultHeight;
     PlotOptions plot;
-    std::optional<std::string> pressureText;
-    std::optional<std::string> altitudeText;
-    bool stationPressure = false;
-    HumiditySource humidity = HumiditySource::DewPoint;
+    WeatherOptions weather;  // pressure source and humidity column
     bool help = false;
 };
 
@@ -177,24 +175,10 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
         } else if (a == "--end") {
             if (!date(o.plot.end))
                 return false;
-        } else if (a == "--pressure") {
-            o.pressureText.emplace();
-            if (!next(*o.pressureText))
+        } else if (a == "--pressure" || a == "--altitude" || a == "--station-pressure" || a == "--humidity") {
+            // As the conversions take them (the period shown is the chart's own).
+            if (ParseWeatherOption(args, i, o.weather, error) != OptionParse::Handled)
                 return false;
-        } else if (a == "--altitude") {
-            o.altitudeText.emplace();
-            if (!next(*o.altitudeText))
-                return false;
-        } else if (a == "--station-pressure") {
-            o.stationPressure = true;
-        } else if (a == "--humidity") {
-            if (!next(value))
-                return false;
-            if (value != "dp" && value != "rh") {
-                error = "valor inválido em --humidity: " + value + " (use dp ou rh)";
-                return false;
-            }
-            o.humidity = value == "rh" ? HumiditySource::RelativeHumidity : HumiditySource::DewPoint;
         } else if (a == "--") {
             positional.insert(positional.end(), args.begin() + static_cast<long>(i) + 1, args.end());
             break;
@@ -205,10 +189,8 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
             positional.push_back(a);
         }
     }
-    if ((o.pressureText ? 1 : 0) + (o.altitudeText ? 1 : 0) + (o.stationPressure ? 1 : 0) > 1) {
-        error = "use só uma de --pressure, --altitude e --station-pressure";
+    if (!FinishWeatherOptions(o.weather, error))
         return false;
-    }
     return TakeTwoFiles(positional, o.input, o.output, error);
 }
 
@@ -230,18 +212,8 @@ int RunPlot(const std::vector<std::string>& args)
 
     // The whole file at the pressure the conversions would take; the period
     // shown is a filter of the chart.
-    ConversionEntries entries;
+    ConversionEntries entries = options.weather.entries;
     entries.inputPath = options.input;
-    entries.humidity = options.humidity;
-    if (options.stationPressure) {
-        entries.pressureSource = PressureSource::StationHourly;
-    } else if (options.pressureText || options.altitudeText) {
-        entries.pressureSource = PressureSource::Entered;
-        entries.pressureGiven = options.pressureText.has_value();
-        entries.valueText = options.pressureText ? *options.pressureText : *options.altitudeText;
-    } else {
-        entries.pressureSource = PressureSource::FileElevation;
-    }
     PlotData data;
     if (!LoadPlotData(entries, data, error)) {
         Say(error);
