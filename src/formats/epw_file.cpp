@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -153,6 +154,31 @@ bool ParseEpwNumber(std::string_view text, double& value)
     }
     if (i != s.size())
         return false;
+    // Up to 15 digits make an exact whole number, and a power of ten up to
+    // 1e15 is exact too: their quotient is the correctly rounded value, the
+    // one from_chars gives, without its general machinery.
+    {
+        static constexpr double Powers[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::uint64_t mantissa = 0;
+        int digits = 0;
+        int fraction = 0;
+        bool afterPoint = false;
+        for (size_t k = (s[0] == '+' || s[0] == '-') ? 1 : 0; k < s.size(); ++k) {
+            if (s[k] == '.') {
+                afterPoint = true;
+                continue;
+            }
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(s[k] - '0');
+            ++digits;
+            fraction += afterPoint ? 1 : 0;
+        }
+        if (digits <= 15) {
+            const double v = static_cast<double>(mantissa) / Powers[fraction];
+            value = v == 0 ? 0.0 : (s[0] == '-' ? -v : v);  // no negative zero
+            return true;
+        }
+    }
     // from_chars takes no leading '+' and ignores the C locale (a Qt program
     // may run with a decimal comma).
     const size_t from = s[0] == '+' ? 1 : 0;

@@ -743,3 +743,28 @@ TEST(EpwFile, RealFiles)
     if (found == 0)
         GTEST_SKIP() << "shared EPW files absent";
 }
+
+// Short numbers take a fast path; its values must be the correctly rounded
+// ones that from_chars gives.
+TEST(EpwFile, ShortNumbersReadAsCorrectlyRoundedDecimals)
+{
+    for (const char* text : {"0.1", "-0.1", "12.3", "-17.4", "99.9", "101325", "0.000000000000001",
+                             "123456789012345", "1234567.89012345", "-0", "+5.5", "760.5", "0.3", "2.675"}) {
+        SCOPED_TRACE(text);
+        double parsed = 0;
+        ASSERT_TRUE(ParseEpwNumber(text, parsed));
+        const double expected = std::strtod(text, nullptr);
+        EXPECT_EQ(parsed, expected == 0 ? 0.0 : expected);
+        EXPECT_FALSE(std::signbit(parsed) && parsed == 0);
+    }
+    for (int k = -20000; k <= 20000; k += 7) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%d.%d", k / 10, std::abs(k % 10));
+        double parsed = 0;
+        ASSERT_TRUE(ParseEpwNumber(text, parsed));
+        double expected = std::strtod(text, nullptr);
+        if (k < 0 && k / 10 == 0)
+            expected = -std::strtod(text + (text[0] == '-' ? 1 : 0), nullptr);  // "-0.3" is written "0.3" here
+        ASSERT_EQ(parsed, k / 10 == 0 && k < 0 ? std::strtod(text, nullptr) : expected) << text;
+    }
+}
