@@ -17,6 +17,7 @@
 #include <QTabWidget>
 
 #include "message_boxes.h"
+#include "summary/gui/report_page.h"
 
 TForm5* Form5 = nullptr;
 
@@ -68,6 +69,7 @@ TForm5::TForm5(QWidget* parent)
 
     TabSheet2 = new QWidget;
     PageControl1->addTab(TabSheet2, QStringLiteral("Relatórios"));
+    ReportPage1 = ReportPage::Fill(TabSheet2);
     PageControl1->setCurrentIndex(0);
 
     SaveDialog1 = new QFileDialog(this);
@@ -121,6 +123,7 @@ void TForm5::ShowChart(QWidget* caller, const QString& fileName)
     }
     // Each showing opens on the chart, whichever page was last shown.
     PageControl1->setCurrentIndex(0);
+    ReportPage1->SetFile(fileName);  // computed when its page is first shown
     show();
 
     const QSize size = Image1->contentsRect().size();

@@ -19,6 +19,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTabWidget;
+class ReportPage;
 
 // The chart window: plots every hour of a TRY file on the psychrometric
 // chart; the picture can be saved or copied. Created once at start-up,
@@ -53,6 +54,7 @@ public:
     QLabel* Image1 = nullptr;
     QPushButton* Button1 = nullptr;
     QWidget* TabSheet2 = nullptr;
+    ReportPage* ReportPage1 = nullptr;  // the climate report of the file on the chart
     QFileDialog* SaveDialog1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* Copiar1 = nullptr;

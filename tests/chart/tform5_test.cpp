@@ -19,12 +19,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
 #include "chart/message_boxes.h"
 #include "chart/tform5.h"
 #include "formats/try_record.h"
+#include "summary/gui/report_page.h"
 
 // The chart window under the offscreen platform, its message boxes answered
 // by the test.
@@ -114,7 +116,8 @@ TEST_F(TForm5Test, LayoutAsDesigned)
     EXPECT_EQ(form.PageControl1->tabText(0), "Carta Psicrométrica");
     EXPECT_EQ(form.PageControl1->tabText(1), "Relatórios");
     EXPECT_EQ(form.PageControl1->currentIndex(), 0);
-    EXPECT_TRUE(form.TabSheet2->children().isEmpty());
+    ASSERT_NE(form.ReportPage1, nullptr);
+    EXPECT_EQ(form.ReportPage1->parentWidget(), form.TabSheet2);
     EXPECT_EQ(form.Bevel1->geometry(), QRect(0, 0, 513, 289));
     EXPECT_EQ(form.Image1->geometry(), QRect(8, 8, 497, 273));
     EXPECT_EQ(form.Image1->contentsRect().size(), QSize(497, 273));
@@ -351,4 +354,31 @@ TEST_F(TForm5Test, ContextMenuOfThePicture)
     emit form.Image1->customContextMenuRequested(QPoint(100, 100));
     EXPECT_TRUE(form.PopupMenu1->isVisible());
     form.PopupMenu1->hide();
+}
+
+TEST_F(TForm5Test, ReportOfTheFileOnTheChartComputedWhenItsPageIsShown)
+{
+    const QString name = WriteTry("a.TRY", 30, 25.0f, 18.0f);
+    form.ShowChart(&caller, name);
+    // The chart opens as before: the report waits for its page.
+    EXPECT_EQ(form.ReportPage1->FileName(), name);
+    EXPECT_FALSE(form.ReportPage1->IsComputed());
+    form.PageControl1->setCurrentIndex(1);
+    ASSERT_TRUE(form.ReportPage1->IsComputed());
+    ASSERT_TRUE(form.ReportPage1->Summary());
+    EXPECT_EQ(form.ReportPage1->Summary()->hours, 30);
+    EXPECT_TRUE(form.ReportPage1->isVisible());
+    EXPECT_EQ(form.ReportPage1->TableWidgets.size(), 7u);
+    EXPECT_EQ(form.ReportPage1->width(), form.TabSheet2->width());  // the whole page
+
+    // Another file: back on the chart, its report again waits for the page.
+    const QString other = WriteTry("b.TRY", 10, 20.0f, 15.0f);
+    form.close();
+    form.ShowChart(&caller, other);
+    EXPECT_EQ(form.PageControl1->currentIndex(), 0);
+    EXPECT_FALSE(form.ReportPage1->IsComputed());
+    form.PageControl1->setCurrentIndex(1);
+    ASSERT_TRUE(form.ReportPage1->Summary());
+    EXPECT_EQ(form.ReportPage1->Summary()->hours, 10);
+    EXPECT_EQ(form.ReportPage1->TableWidgets[5]->item(0, 2)->text(), QStringLiteral("20,00"));
 }
