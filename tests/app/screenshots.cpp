@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,8 @@
 #include "app/thygrovia.h"
 #include "chart/message_boxes.h"
 #include "chart/tform5.h"
+#include "summary/gui/monthly_plot.h"
+#include "summary/gui/report_page.h"
 #include "convert/gui/directory_list_box.h"
 #include "convert/gui/funcoes_instance.h"
 #include "convert/gui/tform2.h"
@@ -123,6 +126,16 @@ int main(int argc, char** argv)
     });
     Form5->Button1Click();
     Form5->SetSaveDialogRunner(nullptr);
+    Form5->close();
+
+    // The report page of the shipped synthetic year: the top (design
+    // conditions) and, scrolled down, the monthly plot.
+    Form5->ShowChart(Form4, QStringLiteral(HYGROVIA_EXAMPLES "/synthetic.TRY"));
+    Form5->move(80, 100);
+    Form5->PageControl1->setCurrentIndex(1);
+    Save(Form5, QStringLiteral("reports-page"));
+    Form5->ReportPage1->ScrollArea->ensureWidgetVisible(Form5->ReportPage1->Plot, 0, 0);
+    Save(Form5, QStringLiteral("reports-page-plot"));
     Form5->close();
     Form4->close();
 

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -370,6 +371,7 @@ TEST_F(TForm5Test, ReportOfTheFileOnTheChartComputedWhenItsPageIsShown)
     EXPECT_TRUE(form.ReportPage1->isVisible());
     EXPECT_EQ(form.ReportPage1->TableWidgets.size(), 7u);
     EXPECT_EQ(form.ReportPage1->width(), form.TabSheet2->width());  // the whole page
+    EXPECT_EQ(QFontInfo(form.ReportPage1->TableWidgets[0]->horizontalHeader()->font()).pixelSize(), 11);
 
     // Another file: back on the chart, its report again waits for the page.
     const QString other = WriteTry("b.TRY", 10, 20.0f, 15.0f);

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -73,6 +74,10 @@ protected:
         dir = fs::temp_directory_path() / ("hygrovia_report_page_" + std::string(info->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
+        // The chart window's small font, so that a font not passed on shows.
+        QFont small = page.font();
+        small.setPixelSize(11);
+        page.setFont(small);
         page.resize(513, 325);
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -156,6 +161,9 @@ TEST_F(ReportPageTest, EpwFileWithTheStationsOwnDesignValues)
     EXPECT_EQ(Header(heating, 2), "Estação\nTBS (°C)");
     const QTableWidget* cooling = page.TableWidgets[1];
     ASSERT_EQ(cooling->columnCount(), 5);
+    EXPECT_EQ(Header(cooling, 1), "TBS (°C)");
+    EXPECT_EQ(Header(cooling, 2), "TBU coinc.\nmédio (°C)");
+    EXPECT_EQ(Header(cooling, 4), "Estação\nTBU coinc.\nmédio (°C)");
     struct Case {
         const QTableWidget* table;
         int row, column;
@@ -201,7 +209,21 @@ TEST_F(ReportPageTest, NumbersRightAlignedHeadersBoldUnitsUnderTheNames)
         EXPECT_GE(t->height(), t->horizontalHeader()->sizeHint().height() + t->verticalHeader()->length());
         EXPECT_GE(t->width(), t->horizontalHeader()->length());
     }
-    EXPECT_EQ(page.font().pixelSize(), page.TableWidgets[0]->font().pixelSize());
+    // Everything in the page's font, and the columns sized in it (the
+    // tables were once sized in the application's larger font and shown in
+    // the page's): as wide as their contents now ask, plus the 6 pixels added.
+    const int pagePixels = QFontInfo(page.font()).pixelSize();
+    for (QTableWidget* t : page.TableWidgets) {
+        SCOPED_TRACE(t->rowCount());
+        EXPECT_EQ(QFontInfo(t->font()).pixelSize(), pagePixels);
+        EXPECT_EQ(QFontInfo(t->horizontalHeader()->font()).pixelSize(), pagePixels);
+        std::vector<int> shown;
+        for (int c = 0; c < t->columnCount(); ++c)
+            shown.push_back(t->columnWidth(c));
+        t->resizeColumnsToContents();
+        for (int c = 0; c < t->columnCount(); ++c)
+            EXPECT_EQ(shown[c], t->columnWidth(c) + 6) << "column " << c;
+    }
 }
 
 TEST_F(ReportPageTest, MonthlyPlotOfTheFilesMonths)

@@ -51,18 +51,31 @@ QString RunDialog(QFileDialog& dialog)
     return dialog.selectedFiles().value(0);
 }
 
-// A column header on two lines, the unit or the station under the name:
-// "TBS média (°C)" -> "TBS média\n(°C)", "Estação: TBS (°C)" -> "Estação\nTBS (°C)".
+// A column header in narrow lines, so that the numbers set the column widths:
+// words joined up to kHeaderLine characters a line, the station on a line of
+// its own: "TBU coinc. médio (°C)" -> "TBU coinc.\nmédio (°C)",
+// "Estação: TBS (°C)" -> "Estação\nTBS (°C)".
+constexpr qsizetype kHeaderLine = 11;
 QString HeaderText(const std::string& column)
 {
     QString s = Text(column);
+    QStringList lines;
     const QString station = QString::fromUtf8(kStationPrefix);
-    if (s.startsWith(station))
-        return QStringLiteral("Estação\n") + s.mid(station.size());
-    const qsizetype unit = s.lastIndexOf(QStringLiteral(" ("));
-    if (unit > 0)
-        s.replace(unit, 1, QLatin1Char('\n'));
-    return s;
+    if (s.startsWith(station)) {
+        lines << station.trimmed().chopped(1);  // "Estação"
+        s = s.mid(station.size());
+    }
+    QString line;
+    for (const QString& word : s.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > kHeaderLine) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -214,7 +227,8 @@ void ReportPage::ShowSummary()
                              .arg(Text(head[0]).toHtmlEscaped(), details.join(QStringLiteral(" · "))));
     HeaderLabel->setToolTip(QDir::toNativeSeparators(fileName_));
 
-    auto* content = new QWidget;
+    // Made inside the scroll area so that every table is sized in the page's font.
+    auto* content = new QWidget(ScrollArea->viewport());
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(3);
@@ -234,7 +248,7 @@ void ReportPage::ShowSummary()
             layout->addWidget(Plot, 0, Qt::AlignLeft);
         }
         layout->addSpacing(6);
-        layout->addWidget(NewTableSection(tables_[i], true, index == kMonthlyTable), 0, Qt::AlignLeft);
+        layout->addWidget(NewTableSection(content, tables_[i], true, index == kMonthlyTable), 0, Qt::AlignLeft);
     }
     auto* legend = new QLabel(Text(SummaryLegend()), content);
     legend->setWordWrap(true);
@@ -248,9 +262,9 @@ void ReportPage::ShowSummary()
 }
 
 // A table's title, the table sized to show every cell, and its note.
-QWidget* ReportPage::NewTableSection(const SummaryTable& t, bool stationColumns, bool lastRowTotal)
+QWidget* ReportPage::NewTableSection(QWidget* parent, const SummaryTable& t, bool stationColumns, bool lastRowTotal)
 {
-    auto* section = new QWidget;
+    auto* section = new QWidget(parent);
     auto* layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);

@@ -80,7 +80,7 @@ private:
     void ClearReport();
     void ShowSummary();
     void ShowMessage(const QString& message);
-    QWidget* NewTableSection(const SummaryTable& table, bool stationColumns, bool lastRowTotal);
+    QWidget* NewTableSection(QWidget* parent, const SummaryTable& table, bool stationColumns, bool lastRowTotal);
 
     QString fileName_;
     bool computed_ = false;
