@@ -24,13 +24,13 @@
 #include "app/thygrovia.h"
 #include "chart/message_boxes.h"
 #include "chart/tform5.h"
-#include "summary/gui/monthly_plot.h"
-#include "summary/gui/report_page.h"
 #include "convert/gui/directory_list_box.h"
 #include "convert/gui/funcoes_instance.h"
 #include "convert/gui/tform2.h"
 #include "convert/gui/radio_group.h"
 #include "convert/gui/tform4.h"
+#include "summary/gui/monthly_plot.h"
+#include "summary/gui/report_page.h"
 
 namespace {
 

@@ -334,3 +334,25 @@ TEST_F(ReportPageTest, SaveCsvWritesTheReportOrSaysWhyNot)
     EXPECT_EQ(page.StatusLabel->text(), QStringLiteral("Não foi possível criar o arquivo %1").arg(nowhere));
     EXPECT_FALSE(QFile::exists(nowhere));
 }
+
+TEST_F(ReportPageTest, DesignTablesTwoARowUnlessATableHoldsTheStationsColumns)
+{
+    const auto top = [this](std::size_t table) {
+        return page.TableTitles[table]->mapTo(page.ScrollArea->widget(), QPoint(0, 0)).y();
+    };
+    struct Case {
+        const char* file;
+        bool heatingBesideCooling;
+    };
+    const Case cases[] = {{"two_days.TRY", true}, {"tiny.epw", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ShowFile(Data(c.file));
+        ASSERT_EQ(page.TableTitles.size(), 7u);
+        EXPECT_EQ(top(0) == top(1), c.heatingBesideCooling);
+        EXPECT_EQ(top(2), top(3));  // evaporation beside dehumidification
+        EXPECT_GT(top(4), top(3));  // enthalpy below
+        EXPECT_GT(top(5), top(4));  // then the months, below the plot
+        EXPECT_GT(top(5), page.Plot->mapTo(page.ScrollArea->widget(), QPoint(0, 0)).y());
+    }
+}

@@ -78,6 +78,17 @@ QString HeaderText(const std::string& column)
     return lines.join(QLatin1Char('\n'));
 }
 
+// The font of a heading: the page's, bold and a pixel larger.
+QFont HeadingFont(QFont font)
+{
+    font.setBold(true);
+    if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() + 1);
+    else
+        font.setPointSizeF(font.pointSizeF() + 0.75);
+    return font;
+}
+
 }  // namespace
 
 ReportPage::ReportPage(QWidget* parent) : QWidget(parent), runSaveDialog_(RunDialog)
@@ -232,14 +243,21 @@ void ReportPage::ShowSummary()
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(3);
+    // The design conditions two tables a row (a table with the station's
+    // columns on a row of its own, to fit the page), then the plot, the
+    // months and the bins.
+    const auto hasStation = [this](std::size_t i) {
+        for (const std::string& c : tables_[i].columns)
+            if (c.rfind(kStationPrefix, 0) == 0)
+                return true;
+        return false;
+    };
+    QHBoxLayout* row = nullptr;
     for (std::size_t i = 1; i < tables_.size(); ++i) {
         const std::size_t index = i - 1;
         if (index == kMonthlyTable) {
             auto* title = new QLabel(QString::fromUtf8(kPlotTitle), content);
-            QFont f = title->font();
-            f.setBold(true);
-            f.setPixelSize(f.pixelSize() > 0 ? f.pixelSize() + 1 : 12);
-            title->setFont(f);
+            title->setFont(HeadingFont(title->font()));
             layout->addSpacing(6);
             layout->addWidget(title, 0, Qt::AlignLeft);
             Plot = new MonthlyPlot(content);
@@ -247,8 +265,24 @@ void ReportPage::ShowSummary()
             Plot->setFixedSize(Plot->sizeHint());
             layout->addWidget(Plot, 0, Qt::AlignLeft);
         }
-        layout->addSpacing(6);
-        layout->addWidget(NewTableSection(content, tables_[i], true, index == kMonthlyTable), 0, Qt::AlignLeft);
+        QWidget* section = NewTableSection(content, tables_[i], true, index == kMonthlyTable);
+        if (index >= kMonthlyTable) {
+            layout->addSpacing(6);
+            layout->addWidget(section, 0, Qt::AlignLeft);
+            continue;
+        }
+        if (!row) {
+            row = new QHBoxLayout;
+            row->setSpacing(14);
+            layout->addSpacing(6);
+            layout->addLayout(row);
+        }
+        row->addWidget(section, 0, Qt::AlignLeft | Qt::AlignTop);
+        const bool alone = hasStation(i) || index + 1 == kMonthlyTable || hasStation(i + 1);
+        if (alone || row->count() == 2) {
+            row->addStretch(1);
+            row = nullptr;
+        }
     }
     auto* legend = new QLabel(Text(SummaryLegend()), content);
     legend->setWordWrap(true);
@@ -270,10 +304,7 @@ QWidget* ReportPage::NewTableSection(QWidget* parent, const SummaryTable& t, boo
     layout->setSpacing(2);
 
     auto* title = new QLabel(Text(t.title), section);
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPixelSize(titleFont.pixelSize() > 0 ? titleFont.pixelSize() + 1 : 12);
-    title->setFont(titleFont);
+    title->setFont(HeadingFont(title->font()));
     layout->addWidget(title);
     TableTitles.push_back(title);
 
