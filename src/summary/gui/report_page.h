@@ -48,7 +48,8 @@ public:
 
     // The summary shown; absent before Compute or when the file was refused.
     const std::optional<ClimateSummary>& Summary() const { return summary_; }
-    // The shown tables, the file's header first; empty without a summary.
+    // The shown tables, the file's header first (the file named without its
+    // folder); empty without a summary.
     const std::vector<SummaryTable>& Tables() const { return tables_; }
     // The report as CSV and as tab-separated text (see SummaryTablesCsv); empty without a summary.
     QString ReportCsv() const;
