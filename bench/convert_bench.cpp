@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "convert/conversion_job.h"
 #include "engine/funcoes.h"
 
 namespace {
@@ -81,3 +82,28 @@ static void BM_GenerateTryRhDryYear(benchmark::State& state)
     std::fclose(raw);
 }
 BENCHMARK(BM_GenerateTryRhDryYear)->Unit(benchmark::kMillisecond);
+
+// A year of properties through the conversion job, as hygrovia-cli props
+// runs it: from the TRY file and from the EPW file of the same synthetic year.
+static void PropertiesJob(benchmark::State& state, const char* input)
+{
+    ConversionEntries e;
+    e.inputPath = Example(input);
+    e.outputPath = "/dev/null";
+    e.pressureSource = PressureSource::FileElevation;
+    for (auto _ : state) {
+        TFuncoes engine;
+        ConversionJob job(engine, e);
+        ConversionResult r = job.Check([] { return true; });
+        if (!r.ok()) {
+            state.SkipWithError("example file missing");
+            break;
+        }
+        r = job.Run();
+        benchmark::DoNotOptimize(r.run.records);
+    }
+}
+static void BM_PropertiesYearFromTry(benchmark::State& state) { PropertiesJob(state, "synthetic.TRY"); }
+static void BM_PropertiesYearFromEpw(benchmark::State& state) { PropertiesJob(state, "synthetic.epw"); }
+BENCHMARK(BM_PropertiesYearFromTry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PropertiesYearFromEpw)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,4 @@
-// Arbitrary bytes as the TRY file of the chart: read into hour points, then
+// Arbitrary bytes as the TRY or EPW file of the chart: read into hour points, then
 // the chart and every point drawn on the recording canvas.
 
 #include <unistd.h>
@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     static auto points = std::make_unique<HourPointArray>();
     int last = -1;
-    if (ReadTryPoints(path, *points, last) != 0)
+    ChartFileInfo info;
+    if (ReadChartPoints(path, *points, last, info) != 0)
         __builtin_trap();
     RecordingCanvas canvas;
     CartasPsicrometricas chart(width, height, canvas, ChartPressurePa);

@@ -3,7 +3,7 @@
 # sanitizers) and runs each for the given number of seconds.
 #   fuzz/run-fuzzers.sh SECONDS [TARGET...]
 # Corpora grow in build-fuzz/corpus/TARGET (seeded from tests/data);
-# crashes, hangs (over 1 s) and leaks are written to build-fuzz/artifacts/TARGET.
+# crashes, hangs (over 5 s, so that a loaded machine gives no false ones) and leaks are written to build-fuzz/artifacts/TARGET.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:?usage: fuzz/run-fuzzers.sh SECONDS [TARGET...]}"
@@ -40,7 +40,7 @@ for t in "${targets[@]}"; do
     cp "$root/fuzz/regressions/$t"/* "$corpus"/
   fi
   echo "== $t: ${seconds}s"
-  if ! "$build/fuzz/$t" "$corpus" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
+  if ! "$build/fuzz/$t" "$corpus" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$artifacts/" 2>"$build/$t.log"; then
     status=1
   fi

@@ -8,7 +8,7 @@ HYGROVIA_BUILD="${HYGROVIA_BUILD:-$HYGROVIA_ROOT/build}"
 
 packages=(
   g++ cmake ninja-build pkgconf
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   fonts-dejavu-core fonts-liberation

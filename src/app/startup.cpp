@@ -1,6 +1,10 @@
 #include "startup.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
+#include <QUrl>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -14,8 +18,11 @@
 #include "convert/gui/tform2.h"
 #include "convert/gui/tform4.h"
 #include "help_window.h"
+#include "plot/gui/plot_window.h"
 #include "hygrovia_application.h"
 #include "thygrovia.h"
+
+PlotWindow* InteractiveChart = nullptr;
 
 bool UseQtPortuguese()
 {
@@ -54,15 +61,66 @@ void StartUp()
     Form4 = new TForm4(Hygrovia);
     Form5 = new TForm5;
     Form5->setAttribute(Qt::WA_QuitOnClose, false);
+    QObject::connect(Form5, &TForm5::InteractiveChartRequested, Form5, [](const QString& fileName) {
+        if (!InteractiveChart) {
+            InteractiveChart = new PlotWindow;
+            InteractiveChart->setAttribute(Qt::WA_QuitOnClose, false);
+        }
+        // At the pressure of the chart window it is opened from.
+        if (InteractiveChart->LoadFile(Form5, fileName)) {
+            InteractiveChart->show();
+            InteractiveChart->raise();
+            InteractiveChart->activateWindow();
+        }
+    });
     for (ConversionDialog* dialog : {static_cast<ConversionDialog*>(Form2), static_cast<ConversionDialog*>(Form4)})
         QObject::connect(dialog, &ConversionDialog::HelpRequested, dialog, &ShowHelp);
 
     Hygrovia->show();
 }
 
+QString FileArgument(const QStringList& arguments)
+{
+    bool options = true;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (options && a == QLatin1String("--")) {
+            options = false;
+            continue;
+        }
+        if (options && a.startsWith(u'-'))
+            continue;
+        if (a.isEmpty())
+            continue;
+        // Desktops that pass URLs pass local files as file: URLs.
+        const QString path = a.startsWith(QLatin1String("file:")) ? QUrl(a).toLocalFile() : a;
+        if (path.isEmpty())
+            continue;
+        return QFileInfo(QDir::current(), path).absoluteFilePath();
+    }
+    return QString();
+}
+
+void ShowFileArgument(const QString& fileName)
+{
+    if (Form5 && Hygrovia)
+        Form5->ShowChart(Hygrovia, fileName);
+}
+
+bool ShowFileArgumentOnceOpen(const QStringList& arguments)
+{
+    const QString file = FileArgument(arguments);
+    if (file.isEmpty() || !Hygrovia)
+        return false;
+    QTimer::singleShot(0, Hygrovia, [file] { ShowFileArgument(file); });
+    return true;
+}
+
 void ShutDown()
 {
     CloseHelp();
+    delete InteractiveChart;
+    InteractiveChart = nullptr;
     delete Form5;
     Form5 = nullptr;
     delete Form4;
@@ -79,6 +137,7 @@ int RunHygrovia(int argc, char** argv)
     try {
         app = std::make_unique<HygroviaApplication>(argc, argv);
         StartUp();
+        ShowFileArgumentOnceOpen(QCoreApplication::arguments());
         HygroviaApplication::exec();
     } catch (...) {
         if (app)

@@ -1,5 +1,14 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
+class PlotWindow;
+
+// The window "Carta interativa", made at the first request of the chart
+// window; null before.
+extern PlotWindow* InteractiveChart;
+
 // Start-up without the message loop: Qt's own Portuguese texts, the
 // program's title and help file, the four windows created in their order (main window, properties dialog, TRY
 // generation dialog, chart window) and only the main window shown. Needs
@@ -14,10 +23,28 @@ void StartUp();
 // stay in English).
 bool UseQtPortuguese();
 
+// The file named on the program's command line, as a file manager passes
+// it ("hygrovia site.epw", "hygrovia file:///home/a/site.epw"): the first
+// argument after the program's name that is no option ("-x"; after "--"
+// every argument is a name), made absolute against the current directory.
+// Empty when there is none.
+QString FileArgument(const QStringList& arguments);
+
+// Shows a file on the chart window over the main window, as a file given at
+// start-up: a file that cannot be opened gives the chart window's message.
+// Needs StartUp.
+void ShowFileArgument(const QString& fileName);
+
+// The file of the command line (FileArgument), shown by ShowFileArgument as
+// soon as the message loop runs, after the main window has opened. False
+// when no file is named.
+bool ShowFileArgumentOnceOpen(const QStringList& arguments);
+
 // Destroys the windows that StartUp created, the last first.
 void ShutDown();
 
-// The whole program: application object, start-up, message loop until the
+// The whole program: application object, start-up, the file of the command
+// line on the chart once the main window is open, message loop until the
 // main window closes. An exception that escapes them is shown in an error
 // box. Returns the exit code, always 0.
 int RunHygrovia(int argc, char** argv);

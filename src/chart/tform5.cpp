@@ -69,7 +69,10 @@ TForm5::TForm5(QWidget* parent)
 
     TabSheet2 = new QWidget;
     PageControl1->addTab(TabSheet2, QStringLiteral("Relatórios"));
+    Button2 = new QPushButton(QStringLiteral("Carta interativa..."), TabSheet2);
+    Button2->setGeometry(8, 8, 121, 25);
     ReportPage1 = ReportPage::Fill(TabSheet2);
+    ReportPage1->AddButton(Button2);  // beside the report's own buttons
     PageControl1->setCurrentIndex(0);
 
     SaveDialog1 = new QFileDialog(this);
@@ -89,6 +92,7 @@ TForm5::TForm5(QWidget* parent)
     Salvar1 = PopupMenu1->addAction(QStringLiteral("Salvar..."));
 
     connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm5::Button2Click);
     connect(Copiar1, &QAction::triggered, this, &TForm5::Copiar1Click);
     connect(Salvar1, &QAction::triggered, this, &TForm5::Button1Click);
     connect(Image1, &QWidget::customContextMenuRequested, this,
@@ -112,6 +116,7 @@ void TForm5::ShowChart(QWidget* caller, const QString& fileName)
     if (caller)
         caller->setEnabled(false);
     setWindowTitle(QFileInfo(fileName).fileName());
+    ChartFileName = fileName;
     LoadFailed = 0;
     if (ReadTryPoints(fileName) == 1) {
         // Over the window that asked: this one is hidden and has no place yet.
@@ -121,6 +126,7 @@ void TForm5::ShowChart(QWidget* caller, const QString& fileName)
         close();
         return;
     }
+    setWindowTitle(ChartCaption(fileName, FileInfo));
     // Each showing opens on the chart, whichever page was last shown.
     PageControl1->setCurrentIndex(0);
     ReportPage1->SetFile(fileName);  // computed when its page is first shown
@@ -143,7 +149,15 @@ void TForm5::ShowChart(QWidget* caller, const QString& fileName)
 
 int TForm5::ReadTryPoints(const QString& fileName)
 {
-    return ::ReadTryPoints(QFile::encodeName(fileName).toStdString(), HourPoints, LastHourIndex);
+    return ReadChartPoints(QFile::encodeName(fileName).toStdString(), HourPoints, LastHourIndex, FileInfo);
+}
+
+QString TForm5::ChartCaption(const QString& fileName, const ChartFileInfo& info)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    if (!info.epw || info.station.empty())
+        return name;
+    return name + QStringLiteral(" \u2014 ") + QString::fromStdString(info.station);
 }
 
 void TForm5::RenderChart()
@@ -201,6 +215,11 @@ void TForm5::Copiar1Click()
     }
     if (!copied)
         Messages().Show(this, QStringLiteral("Ops! Não deu..."), ApplicationTitle());
+}
+
+void TForm5::Button2Click()
+{
+    emit InteractiveChartRequested(ChartFileName);
 }
 
 void TForm5::closeEvent(QCloseEvent* event)

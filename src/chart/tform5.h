@@ -21,8 +21,8 @@ class QPushButton;
 class QTabWidget;
 class ReportPage;
 
-// The chart window: plots every hour of a TRY file on the psychrometric
-// chart; the picture can be saved or copied. Created once at start-up,
+// The chart window: plots every hour of a TRY or EPW file on the
+// psychrometric chart; the picture can be saved or copied. Created once at start-up,
 // hidden until a dialog calls ShowChart.
 class TForm5 : public QWidget {
     Q_OBJECT
@@ -34,14 +34,19 @@ public:
     explicit TForm5(QWidget* parent = nullptr);
     ~TForm5() override;
 
-    // Reads the TRY file, draws the chart with its hours and shows the
-    // window; the caller is disabled until the window closes. A file that
-    // cannot be opened is reported and the window is not shown.
+    // Reads the TRY or EPW file, draws the chart with its hours and shows
+    // the window, captioned with the file's name (and an EPW file's station);
+    // the caller is disabled until the window closes. A file that cannot be
+    // opened is reported and the window is not shown.
     void ShowChart(QWidget* caller, const QString& fileName);
 
-    // Reads the file's hours into HourPoints: 0 when read, 1 when the file
-    // cannot be opened.
+    // Reads the hours of a TRY or EPW file (ReadChartPoints) into HourPoints
+    // and the station into Station: 0 when read, 1 when the file cannot be
+    // opened.
     int ReadTryPoints(const QString& fileName);
+    // The caption for a file: its name, and for an EPW file with a station
+    // " — " and the station.
+    static QString ChartCaption(const QString& fileName, const ChartFileInfo& info);
     // Draws the chart and marks the hours on the bitmap.
     void RenderChart();
     void PlotHours();
@@ -54,6 +59,9 @@ public:
     QLabel* Image1 = nullptr;
     QPushButton* Button1 = nullptr;
     QWidget* TabSheet2 = nullptr;
+    // "Carta interativa...": asks for the window "Carta interativa" with the
+    // hours of the file shown.
+    QPushButton* Button2 = nullptr;
     ReportPage* ReportPage1 = nullptr;  // the climate report of the file on the chart
     QFileDialog* SaveDialog1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
@@ -66,7 +74,10 @@ public:
     std::unique_ptr<QImage> Bitmap;
     HourPointArray HourPoints{};
     int LastHourIndex = -1;
+    ChartFileInfo FileInfo;  // of the file last read
     QPointer<QWidget> CallerForm;
+    // The TRY file of the current showing.
+    QString ChartFileName;
     int LoadFailed = 0;
 
 public slots:
@@ -77,6 +88,12 @@ public slots:
     void Button1Click();
     // "Copiar": the picture on the clipboard as an image.
     void Copiar1Click();
+    // "Carta interativa...": emits InteractiveChartRequested.
+    void Button2Click();
+
+signals:
+    // The program opens the window "Carta interativa" with this TRY file.
+    void InteractiveChartRequested(const QString& fileName);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,28 +1,28 @@
-// hygrovia-cli chart: the chart window's picture of a TRY file, written to a
-// BMP or PNG file.
+// hygrovia-cli chart: the chart window's picture of a TRY or EPW file,
+// written to a BMP or PNG file.
 
-#include <clocale>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 
 #include "chart/cartas_psicrometricas.h"
 #include "chart/painter_canvas.h"
 #include "chart/try_points.h"
 #include "cli_common.h"
+#include "cli_qt.h"
 
 namespace {
 
 const char* const ChartUsage =
-    "Uso: hygrovia-cli chart ENTRADA.TRY SAIDA.bmp|SAIDA.png [--size LARGURAxALTURA]\n"
+    "Uso: hygrovia-cli chart ENTRADA.TRY|ENTRADA.epw SAIDA.bmp|SAIDA.png [--size LARGURAxALTURA]\n"
     "\n"
     "Desenha a carta psicrométrica a 101125 Pa e marca nela cada hora do arquivo\n"
-    "TRY (no máximo 8760), como a janela da carta. O formato da figura segue a\n"
-    "extensão da saída: bitmap do Windows (.bmp) ou PNG (.png).\n"
+    "TRY (no máximo 8760) ou EPW (no máximo 8784, a umidade do ponto de orvalho),\n"
+    "como a janela da carta. O formato da figura segue a extensão da saída:\n"
+    "bitmap do Windows (.bmp) ou PNG (.png).\n"
     "  --size LARGURAxALTURA   tamanho da figura em pixels (padrão: 497x273, o da\n"
     "                          janela; de 497x273 até 4000x4000)\n";
 
@@ -111,31 +111,6 @@ const char* ImageFormat(const std::string& output)
     return nullptr;
 }
 
-// Qt's own notes (a missing runtime folder and the like) are not the
-// program's messages; only critical ones get through.
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-// Fonts and painting need a GUI application; the command line uses the
-// offscreen platform, so no display is needed.
-std::unique_ptr<QGuiApplication> StartGui()
-{
-    if (QGuiApplication::instance())
-        return nullptr;
-    qInstallMessageHandler(QuietQtMessages);
-    static int argc = 3;
-    static char name[] = "hygrovia-cli";
-    static char platformOption[] = "-platform";
-    static char platform[] = "offscreen";
-    static char* argv[] = {name, platformOption, platform, nullptr};
-    auto app = std::make_unique<QGuiApplication>(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");  // Qt took the machine's locale into the C library
-    return app;
-}
-
 }  // namespace
 
 int RunChart(const std::vector<std::string>& args)
@@ -155,7 +130,8 @@ int RunChart(const std::vector<std::string>& args)
     // The hours are read before anything is drawn, as the chart window does.
     static HourPointArray points;
     int lastHourIndex = -1;
-    if (ReadTryPoints(options.input, points, lastHourIndex) != 0) {
+    ChartFileInfo info;
+    if (ReadChartPoints(options.input, points, lastHourIndex, info) != 0) {
         Say(TryNotReadMessage);
         return ExitRefused;
     }
@@ -177,5 +153,7 @@ int RunChart(const std::vector<std::string>& args)
     }
     Say("Carta psicrométrica gravada em " + options.output);
     Say(std::to_string(lastHourIndex + 1) + " horas marcadas");
+    if (info.epw)
+        Say("Estação: " + info.station);
     return ExitOk;
 }

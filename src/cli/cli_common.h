@@ -33,3 +33,4 @@ int RunProps(const std::vector<std::string>& args);
 int RunTry(const std::vector<std::string>& args);
 int RunChart(const std::vector<std::string>& args);
 int RunSummary(const std::vector<std::string>& args);
+int RunPlot(const std::vector<std::string>& args);

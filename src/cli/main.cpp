@@ -17,6 +17,7 @@ const char* const Usage =
     "  try    ENTRADA SAIDA.TRY   gera um arquivo TRY de dados brutos ou de um EPW\n"
     "  chart  ENTRADA.TRY SAIDA.bmp|SAIDA.png   desenha a carta psicrométrica\n"
     "  summary ENTRADA...         resume o clima: condições de projeto, meses e faixas\n"
+    "  plot   ENTRADA SAIDA.png|SAIDA.svg|SAIDA.pdf   desenha a carta com filtros e cores\n"
     "\n"
     "hygrovia-cli COMANDO --help mostra as opções de cada comando.\n";
 
@@ -40,5 +41,7 @@ int main(int argc, char** argv)
         return RunSummary(args);
     if (command == "chart")
         return RunChart(args);
+    if (command == "plot")
+        return RunPlot(args);
     return UsageError("comando desconhecido: " + command, Usage);
 }

@@ -127,6 +127,11 @@ std::optional<float> EpwHours::PressureKPa() const
 
 bool EpwHours::Next(HourProperties& h, RunResult& result)
 {
+    // Records are consecutive hours: after the interval's last one nothing
+    // more is read (a broken record beyond the interval is none of its
+    // business).
+    if (ended_)
+        return false;
     for (;;) {
         EpwRecord r;
         EpwProblem problem;
@@ -150,8 +155,7 @@ bool EpwHours::Next(HourProperties& h, RunResult& result)
         if (humidity_ == HumiditySource::RelativeHumidity) {
             h.air = StateFromRelativeHumidity(T, static_cast<float>(r.relativeHumidityPercent * 0.01), P);
         } else {
-            const float td = std::fmin(static_cast<float>(r.dewPointC), T);
-            h.air = StateFromVapourPressure(T, static_cast<float>(TFuncoes::SaturationPressure(td)), P);
+            h.air = StateFromDewPoint(T, std::fmin(static_cast<float>(r.dewPointC), T), P);
         }
         if (!(P > h.air.vapourKPa) || !(h.air.humidityRatio >= 0)) {
             result.StopAt(RunStop::PressureTooLow, r.line, P);
@@ -170,6 +174,7 @@ bool EpwHours::Next(HourProperties& h, RunResult& result)
         h.hour = r.hour;
         h.pressureKPa = P;
         h.wetBulbC = Tw;
+        ended_ = TFuncoes::CompareDates(r.day, r.month, r.hour, job_.EndDay, job_.EndMonth, job_.EndHour) == 0;
         return true;
     }
 }

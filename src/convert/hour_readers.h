@@ -85,6 +85,7 @@ private:
     PressureSource pressure_;
     EpwHeader header_;
     float pressureKPa_ = 0;
+    bool ended_ = false;
 };
 
 // The stop for a problem of the EPW reader.

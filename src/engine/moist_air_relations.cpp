@@ -19,6 +19,18 @@ MoistAirState StateFromVapourPressure(float tC, float pvKPa, float pKPa)
     return s;
 }
 
+MoistAirState StateFromDewPoint(float tC, float dewPointC, float pKPa)
+{
+    MoistAirState s;
+    s.dryBulbC = tC;
+    s.saturationKPa = static_cast<float>(TFuncoes::SaturationPressure(tC));
+    s.vapourKPa = static_cast<float>(TFuncoes::SaturationPressure(dewPointC));
+    s.relativeHumidity = static_cast<float>(static_cast<double>(s.vapourKPa) / s.saturationKPa);
+    s.dewPointC = dewPointC;
+    s.humidityRatio = HumidityRatioFromVapourPressure(s.vapourKPa, pKPa);
+    return s;
+}
+
 MoistAirState StateFromRelativeHumidity(float tC, float relativeHumidity, float pKPa)
 {
     MoistAirState s;

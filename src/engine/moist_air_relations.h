@@ -80,6 +80,9 @@ struct MoistAirState {
 MoistAirState StateFromRelativeHumidity(float tC, float relativeHumidity, float pKPa);
 // From a dry bulb and a vapour pressure under pKPa.
 MoistAirState StateFromVapourPressure(float tC, float pvKPa, float pKPa);
+// From a dry bulb and a dew point under pKPa: the vapour pressure is the
+// saturation pressure at the dew point, which is kept as given.
+MoistAirState StateFromDewPoint(float tC, float dewPointC, float pKPa);
 // From a dry bulb and a wet bulb under pKPa (the relative humidity through
 // TFuncoes::RelativeHumidity, then the state from it).
 MoistAirState StateFromWetBulb(float tC, float twbC, float pKPa);

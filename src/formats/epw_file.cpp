@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -132,7 +133,7 @@ const char* EpwFieldName(int field)
     }
 }
 
-bool ParseEpwNumber(const std::string& text, double& value)
+bool ParseEpwNumber(std::string_view text, double& value)
 {
     const std::string_view s = Trimmed(text);
     size_t i = 0;
@@ -192,27 +193,46 @@ EpwReader::EpwReader(std::FILE* in, EpwNeeds needs) : in_(in), needs_(needs) {}
 
 EpwReader::Line EpwReader::ReadLine(std::string& line)
 {
+    // Blocks of the stream, split at line feeds without a call a character.
     line.clear();
-    int c;
-    while ((c = std::getc(in_)) != EOF && c != '\n')
-        line.push_back(static_cast<char>(c));
-    if (std::ferror(in_))
-        return Line::Failed;
-    if (c == EOF && line.empty())
-        return Line::End;
+    for (;;) {
+        if (pos_ == end_) {
+            if (std::ferror(in_))
+                return Line::Failed;
+            end_ = std::fread(buffer_, 1, sizeof buffer_, in_);
+            pos_ = 0;
+            if (end_ == 0) {
+                if (std::ferror(in_))
+                    return Line::Failed;
+                if (line.empty())
+                    return Line::End;
+                break;  // a last line without a line feed
+            }
+        }
+        const char* start = buffer_ + pos_;
+        const void* feed = std::memchr(start, '\n', end_ - pos_);
+        if (feed) {
+            const size_t n = static_cast<size_t>(static_cast<const char*>(feed) - start);
+            line.append(start, n);
+            pos_ += n + 1;
+            break;
+        }
+        line.append(start, end_ - pos_);
+        pos_ = end_;
+    }
     ++line_;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return Line::Read;
 }
 
-void EpwReader::SetProblem(EpwError error, long line, int field, const std::string& text, EpwProblem& problem)
+void EpwReader::SetProblem(EpwError error, long line, int field, std::string_view text, EpwProblem& problem)
 {
     problem = EpwProblem{error, line, field, Cut(text)};
     failed_ = problem;
 }
 
-EpwReader::Next EpwReader::Fail(EpwError error, long line, int field, const std::string& text, EpwProblem& problem)
+EpwReader::Next EpwReader::Fail(EpwError error, long line, int field, std::string_view text, EpwProblem& problem)
 {
     SetProblem(error, line, field, text, problem);
     return Next::Error;
@@ -329,9 +349,18 @@ EpwReader::Next EpwReader::ReadRecord(EpwRecord& record, EpwProblem& problem)
 
 EpwReader::Next EpwReader::CheckRecord(const std::string& line, EpwRecord& record, EpwProblem& problem)
 {
-    const std::vector<std::string> fields = SplitFields(line);
-    if (fields.size() < RecordFields)
-        return Fail(EpwError::TooFewFields, line_, static_cast<int>(fields.size()) + 1, line, problem);
+    // Only the first ten fields are read; the rest of the line is not split.
+    std::string_view fields[RecordFields];
+    int count = 0;
+    for (size_t start = 0; count < RecordFields;) {
+        const size_t comma = line.find(',', start);
+        fields[count++] = std::string_view(line).substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    if (count < RecordFields)
+        return Fail(EpwError::TooFewFields, line_, count + 1, line, problem);
     auto number = [&fields](int field, double& value) { return ParseEpwNumber(fields[field - 1], value); };
 
     double value;
@@ -344,14 +373,16 @@ EpwReader::Next EpwReader::CheckRecord(const std::string& line, EpwRecord& recor
         if (!WholeIn(value, 1, hi, *parts[field - Month]))
             return Fail(EpwError::BadDate, line_, field, fields[field - 1], problem);
     }
-    if (havePrevious_) {
+    const bool nextHourOfTheDay = previousHour_ < 24 && date.month == previousMonth_ && date.day == previousDay_ &&
+                                  date.hour == previousHour_ + 1;
+    if (havePrevious_ && !nextHourOfTheDay) {
         const std::vector<Date> expected = Successors({previousMonth_, previousDay_, previousHour_});
         bool follows = false;
         for (const Date& e : expected)
             follows = follows || (e.month == date.month && e.day == date.day && e.hour == date.hour);
         if (!follows)
             return Fail(EpwError::NotConsecutive, line_, FirstDifferingField(date, expected),
-                        fields[1] + "," + fields[2] + "," + fields[3], problem);
+                        std::string(fields[1]) + "," + std::string(fields[2]) + "," + std::string(fields[3]), problem);
     }
 
     EpwRecord r;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // EnergyPlus weather file (EPW): 8 header lines (LOCATION first), then one
 // comma-separated record per hour. Line ends LF or CR LF; lines of any length.
@@ -76,7 +77,7 @@ const char* EpwFieldName(int field);
 // Plain decimal number: optional sign, digits, optional point and digits,
 // blanks (space, tab) around. No exponent, "inf", "nan", ".5" or "5."; a
 // value too large for a double is no number. Independent of the C locale.
-bool ParseEpwNumber(const std::string& text, double& value);
+bool ParseEpwNumber(std::string_view text, double& value);
 
 // True when the file's first line begins with "LOCATION,"; false when it
 // cannot be read.
@@ -107,11 +108,14 @@ public:
 private:
     enum class Line { Read, End, Failed };
     Line ReadLine(std::string& line);
-    void SetProblem(EpwError error, long line, int field, const std::string& text, EpwProblem& problem);
-    Next Fail(EpwError error, long line, int field, const std::string& text, EpwProblem& problem);
+    void SetProblem(EpwError error, long line, int field, std::string_view text, EpwProblem& problem);
+    Next Fail(EpwError error, long line, int field, std::string_view text, EpwProblem& problem);
     Next CheckRecord(const std::string& line, EpwRecord& record, EpwProblem& problem);
 
     std::FILE* in_;
+    char buffer_[1 << 16];
+    size_t pos_ = 0;  // next unread byte of buffer_
+    size_t end_ = 0;  // bytes in buffer_
     EpwNeeds needs_;
     long line_ = 0;  // lines read so far
     bool headerRead_ = false;

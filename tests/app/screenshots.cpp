@@ -5,11 +5,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScreen>
@@ -25,6 +27,7 @@
 #include "chart/message_boxes.h"
 #include "chart/tform5.h"
 #include "convert/gui/directory_list_box.h"
+#include "convert/gui/file_list_box.h"
 #include "convert/gui/funcoes_instance.h"
 #include "convert/gui/tform2.h"
 #include "convert/gui/radio_group.h"
@@ -61,6 +64,31 @@ void Save(QWidget* window, const QString& name)
         const QString screen = QDir(outDir).filePath(name + "-screen.png");
         QGuiApplication::primaryScreen()->grabWindow(0).save(screen);
     }
+}
+
+// The window's picture under a strip that shows its caption, as a window
+// manager would draw it (offscreen and on a bare X display none does).
+void SaveWithCaption(QWidget* window, const QString& name)
+{
+    QApplication::processEvents();
+    QTest::qWait(300);
+    const QPixmap body = window->grab();
+    constexpr int Strip = 24;
+    QImage framed(body.width(), body.height() + Strip, QImage::Format_RGB32);
+    framed.fill(QColor(0x3c, 0x3f, 0x44));
+    {
+        QPainter painter(&framed);
+        QFont font = window->font();
+        font.setPixelSize(13);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(0, 0, body.width(), Strip), Qt::AlignCenter, window->windowTitle());
+        painter.drawPixmap(0, Strip, body);
+    }
+    const QString path = QDir(outDir).filePath(name + ".png");
+    if (!framed.save(path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
 }
 
 }  // namespace
@@ -152,6 +180,38 @@ int main(int argc, char** argv)
                         QStringLiteral("Atenção!!!"));
     SetMessages(&quiet);
     Form2->close();
+
+    // An EPW file in the properties dialog, its pressure from the file's own
+    // elevation, then on the chart with its station in the caption. The
+    // input folder holds a TRY and an EPW file, both listed by the first
+    // filter.
+    const QString denver = QDir(QStringLiteral(HYGROVIA_SHARED_DATA)).filePath(QStringLiteral("denver.epw"));
+    const QDir work(scratch.path());
+    work.mkpath(QStringLiteral("clima"));
+    work.mkpath(QStringLiteral("resultados"));
+    if (QFile::copy(denver, work.filePath(QStringLiteral("clima/denver.epw")))) {
+        QFile::copy(QStringLiteral(HYGROVIA_EXAMPLES "/synthetic.TRY"), work.filePath(QStringLiteral("clima/synthetic.TRY")));
+        Hygrovia->Button1Click();
+        Form2->move(40, 60);
+        Form2->DirectoryListBox3->SetDirectory(work.filePath(QStringLiteral("clima")));
+        Form2->DirectoryListBox2->SetDirectory(work.filePath(QStringLiteral("resultados")));
+        const QList<QListWidgetItem*> chosen =
+            Form2->FileListBox3->findItems(QStringLiteral("denver.epw"), Qt::MatchExactly);
+        if (!chosen.isEmpty())
+            Form2->FileListBox3->setCurrentItem(chosen.first());
+        Form2->Edit4->setText(QStringLiteral("denver.txt"));
+        Form2->ComboBox10->setCurrentIndex(1);
+        Form2->ComboBox11->setCurrentIndex(0);
+        SaveWithCaption(Form2, QStringLiteral("tform2-epw"));
+        Form2->BitBtn1Click();
+        Form5->move(80, 100);
+        SaveWithCaption(Form5, QStringLiteral("chart-epw"));
+        Form5->close();
+        Form2->Button1Click();
+        std::printf("%s\n", qPrintable(quiet.last));
+    } else {
+        std::fprintf(stderr, "no shared data: the EPW pictures are not made\n");
+    }
 
     Hygrovia->Button3Click();
     TheHelpWindow()->move(60, 40);

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -43,7 +45,7 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("hygrovia_chart_cli_" + std::string(info->name()));
+        dir = fs::temp_directory_path() / ("hygrovia_chart_cli_" + std::to_string(::getpid()) + "_" + std::string(info->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -151,6 +153,36 @@ TEST_F(ChartCliTest, AtMostOneYearOfHours)
     EXPECT_EQ(run.err, "Carta psicrométrica gravada em long.bmp\n8760 horas marcadas\n");
 }
 
+// An EPW file: its hours (whose values try_points_test checks) on the
+// picture, the station said after the count.
+TEST_F(ChartCliTest, EpwFileIsChartedWithItsStation)
+{
+    const std::string input = HYGROVIA_TEST_DATA "/tiny.epw";
+    const CliRun run = Cli("'" + input + "' tiny.png");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "Carta psicrométrica gravada em tiny.png\n6 horas marcadas\nEstação: Estação Teste Hygrovia\n");
+
+    static HourPointArray points;
+    int last = -1;
+    ChartFileInfo info;
+    ASSERT_EQ(ReadChartPoints(input, points, last, info), 0);
+    ASSERT_EQ(last, 5);
+    QImage expected(497, 273, QImage::Format_RGB32);
+    expected.fill(CanvasQColor(CanvasButtonFace));
+    {
+        PainterCanvas canvas(expected);
+        canvas.SetBrushColor(CanvasButtonFace);
+        CartasPsicrometricas chart(497, 273, canvas, ChartPressurePa);
+        chart.Draw();
+        for (int i = 0; i <= last; ++i)
+            chart.PlotPoint(points[i].DryBulb, points[i].Humidity);
+        canvas.Flush();
+    }
+    const QImage image(QString::fromStdString((dir / "tiny.png").string()), "PNG");
+    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_NE(image.convertToFormat(QImage::Format_RGB32), Expected(497, 273, {}));
+}
+
 TEST_F(ChartCliTest, RefusedFiles)
 {
     WriteTry("a.TRY", SomeHours);
@@ -207,6 +239,6 @@ TEST_F(ChartCliTest, HelpInPortuguese)
 {
     const CliRun run = Cli("--help");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out.rfind("Uso: hygrovia-cli chart ENTRADA.TRY SAIDA.bmp|SAIDA.png [--size LARGURAxALTURA]\n", 0), 0u);
+    EXPECT_EQ(run.out.rfind("Uso: hygrovia-cli chart ENTRADA.TRY|ENTRADA.epw SAIDA.bmp|SAIDA.png [--size LARGURAxALTURA]\n", 0), 0u);
     EXPECT_EQ(run.err, "");
 }

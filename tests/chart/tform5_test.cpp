@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -11,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QFrame>
@@ -67,7 +70,7 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("hygrovia_tform5_" + std::string(info->name()));
+        dir = fs::temp_directory_path() / ("hygrovia_tform5_" + std::to_string(::getpid()) + "_" + std::string(info->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         SetMessages(&boxes);
@@ -117,8 +120,12 @@ TEST_F(TForm5Test, LayoutAsDesigned)
     EXPECT_EQ(form.PageControl1->tabText(0), "Carta Psicrométrica");
     EXPECT_EQ(form.PageControl1->tabText(1), "Relatórios");
     EXPECT_EQ(form.PageControl1->currentIndex(), 0);
+    // The Relatórios page holds the report, and in its top row the button
+    // of the interactive chart where it stood before.
     ASSERT_NE(form.ReportPage1, nullptr);
     EXPECT_EQ(form.ReportPage1->parentWidget(), form.TabSheet2);
+    EXPECT_EQ(form.Button2->text(), "Carta interativa...");
+    EXPECT_TRUE(form.ReportPage1->isAncestorOf(form.Button2));
     EXPECT_EQ(form.Bevel1->geometry(), QRect(0, 0, 513, 289));
     EXPECT_EQ(form.Image1->geometry(), QRect(8, 8, 497, 273));
     EXPECT_EQ(form.Image1->contentsRect().size(), QSize(497, 273));
@@ -275,6 +282,76 @@ TEST_F(TForm5Test, PictureIsTheCommandLinePicture)
     EXPECT_EQ(Rgb32(cli), *form.Bitmap);
 }
 
+TEST_F(TForm5Test, EpwFileIsChartedWithItsStationInTheCaption)
+{
+    form.ShowChart(&caller, QStringLiteral(HYGROVIA_TEST_DATA "/tiny.epw"));
+    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("tiny.epw \u2014 Estação Teste Hygrovia"));
+    EXPECT_EQ(form.LastHourIndex, 5);
+    EXPECT_TRUE(form.FileInfo.epw);
+    // The second hour, 24 degC at the dew point 20 degC (14.71 g/kg), is
+    // marked where the chart puts that point: the top edge of its box.
+    const int x = static_cast<int>(form.Chart->TempToX(24.0));
+    const int y = static_cast<int>(form.Chart->HumidityToY(14.7112));
+    EXPECT_EQ(form.Bitmap->pixel(x, y - 2), qRgb(0, 0, 0)) << x << "," << y;
+    form.close();
+
+    // A TRY file afterwards: its caption is its name alone again.
+    form.ShowChart(&caller, WriteTry("a.TRY", 3));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("a.TRY"));
+    EXPECT_FALSE(form.FileInfo.epw);
+}
+
+TEST_F(TForm5Test, CaptionOfEachKindOfFile)
+{
+    struct Case {
+        const char* what;
+        const char* path;
+        bool epw;
+        const char* station;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"TRY", "/dados/miami.TRY", false, "", "miami.TRY"},
+        {"EPW", "/dados/denver.epw", true, "Denver Intl Ap", "denver.epw \u2014 Denver Intl Ap"},
+        {"EPW without a station", "/dados/x.epw", true, "", "x.epw"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChartFileInfo info;
+        info.epw = c.epw;
+        info.station = c.station;
+        EXPECT_EQ(TForm5::ChartCaption(QString::fromUtf8(c.path), info), QString::fromUtf8(c.caption));
+    }
+}
+
+TEST_F(TForm5Test, EpwPictureIsTheCommandLinePicture)
+{
+    const QString name = QStringLiteral(HYGROVIA_TEST_DATA "/tiny.epw");
+    form.ShowChart(&caller, name);
+    const std::string png = (dir / "cli.png").string();
+    const std::string command = "'" HYGROVIA_CLI "' chart '" + name.toStdString() + "' '" + png + "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const QImage cli(QString::fromStdString(png), "PNG");
+    EXPECT_EQ(Rgb32(cli), *form.Bitmap);
+}
+
+// A real typical year (TMY3 of Denver): 8760 hours, the station from its
+// LOCATION line.
+TEST_F(TForm5Test, RealEpwYearOnTheChart)
+{
+    const QString name = QStringLiteral(HYGROVIA_SHARED_DATA "/denver.epw");
+    if (!QFile::exists(name))
+        GTEST_SKIP() << "no shared data";
+    form.ShowChart(&caller, name);
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("denver.epw \u2014 Denver Intl Ap"));
+    EXPECT_EQ(form.LastHourIndex, 8759);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(TForm5Test, SaveOffersCartaBmpAndWritesABitmapUnderTheChosenName)
 {
     form.ShowChart(&caller, WriteTry("a.TRY", 3));
@@ -371,6 +448,9 @@ TEST_F(TForm5Test, ReportOfTheFileOnTheChartComputedWhenItsPageIsShown)
     EXPECT_TRUE(form.ReportPage1->isVisible());
     EXPECT_EQ(form.ReportPage1->TableWidgets.size(), 7u);
     EXPECT_EQ(form.ReportPage1->width(), form.TabSheet2->width());  // the whole page
+    // "Carta interativa..." where it stood on the page before the report.
+    EXPECT_EQ(QRect(form.Button2->mapTo(form.TabSheet2, QPoint(0, 0)), form.Button2->size()), QRect(8, 8, 121, 25));
+    EXPECT_TRUE(form.Button2->isVisible());
     EXPECT_EQ(QFontInfo(form.ReportPage1->TableWidgets[0]->horizontalHeader()->font()).pixelSize(), 11);
 
     // Another file: back on the chart, its report again waits for the page.

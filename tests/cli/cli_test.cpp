@@ -243,10 +243,11 @@ TEST_F(Cli, FailedWriteSaysOnlyThatTheWriteFailed)
 {
     if (!fs::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full";
-    Result r = Cmd("try hours.raw /dev/full --force");
+    // A year: the write fails in the middle of the run, not at the close.
+    const std::string year = "'" + (fs::path(HYGROVIA_EXAMPLES) / "synthetic.wb.raw").string() + "'";
+    Result r = Cmd("try " + year + " /dev/full --force");
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err.find("registros gravados"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("Erro ao gravar o arquivo TRY"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "Erro ao gravar o arquivo TRY\n");
     r = Cmd("props hours.TRY /dev/full --force");
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "Erro ao gravar o arquivo de saída\n");

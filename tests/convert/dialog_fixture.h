@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -89,6 +90,32 @@ protected:
         for (int d = 1; d <= n; ++d)
             days << QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0'));
         return days;
+    }
+
+#ifdef HYGROVIA_CLI
+    // What hygrovia-cli says on standard error and its exit code.
+    struct CliRun {
+        int exitCode = -1;
+        QString err;
+    };
+    static CliRun RunCli(const QStringList& arguments)
+    {
+        QProcess cli;
+        cli.start(QStringLiteral(HYGROVIA_CLI), arguments);
+        CliRun run;
+        if (!cli.waitForFinished(60000))
+            return run;
+        run.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+        run.err = QString::fromUtf8(cli.readAllStandardError());
+        return run;
+    }
+#endif
+
+    // The pressure source and the humidity column as the user picks them.
+    static void ChooseWeatherSources(ConversionDialog* dialog, int pressureIndex, int humidityIndex)
+    {
+        Choose(dialog->ComboBox10, dialog->ComboBox10->itemText(pressureIndex));
+        Choose(dialog->ComboBox11, dialog->ComboBox11->itemText(humidityIndex));
     }
 
     QString savedDirectory;

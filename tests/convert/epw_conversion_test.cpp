@@ -177,6 +177,19 @@ TEST_F(EpwConversion, RefusalsNameTheLineAndTheFieldAndKeepTheLinesBefore)
     }
 }
 
+TEST_F(EpwConversion, RecordsAfterTheIntervalAreNotRead)
+{
+    // The third record is broken, but the interval ends with the second.
+    const std::string input = Write("end.epw", std::string(Header) + Record(1, 1, 1, "10", "5") +
+                                                   Record(1, 1, 2, "10", "5") + Record(1, 1, 3, "99.9", "5"));
+    ConversionEntries e;
+    e.pressureSource = PressureSource::FileElevation;
+    e.end = {1, 1, 1};
+    const ConversionResult r = Convert(input, e);
+    EXPECT_TRUE(r.ok()) << DescribeConversion(r, ConversionKind::Properties);
+    EXPECT_EQ(r.run.records, 2);
+}
+
 TEST_F(EpwConversion, ShortHeaderIsRefused)
 {
     const ConversionResult r = Convert(Write("short.epw", "LOCATION,x,,,,,,,,10\nDESIGN CONDITIONS,0\n"));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QMap>
 #include <QTest>
 
 #include <cstdio>
@@ -72,7 +73,7 @@ protected:
 TEST_F(TForm2Test, WindowHasItsDesignedCaptionSizeAndControls)
 {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Propriedades psicrométricas do ar"));
-    EXPECT_EQ(dialog->size(), QSize(685, 383));
+    EXPECT_EQ(dialog->size(), QSize(685, 465));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     EXPECT_EQ(dialog->HelpContext(), 1);
     EXPECT_EQ(dialog->font().pixelSize(), 11);
@@ -87,7 +88,7 @@ TEST_F(TForm2Test, WindowHasItsDesignedCaptionSizeAndControls)
         {dialog->DirectoryListBox3, dialog->GroupBox5, {8, 24, 145, 97}},
         {dialog->FileListBox3, dialog->GroupBox5, {152, 24, 153, 97}},
         {dialog->Edit6, dialog->GroupBox5, {96, 136, 145, 21}},
-        {dialog->FilterComboBox3, dialog->GroupBox5, {96, 168, 145, 21}},
+        {dialog->FilterComboBox3, dialog->GroupBox5, {96, 168, 227, 21}},  // to Visualizar's right edge
         {dialog->DriveComboBox3, dialog->GroupBox5, {96, 198, 145, 19}},
         {dialog->BitBtn1, dialog->GroupBox5, {248, 136, 75, 25}},
         {dialog->GroupBox4, dialog.get(), {344, 8, 329, 233}},
@@ -99,18 +100,23 @@ TEST_F(TForm2Test, WindowHasItsDesignedCaptionSizeAndControls)
         {dialog->RadioButton1, dialog->GroupBox1, {16, 32, 153, 17}},
         {dialog->RadioButton2, dialog->GroupBox1, {16, 48, 137, 17}},
         {dialog->Edit5, dialog->GroupBox1, {32, 64, 121, 21}},
-        {dialog->Button3, dialog.get(), {528, 264, 57, 25}},
-        {dialog->Button1, dialog.get(), {480, 296, 75, 25}},
-        {dialog->Button2, dialog.get(), {560, 296, 75, 25}},
-        {dialog->Label5, dialog.get(), {536, 330, 49, 13}},
-        {dialog->ProgressBar1, dialog.get(), {440, 344, 217, 17}},
+        // Under the interval and the pressure, as wide as both.
+        {dialog->GroupBox6, dialog.get(), {8, 376, 409, 81}},
+        {dialog->ComboBox10, dialog->GroupBox6, {8, 44, 215, 21}},
+        {dialog->ComboBox11, dialog->GroupBox6, {231, 44, 170, 21}},
+        // The column beside the two lower rows, centred in it.
+        {dialog->Button3, dialog.get(), {528, 304, 57, 25}},
+        {dialog->Button1, dialog.get(), {480, 336, 75, 25}},
+        {dialog->Button2, dialog.get(), {560, 336, 75, 25}},
+        {dialog->Label5, dialog.get(), {536, 370, 49, 13}},
+        {dialog->ProgressBar1, dialog.get(), {440, 384, 217, 17}},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.control->metaObject()->className());
         EXPECT_EQ(p.control->parentWidget(), p.parent);
         EXPECT_EQ(p.control->geometry(), p.rect);
     }
-    EXPECT_EQ(dialog->GroupBox5->title(), QStringLiteral("Arquivo TRY a ser lido:"));
+    EXPECT_EQ(dialog->GroupBox5->title(), QStringLiteral("Arquivo TRY ou EPW a ser lido:"));
     EXPECT_EQ(dialog->GroupBox4->title(), QStringLiteral("Arquivo a ser gerado:"));
     EXPECT_EQ(dialog->GroupBox2->title(), QStringLiteral("Intervalo:"));
     EXPECT_EQ(dialog->GroupBox1->title(), QStringLiteral("Dados ambientais:"));
@@ -120,13 +126,18 @@ TEST_F(TForm2Test, WindowHasItsDesignedCaptionSizeAndControls)
     EXPECT_EQ(dialog->Button2->text(), QStringLiteral("Cancelar"));
     EXPECT_TRUE(dialog->RadioButton2->isChecked());
     EXPECT_EQ(dialog->Edit5->text(), QStringLiteral("0"));
-    EXPECT_EQ(dialog->Edit6->text(), QStringLiteral("*.TRY"));
+    EXPECT_EQ(dialog->Edit6->text(), QStringLiteral("*.TRY;*.epw"));
     EXPECT_EQ(dialog->Edit4->text(), QStringLiteral("*.*"));
-    EXPECT_EQ(dialog->FileListBox3->Mask(), QStringLiteral("*.TRY"));
+    EXPECT_EQ(dialog->FileListBox3->Mask(), QStringLiteral("*.TRY;*.epw"));
     EXPECT_EQ(dialog->FileListBox2->Mask(), QStringLiteral("*.*"));
-    ASSERT_EQ(dialog->FilterComboBox3->count(), 2);
-    EXPECT_EQ(dialog->FilterComboBox3->itemText(0), QStringLiteral("Arquivos TRY (*.TRY)"));
-    EXPECT_EQ(dialog->FilterComboBox3->itemText(1), QStringLiteral("Todos os arquivos (*.*)"));
+    const QStringList filters = {QStringLiteral("Arquivos TRY e EPW (*.TRY;*.epw)"), QStringLiteral("Arquivos TRY (*.TRY)"),
+                                 QStringLiteral("Arquivos EPW (*.epw)"), QStringLiteral("Todos os arquivos (*.*)")};
+    ASSERT_EQ(dialog->FilterComboBox3->count(), filters.size());
+    for (int i = 0; i < filters.size(); ++i)
+        EXPECT_EQ(dialog->FilterComboBox3->itemText(i), filters[i]);
+    // The first filter's name is shown whole.
+    EXPECT_LE(dialog->FilterComboBox3->fontMetrics().horizontalAdvance(filters[0]) + 40,
+              dialog->FilterComboBox3->width());
     ASSERT_EQ(dialog->FilterComboBox2->count(), 1);
     EXPECT_EQ(dialog->FilterComboBox2->itemText(0), QStringLiteral("Todos os arquivos (*.*)"));
 }
@@ -154,7 +165,7 @@ TEST_F(TForm2Test, WildcardsOnlySetTheFileMasks)
     // The initial names are patterns already.
     dialog->Button1Click();
     EXPECT_TRUE(messages.boxes.empty());
-    EXPECT_EQ(dialog->FileListBox3->Mask(), QStringLiteral("*.TRY"));
+    EXPECT_EQ(dialog->FileListBox3->Mask(), QStringLiteral("*.TRY;*.epw"));
     EXPECT_EQ(dialog->FileListBox2->Mask(), QStringLiteral("*.*"));
     EXPECT_EQ(dialog->FileListBox3->count(), 2);  // a.TRY and b.try: masks ignore case
 
@@ -166,7 +177,7 @@ TEST_F(TForm2Test, WildcardsOnlySetTheFileMasks)
     EXPECT_EQ(dialog->FileListBox2->Mask(), QStringLiteral("res?.txt"));
     ASSERT_EQ(dialog->FileListBox2->count(), 1);
     EXPECT_EQ(dialog->FileListBox2->item(0)->text(), QStringLiteral("res1.txt"));
-    EXPECT_EQ(dialog->FileListBox3->Mask(), QStringLiteral("*.TRY"));
+    EXPECT_EQ(dialog->FileListBox3->Mask(), QStringLiteral("*.TRY;*.epw"));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_NE(Funcoes, nullptr);
 }
@@ -441,7 +452,7 @@ TEST_F(TForm2Test, FileListsShowTheNewFileAfterARun)
         const char* what;
         QString outputFolder;  // under the scratch folder; empty for the input's
         QString output;
-        bool inInputList;  // the input list (mask *.TRY) shows it too
+        bool inInputList;  // the input list (mask *.TRY;*.epw) shows it too
     };
     const Case cases[] = {
         {"beside the input, a TRY name", QString(), QStringLiteral("props.TRY"), true},
@@ -615,6 +626,256 @@ TEST_F(TForm2Test, FileListClickPutsTheNameIntoTheEdit)
     Choose(dialog->FilterComboBox3, QStringLiteral("Todos os arquivos (*.*)"));
     EXPECT_EQ(dialog->FileListBox3->Mask(), QStringLiteral("*.*"));
     EXPECT_EQ(dialog->Edit6->text(), QStringLiteral("*.*"));
+}
+
+TEST_F(TForm2Test, WeatherFileGroupOffersThePressureSourcesAndHumidityColumns)
+{
+    EXPECT_EQ(dialog->GroupBox6->title(), QStringLiteral("Arquivo EPW:"));
+    EXPECT_EQ(dialog->Label14->text(), QStringLiteral("Pressão barométrica:"));
+    EXPECT_EQ(dialog->Label15->text(), QStringLiteral("Umidade do ar:"));
+    const QStringList pressures = {QStringLiteral("Pressão ou altitude digitada"),
+                                   QStringLiteral("Altitude do arquivo EPW"),
+                                   QStringLiteral("Pressão horária da estação (EPW)")};
+    ASSERT_EQ(dialog->ComboBox10->count(), pressures.size());
+    for (int i = 0; i < pressures.size(); ++i) {
+        EXPECT_EQ(dialog->ComboBox10->itemText(i), pressures[i]);
+        // Each text is shown whole in its closed list.
+        EXPECT_LE(dialog->ComboBox10->fontMetrics().horizontalAdvance(pressures[i]) + 30, dialog->ComboBox10->width())
+            << pressures[i].toStdString();
+    }
+    ASSERT_EQ(dialog->ComboBox11->count(), 2);
+    EXPECT_EQ(dialog->ComboBox11->itemText(0), QStringLiteral("Ponto de orvalho"));
+    EXPECT_EQ(dialog->ComboBox11->itemText(1), QStringLiteral("Umidade relativa"));
+    // The typed pressure or altitude and the dew point unless chosen otherwise.
+    EXPECT_EQ(dialog->ComboBox10->currentIndex(), 0);
+    EXPECT_EQ(dialog->ComboBox11->currentIndex(), 0);
+    EXPECT_EQ(dialog->ChosenPressureSource(), PressureSource::Entered);
+    EXPECT_EQ(dialog->ChosenHumidity(), HumiditySource::DewPoint);
+    // The labels stand clear of the lists they name, inside the frame.
+    for (QLabel* label : {dialog->Label14, dialog->Label15}) {
+        EXPECT_LE(label->geometry().bottom(), dialog->ComboBox10->geometry().top());
+        EXPECT_LE(label->geometry().right(), dialog->GroupBox6->width());
+    }
+}
+
+TEST_F(TForm2Test, TypedValuesAreUsableOnlyWhenThePressureSourceIsTyped)
+{
+    struct Case {
+        int pressureIndex;
+        PressureSource source;
+        bool typedEnabled;
+    };
+    const Case cases[] = {
+        {1, PressureSource::FileElevation, false},
+        {2, PressureSource::StationHourly, false},
+        {0, PressureSource::Entered, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pressureIndex);
+        ChooseWeatherSources(dialog.get(), c.pressureIndex, 0);
+        EXPECT_EQ(dialog->ChosenPressureSource(), c.source);
+        EXPECT_EQ(dialog->RadioButton1->isEnabled(), c.typedEnabled);
+        EXPECT_EQ(dialog->RadioButton2->isEnabled(), c.typedEnabled);
+        EXPECT_EQ(dialog->Edit5->isEnabled(), c.typedEnabled);
+    }
+}
+
+TEST_F(TForm2Test, WeatherFileChoicesAreKeptToTheNextOpening)
+{
+    ChooseWeatherSources(dialog.get(), 2, 1);
+    dialog->close();
+    Open(dialog.get());
+    EXPECT_EQ(dialog->ChosenPressureSource(), PressureSource::StationHourly);
+    EXPECT_EQ(dialog->ChosenHumidity(), HumiditySource::RelativeHumidity);
+    EXPECT_FALSE(dialog->Edit5->isEnabled());
+}
+
+// The properties of an EPW file: every pressure source and humidity column
+// gives, to the byte, the file that hygrovia-cli makes with the same
+// options, and the OK box says what the command line says.
+TEST_F(TForm2Test, EpwFileWithEachPressureSourceAndHumidityColumnMakesTheCommandLinesFile)
+{
+    struct Case {
+        const char* what;
+        int pressureIndex;  // ComboBox10
+        int humidityIndex;  // ComboBox11
+        bool typedPressure;
+        const char* typed;
+        QStringList cliOptions;
+        const char* pressureLine;  // of the OK box
+    };
+    const Case cases[] = {
+        {"typed pressure, dew point", 0, 0, true, "92,5", {"--pressure", "92.5"}, "Pressão: 92,500 kPa"},
+        {"typed pressure, relative humidity", 0, 1, true, "92.5", {"--pressure", "92.5", "--humidity", "rh"},
+         "Pressão: 92,500 kPa"},
+        {"typed altitude, dew point", 0, 0, false, "850", {"--altitude", "850", "--humidity", "dp"}, nullptr},
+        {"file elevation, dew point", 1, 0, false, "0", {}, nullptr},
+        {"file elevation, relative humidity", 1, 1, true, "101.125", {"--humidity", "rh"}, nullptr},
+        {"station pressure, dew point", 2, 0, false, "0", {"--station-pressure"},
+         "Pressão: a da estação, hora a hora (campo 10)"},
+        {"station pressure, relative humidity", 2, 1, false, "0", {"--station-pressure", "--humidity", "rh"},
+         "Pressão: a da estação, hora a hora (campo 10)"},
+    };
+    const QString input = CopyFixture(QStringLiteral("tiny.epw"));
+    QMap<QString, QByteArray> made;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!dialog->isVisible())
+            Open(dialog.get());
+        messages.boxes.clear();
+        QFile::remove(Path(QStringLiteral("out.txt")));
+        dialog->Edit6->setText(QStringLiteral("tiny.epw"));
+        dialog->Edit4->setText(QStringLiteral("out.txt"));
+        // Up to 31 January 23 h: the reader checks the record after the
+        // interval too, and the one after that lacks its relative humidity
+        // and station pressure.
+        Choose(dialog->ComboBox5, QStringLiteral("01"));
+        Choose(dialog->ComboBox4, QStringLiteral("31"));
+        Choose(dialog->ComboBox6, QStringLiteral("23"));
+        ChooseWeatherSources(dialog.get(), c.pressureIndex, c.humidityIndex);
+        (c.typedPressure ? dialog->RadioButton1 : dialog->RadioButton2)->setChecked(true);
+        dialog->Edit5->setText(QString::fromLatin1(c.typed));
+        dialog->Button1Click();
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("OK"));
+        const QByteArray fromDialog = Contents(Path(QStringLiteral("out.txt")));
+        EXPECT_EQ(fromDialog.count('\n'), 4);  // header and 31 January 21 h to 23 h
+        EXPECT_TRUE(fromDialog.endsWith(" 1 31 23\n"));
+
+        const QString cliOut = Path(QStringLiteral("cli.txt"));
+        QFile::remove(cliOut);
+        const CliRun cli = RunCli(QStringList{QStringLiteral("props"), input, cliOut, QStringLiteral("--end"),
+                                              QStringLiteral("31/1/23")} +
+                                  c.cliOptions);
+        ASSERT_EQ(cli.exitCode, 0) << cli.err.toStdString();
+        EXPECT_EQ(fromDialog, Contents(cliOut));
+        // The OK box: the command line's words.
+        EXPECT_EQ(messages.boxes[0].text + u'\n', cli.err);
+        EXPECT_TRUE(messages.boxes[0].text.startsWith(
+            QStringLiteral("Arquivo psicrométrico gerado\n3 horas gravadas\nEstação: Estação Teste Hygrovia\n")));
+        if (c.pressureLine)
+            EXPECT_TRUE(messages.boxes[0].text.contains(QString::fromUtf8(c.pressureLine)));
+        EXPECT_TRUE(messages.boxes[0].text.endsWith(c.humidityIndex == 0
+                                                        ? QStringLiteral("Umidade: do ponto de orvalho (campo 8)")
+                                                        : QStringLiteral("Umidade: da umidade relativa (campo 9)")));
+        made[QString::fromUtf8(c.what)] = fromDialog;
+    }
+    // The sources differ where they should: the file's elevation (760.5 m)
+    // is the altitude typed, and neither the column nor the pressure is
+    // ignored.
+    EXPECT_NE(made["file elevation, dew point"], made["typed altitude, dew point"]);
+    EXPECT_NE(made["file elevation, dew point"], made["file elevation, relative humidity"]);
+    EXPECT_NE(made["station pressure, dew point"], made["file elevation, dew point"]);
+    EXPECT_NE(made["typed pressure, dew point"], made["typed pressure, relative humidity"]);
+}
+
+TEST_F(TForm2Test, FileElevationIsTheAltitudeOfTheEpwFileTyped)
+{
+    CopyFixture(QStringLiteral("tiny.epw"));
+    const auto run = [&](int pressureIndex, const char* altitude) {
+        if (!dialog->isVisible())
+            Open(dialog.get());
+        messages.boxes.clear();
+        QFile::remove(Path(QStringLiteral("out.txt")));
+        dialog->Edit6->setText(QStringLiteral("tiny.epw"));
+        dialog->Edit4->setText(QStringLiteral("out.txt"));
+        ChooseWeatherSources(dialog.get(), pressureIndex, 0);
+        dialog->RadioButton2->setChecked(true);
+        dialog->Edit5->setText(QString::fromLatin1(altitude));
+        dialog->Button1Click();
+        EXPECT_EQ(messages.boxes.size(), 1u);
+        return Contents(Path(QStringLiteral("out.txt")));
+    };
+    // LOCATION field 10 of the fixture: 760.5 m.
+    const QByteArray fromFile = run(1, "0");
+    EXPECT_EQ(fromFile.count('\n'), 7);  // the header and the six records
+    EXPECT_EQ(fromFile, run(0, "760.5"));
+    EXPECT_NE(fromFile, run(0, "0"));
+}
+
+TEST_F(TForm2Test, EpwOnlyChoicesOnATryFile)
+{
+    // The file's elevation of a file without one: altitude 0 m.
+    Ready();
+    ChooseWeatherSources(dialog.get(), 1, 1);
+    dialog->Button1Click();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo psicrométrico gerado"));
+    EXPECT_EQ(Contents(Path(QStringLiteral("out.txt"))), EngineOutput(1, 1, 0, 31, 12, 23, false, 0));
+
+    // The hourly station pressure of a file without it: refused, the focus
+    // on the list to correct, nothing written, no file left open.
+    Open(dialog.get());
+    messages.boxes.clear();
+    Ready(QStringLiteral("two_days.TRY"), QStringLiteral("other.txt"));
+    ChooseWeatherSources(dialog.get(), 2, 0);
+    dialog->Button3->setFocus();
+    const int before = OpenDescriptors();
+    dialog->Button1Click();
+    EXPECT_EQ(OpenDescriptors(), before);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("A pressão horária da estação só existe em arquivos EPW"));
+    EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("Erro"));
+    EXPECT_EQ(dialog->focusWidget(), dialog->ComboBox10);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("other.txt"))));
+}
+
+TEST_F(TForm2Test, EpwRunStoppedByAMissingValueNamesItsLineAndKeepsTheHoursBefore)
+{
+    // Record 5 of the fixture (line 13) holds 999, the missing relative
+    // humidity.
+    CopyFixture(QStringLiteral("tiny.epw"));
+    dialog->Edit6->setText(QStringLiteral("tiny.epw"));
+    dialog->Edit4->setText(QStringLiteral("out.txt"));
+    ChooseWeatherSources(dialog.get(), 1, 1);
+    dialog->Button1Click();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text,
+              QStringLiteral("Valor ausente na linha 13 do arquivo de entrada, campo 9 (umidade relativa): \"999\""));
+    EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("Erro"));
+    EXPECT_EQ(Contents(Path(QStringLiteral("out.txt"))).count('\n'), 5);  // the header and four hours
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(TForm2Test, InputListShowsTryAndEpwFiles)
+{
+    for (const char* name : {"a.TRY", "b.epw", "c.EPW", "d.txt", "e.epw.bak"})
+        QFile(Path(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(dialog->DirectoryListBox3->SetDirectory(root));
+    struct Case {
+        const char* filter;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"Arquivos TRY e EPW (*.TRY;*.epw)", {"a.TRY", "b.epw", "c.EPW"}},
+        {"Arquivos TRY (*.TRY)", {"a.TRY"}},
+        {"Arquivos EPW (*.epw)", {"b.epw", "c.EPW"}},
+        {"Todos os arquivos (*.*)", {"a.TRY", "b.epw", "c.EPW", "d.txt", "e.epw.bak"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        Choose(dialog->FilterComboBox3, QString::fromUtf8(c.filter));
+        QStringList shown;
+        for (int i = 0; i < dialog->FileListBox3->count(); ++i)
+            shown << dialog->FileListBox3->item(i)->text();
+        EXPECT_EQ(shown, c.names);
+    }
+}
+
+TEST_F(TForm2Test, VisualizarShowsAnEpwFileWithItsStation)
+{
+    CopyFixture(QStringLiteral("tiny.epw"));
+    ASSERT_TRUE(dialog->DirectoryListBox3->SetDirectory(root));
+    dialog->Edit6->setText(QStringLiteral("tiny.epw"));
+    dialog->BitBtn1Click();
+    ASSERT_TRUE(Form5->isVisible());
+    EXPECT_EQ(Form5->windowTitle(), QStringLiteral("tiny.epw \u2014 Estação Teste Hygrovia"));
+    EXPECT_EQ(Form5->LastHourIndex, 5);
+    EXPECT_FALSE(dialog->isEnabled());
+    Form5->close();
+    EXPECT_TRUE(dialog->isEnabled());
+    EXPECT_TRUE(messages.boxes.empty());
 }
 
 }  // namespace

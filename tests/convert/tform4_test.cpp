@@ -69,8 +69,8 @@ protected:
 TEST_F(TForm4Test, WindowHasItsDesignedCaptionSizeAndControls)
 {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Geração de arquivo TRY"));
-    // Outer 690 x 492 less a sizeable frame and the caption.
-    EXPECT_EQ(dialog->size(), QSize(682, 465));
+    // Outer 690 x 525 less a sizeable frame and the caption.
+    EXPECT_EQ(dialog->size(), QSize(682, 498));
     EXPECT_NE(dialog->minimumSize(), dialog->maximumSize());
     EXPECT_EQ(dialog->HelpContext(), 2);
 
@@ -93,11 +93,17 @@ TEST_F(TForm4Test, WindowHasItsDesignedCaptionSizeAndControls)
         {dialog->ComboBox7, dialog->GroupBox3, {48, 44, 41, 21}},
         {dialog->ComboBox8, dialog->GroupBox3, {88, 44, 41, 21}},
         {dialog->ComboBox9, dialog->GroupBox3, {136, 44, 41, 21}},
-        {dialog->Button3, dialog.get(), {536, 400, 57, 25}},
-        {dialog->Label5, dialog.get(), {320, 424, 49, 13}},
-        {dialog->ProgressBar1, dialog.get(), {232, 440, 217, 17}},
-        {dialog->Button1, dialog.get(), {488, 432, 75, 25}},
-        {dialog->Button2, dialog.get(), {568, 432, 75, 25}},
+        // Beside the data start, to the right edge of the output group.
+        {dialog->GroupBox6, dialog.get(), {240, 376, 433, 81}},
+        {dialog->ComboBox10, dialog->GroupBox6, {8, 44, 229, 21}},
+        {dialog->ComboBox11, dialog->GroupBox6, {245, 44, 180, 21}},
+        // The last row: the bar under the data start, the buttons at the
+        // right edge.
+        {dialog->ProgressBar1, dialog.get(), {16, 469, 201, 17}},
+        {dialog->Label5, dialog.get(), {232, 471, 49, 13}},
+        {dialog->Button3, dialog.get(), {456, 465, 57, 25}},
+        {dialog->Button1, dialog.get(), {518, 465, 75, 25}},
+        {dialog->Button2, dialog.get(), {598, 465, 75, 25}},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.control->metaObject()->className());
@@ -116,6 +122,12 @@ TEST_F(TForm4Test, WindowHasItsDesignedCaptionSizeAndControls)
     EXPECT_EQ(dialog->Edit4->text(), QStringLiteral("*.TRY"));
     EXPECT_EQ(dialog->FileListBox3->Mask(), QStringLiteral("*.*"));
     EXPECT_EQ(dialog->FileListBox2->Mask(), QStringLiteral("*.TRY"));
+    ASSERT_EQ(dialog->FilterComboBox3->count(), 2);
+    EXPECT_EQ(dialog->FilterComboBox3->itemText(0), QStringLiteral("Todos os arquivos (*.*)"));
+    EXPECT_EQ(dialog->FilterComboBox3->itemText(1), QStringLiteral("Arquivos EPW (*.epw)"));
+    EXPECT_EQ(dialog->GroupBox6->title(), QStringLiteral("Arquivo EPW:"));
+    EXPECT_EQ(dialog->ComboBox10->currentText(), QStringLiteral("Pressão ou altitude digitada"));
+    EXPECT_EQ(dialog->ComboBox11->currentText(), QStringLiteral("Ponto de orvalho"));
     ASSERT_EQ(dialog->FilterComboBox2->count(), 1);
     EXPECT_EQ(dialog->FilterComboBox2->itemText(0), QStringLiteral("Arquivos TRY (*.TRY)"));
     EXPECT_EQ(dialog->ComboBox7->currentText(), QStringLiteral("01"));
@@ -426,6 +438,111 @@ TEST_F(TForm4Test, VisualizarTakesTheOutputName)
     EXPECT_FALSE(dialog->isEnabled());
     Form5->close();
     EXPECT_TRUE(dialog->isEnabled());
+}
+
+// TRY generation from an EPW file: every pressure source and humidity
+// column gives, to the byte, the TRY file of hygrovia-cli with the same
+// options; the raw file's second column (RadioGroup1) plays no part.
+TEST_F(TForm4Test, EpwFileWithEachPressureSourceAndHumidityColumnMakesTheCommandLinesTry)
+{
+    struct Case {
+        const char* what;
+        int pressureIndex;  // ComboBox10
+        int humidityIndex;  // ComboBox11
+        bool typedPressure;
+        const char* typed;
+        int rawColumn;  // RadioGroup1, ignored for an EPW file
+        QStringList cliOptions;
+    };
+    const Case cases[] = {
+        {"typed pressure, dew point", 0, 0, true, "80", 0, {"--pressure", "80"}},
+        {"typed altitude, relative humidity", 0, 1, false, "1650", 1, {"--altitude", "1650", "--humidity", "rh"}},
+        {"file elevation, dew point", 1, 0, false, "0", 1, {}},
+        {"file elevation, relative humidity", 1, 1, false, "0", 0, {"--humidity", "rh"}},
+        {"station pressure, dew point", 2, 0, false, "0", 0, {"--station-pressure"}},
+        {"station pressure, relative humidity", 2, 1, true, "101.125", 1,
+         {"--humidity", "rh", "--station-pressure"}},
+    };
+    const QString input = CopyFixture(QStringLiteral("tiny.epw"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!dialog->isVisible())
+            Open(dialog.get());
+        messages.boxes.clear();
+        QFile::remove(Path(QStringLiteral("out.TRY")));
+        dialog->Edit6->setText(QStringLiteral("tiny.epw"));
+        dialog->Edit4->setText(QStringLiteral("out.TRY"));
+        // To 31 January 23 h: the record after the next lacks its relative
+        // humidity and station pressure.
+        Choose(dialog->ComboBox5, QStringLiteral("01"));
+        Choose(dialog->ComboBox4, QStringLiteral("31"));
+        ChooseWeatherSources(dialog.get(), c.pressureIndex, c.humidityIndex);
+        (c.typedPressure ? dialog->RadioButton1 : dialog->RadioButton2)->setChecked(true);
+        dialog->Edit5->setText(QString::fromLatin1(c.typed));
+        dialog->RadioGroup1->SetItemIndex(c.rawColumn);
+        dialog->Button1Click();
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("OK"));
+        const QList<QByteArray> records = Records();
+        ASSERT_EQ(records.size(), 3);  // 31 January 21 h to 23 h, with their own dates
+        EXPECT_TRUE(records[0].endsWith("59 13121"));
+        EXPECT_TRUE(records[2].endsWith("59 13123"));
+
+        const QString cliOut = Path(QStringLiteral("cli.TRY"));
+        QFile::remove(cliOut);
+        const CliRun cli = RunCli(QStringList{QStringLiteral("try"), input, cliOut, QStringLiteral("--end"),
+                                              QStringLiteral("31/1/23")} +
+                                  c.cliOptions);
+        ASSERT_EQ(cli.exitCode, 0) << cli.err.toStdString();
+        EXPECT_EQ(Contents(Path(QStringLiteral("out.TRY"))), Contents(cliOut));
+        EXPECT_EQ(messages.boxes[0].text + u'\n', cli.err);
+        EXPECT_TRUE(messages.boxes[0].text.startsWith(
+            QStringLiteral("Arquivo TRY gerado\n3 registros gravados\nEstação: Estação Teste Hygrovia\n")));
+    }
+}
+
+TEST_F(TForm4Test, EpwOnlyChoicesOnARawFile)
+{
+    // The file's elevation of a raw file: altitude 0 m, the command line's
+    // default.
+    Ready("234 180\n250 200\n");
+    ChooseWeatherSources(dialog.get(), 1, 1);
+    dialog->Button1Click();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo TRY gerado"));
+    const CliRun cli = RunCli({QStringLiteral("try"), Path(QStringLiteral("data.raw")), Path(QStringLiteral("cli.TRY"))});
+    ASSERT_EQ(cli.exitCode, 0) << cli.err.toStdString();
+    EXPECT_EQ(Contents(Path(QStringLiteral("out.TRY"))), Contents(Path(QStringLiteral("cli.TRY"))));
+    EXPECT_EQ(Records().size(), 2);
+
+    // The hourly station pressure of a raw file: refused, the focus on the
+    // list to correct, nothing written.
+    Open(dialog.get());
+    messages.boxes.clear();
+    Ready("234 180\n", QStringLiteral("other.TRY"));
+    ChooseWeatherSources(dialog.get(), 2, 0);
+    dialog->Button3->setFocus();
+    const int before = OpenDescriptors();
+    dialog->Button1Click();
+    EXPECT_EQ(OpenDescriptors(), before);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("A pressão horária da estação só existe em arquivos EPW"));
+    EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("Erro"));
+    EXPECT_EQ(dialog->focusWidget(), dialog->ComboBox10);
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("other.TRY"))));
+}
+
+TEST_F(TForm4Test, InputFilterOffersEpwFiles)
+{
+    for (const char* name : {"a.raw", "b.epw", "c.EPW"})
+        QFile(Path(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(dialog->DirectoryListBox3->SetDirectory(root));
+    Choose(dialog->FilterComboBox3, QStringLiteral("Arquivos EPW (*.epw)"));
+    EXPECT_EQ(dialog->FileListBox3->Mask(), QStringLiteral("*.epw"));
+    EXPECT_EQ(dialog->Edit6->text(), QStringLiteral("*.epw"));
+    ASSERT_EQ(dialog->FileListBox3->count(), 2);
+    EXPECT_EQ(dialog->FileListBox3->item(0)->text(), QStringLiteral("b.epw"));
+    EXPECT_EQ(dialog->FileListBox3->item(1)->text(), QStringLiteral("c.EPW"));
 }
 
 }  // namespace

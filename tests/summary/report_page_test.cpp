@@ -356,3 +356,20 @@ TEST_F(ReportPageTest, DesignTablesTwoARowUnlessATableHoldsTheStationsColumns)
         EXPECT_GT(top(5), page.Plot->mapTo(page.ScrollArea->widget(), QPoint(0, 0)).y());
     }
 }
+
+TEST_F(ReportPageTest, AddedButtonAtTheLeftOfTheTopRowAtItsSize)
+{
+    auto* button = new QPushButton(QStringLiteral("Carta interativa..."));
+    button->resize(121, 25);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    page.AddButton(button);
+    ShowFile(Data("two_days.TRY"));
+    EXPECT_EQ(button->parentWidget(), &page);
+    EXPECT_EQ(button->geometry(), QRect(8, 8, 121, 25));
+    EXPECT_EQ(page.SaveCsvButton->y(), 8);
+    EXPECT_LT(button->geometry().right(), page.SaveCsvButton->x());
+    EXPECT_GT(page.HeaderLabel->y(), button->geometry().bottom());
+    button->click();
+    EXPECT_EQ(clicks, 1);
+}

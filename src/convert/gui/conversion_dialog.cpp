@@ -127,6 +127,17 @@ ConversionDialog::ConversionDialog(QWidget* mainForm, int helpContext)
     RadioButton2->setChecked(true);
     Edit5 = new QLineEdit(QStringLiteral("0"), GroupBox1);
 
+    GroupBox6 = new QGroupBox(QStringLiteral("Arquivo EPW:"), this);
+    Label14 = new QLabel(QStringLiteral("Pressão barométrica:"), GroupBox6);
+    ComboBox10 = new QComboBox(GroupBox6);
+    // In the order of PressureSource.
+    ComboBox10->addItems({QStringLiteral("Pressão ou altitude digitada"), QStringLiteral("Altitude do arquivo EPW"),
+                          QStringLiteral("Pressão horária da estação (EPW)")});
+    Label15 = new QLabel(QStringLiteral("Umidade do ar:"), GroupBox6);
+    ComboBox11 = new QComboBox(GroupBox6);
+    // In the order of HumiditySource.
+    ComboBox11->addItems({QStringLiteral("Ponto de orvalho"), QStringLiteral("Umidade relativa")});
+
     Button3 = new QPushButton(QStringLiteral("Ajuda"), this);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setDefault(true);
@@ -146,6 +157,7 @@ ConversionDialog::ConversionDialog(QWidget* mainForm, int helpContext)
     connect(RadioButton1, &QRadioButton::clicked, this, &ConversionDialog::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &ConversionDialog::RadioButton2Click);
     connect(DirectoryListBox2, &TDirectoryListBox::Changed, this, &ConversionDialog::DirectoryListBox2Change);
+    connect(ComboBox10, &QComboBox::currentIndexChanged, this, &ConversionDialog::ComboBox10Change);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, &ConversionDialog::Button3Click);
     // The first control of the tab order has the focus at the first opening.
@@ -214,6 +226,31 @@ void ConversionDialog::RadioButton2Click() { Edit5->setText(QStringLiteral("0"))
 
 void ConversionDialog::DirectoryListBox2Change() { FileListBox2->SetDirectory(DirectoryListBox2->Directory()); }
 
+void ConversionDialog::ComboBox10Change()
+{
+    const bool typed = ChosenPressureSource() == PressureSource::Entered;
+    for (QWidget* control : {static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2),
+                             static_cast<QWidget*>(Edit5)})
+        control->setEnabled(typed);
+}
+
+PressureSource ConversionDialog::ChosenPressureSource() const
+{
+    switch (ComboBox10->currentIndex()) {
+    case 1:
+        return PressureSource::FileElevation;
+    case 2:
+        return PressureSource::StationHourly;
+    default:
+        return PressureSource::Entered;
+    }
+}
+
+HumiditySource ConversionDialog::ChosenHumidity() const
+{
+    return ComboBox11->currentIndex() == 1 ? HumiditySource::RelativeHumidity : HumiditySource::DewPoint;
+}
+
 void ConversionDialog::RefillDays(QComboBox* days, int month)
 {
     const int n = TFuncoes::DaysInMonth(month);
@@ -249,6 +286,8 @@ QWidget* ConversionDialog::FocusFor(ConversionOutcome outcome) const
     case ConversionOutcome::SameFile:
     case ConversionOutcome::OutputNotOpened:
         return DirectoryListBox2;
+    case ConversionOutcome::StationPressureNeedsEpw:
+        return ComboBox10;
     default:
         return nullptr;
     }
@@ -275,6 +314,8 @@ void ConversionDialog::Button1Click()
     entries.kind = Kind();
     entries.pressureGiven = RadioButton1->isChecked();
     entries.valueText = Edit5->text().toStdString();
+    entries.pressureSource = ChosenPressureSource();
+    entries.humidity = ChosenHumidity();
     entries.start = {SelectedNumber(ComboBox1), SelectedNumber(ComboBox2), SelectedNumber(ComboBox3)};
     entries.end = {SelectedNumber(ComboBox4), SelectedNumber(ComboBox5), SelectedNumber(ComboBox6)};
     entries.inputPath = LocalPath(InputPath());
@@ -304,7 +345,12 @@ void ConversionDialog::Button1Click()
         return;
     }
     RefreshFileLists();
-    Messages().Show(this, QString::fromStdString(DescribeConversion(result, entries.kind)), QStringLiteral("OK"));
+    // A weather file: what the command line says too, the hours written, the
+    // station, the pressure and the humidity column.
+    std::string text = DescribeConversion(result, entries.kind);
+    if (result.epw)
+        text += "\n" + DescribeWritten(result, entries.kind) + "\n" + DescribeWeatherFile(result);
+    Messages().Show(this, QString::fromStdString(text), QStringLiteral("OK"));
     if (entries.kind == ConversionKind::Properties)
         ResetProgress();
     close();
@@ -439,4 +485,18 @@ void ConversionDialog::PlaceIntervalGroup(int left)
     ComboBox4->setGeometry(48, 76, 41, 21);
     ComboBox5->setGeometry(88, 76, 41, 21);
     ComboBox6->setGeometry(136, 76, 41, 21);
+}
+
+void ConversionDialog::PlaceEpwGroup(int left, int top, int width)
+{
+    GroupBox6->setGeometry(left, top, width, 81);
+    // The pressure list takes the longer texts: 56 % of the width that the
+    // two lists share inside the frame, 8 pixels apart.
+    const int inner = width - 16;
+    const int pressureWidth = (inner - 8) * 56 / 100;
+    PlaceLabel(Label14, 8, 24);
+    ComboBox10->setGeometry(8, 44, pressureWidth, 21);
+    const int humidityLeft = 8 + pressureWidth + 8;
+    PlaceLabel(Label15, humidityLeft, 24);
+    ComboBox11->setGeometry(humidityLeft, 44, width - 8 - humidityLeft, 21);
 }

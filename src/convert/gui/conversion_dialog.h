@@ -23,7 +23,8 @@ class TFileListBox;
 class TFilterComboBox;
 
 // What both conversion dialogs share: the input and output file groups, the
-// interval, the pressure or altitude, OK/Cancelar/Ajuda, the busy label and
+// interval, the pressure or altitude, the pressure source and humidity
+// column of a weather file (EPW), OK/Cancelar/Ajuda, the busy label and
 // the progress bar, under the same names and with the same behaviour, and
 // the steps of the OK procedure that both take. Each dialog places the
 // controls, names its texts and runs its own conversion.
@@ -78,6 +79,13 @@ public:
     QRadioButton* RadioButton1;
     QRadioButton* RadioButton2;
     QLineEdit* Edit5;
+    // Weather file (EPW): where the pressure and the humidity come from. The
+    // choices are kept from one opening to the next.
+    QGroupBox* GroupBox6;   // "Arquivo EPW:"
+    QLabel* Label14;        // "Pressão barométrica:"
+    QComboBox* ComboBox10;  // the typed pressure or altitude, the file's elevation, the hourly station pressure
+    QLabel* Label15;        // "Umidade do ar:"
+    QComboBox* ComboBox11;  // dew point or relative humidity
     QPushButton* Button3;  // Ajuda
     QPushButton* Button1;  // OK
     QPushButton* Button2;  // Cancelar
@@ -103,6 +111,13 @@ public:
     void RadioButton1Click();
     void RadioButton2Click();
     void DirectoryListBox2Change();
+    // Pressure source chosen: the typed pressure or altitude is usable only
+    // when it is the source.
+    void ComboBox10Change();
+
+    // The pressure source and the humidity column that the lists show.
+    PressureSource ChosenPressureSource() const;
+    HumiditySource ChosenHumidity() const;
 
     // Replaces the day list with "01" up to the days of month, keeping the
     // chosen day when it exists there, else choosing the last day.
@@ -154,6 +169,8 @@ protected:
     // The two file groups and the interval group stand alike in both dialogs.
     void PlaceFileGroups();
     void PlaceIntervalGroup(int left);
+    // The weather-file group: its two lists side by side, each under its label.
+    void PlaceEpwGroup(int left, int top, int width);
 
     void closeEvent(QCloseEvent* event) override;  // FormClose
     void reject() override;                        // Esc closes like Cancelar

@@ -2,8 +2,9 @@
 
 #include "conversion_dialog.h"
 
-// The properties dialog: a TRY file, the interval and the pressure or
-// altitude in, a psychrometric properties file out.
+// The properties dialog: a TRY or EPW file, the interval, the pressure or
+// altitude and, for an EPW file, the pressure source and humidity column
+// in, a psychrometric properties file out.
 class TForm2 : public ConversionDialog {
     Q_OBJECT
 public:

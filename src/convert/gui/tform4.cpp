@@ -19,9 +19,9 @@ TForm4* Form4 = nullptr;
 
 namespace {
 
-// Outer size 690 x 492 with a sizeable frame of 4 pixels and a caption of 19.
+// Outer size 690 x 525 with a sizeable frame of 4 pixels and a caption of 19.
 constexpr int ClientWidth = 690 - 2 * 4;
-constexpr int ClientHeight = 492 - 2 * 4 - 19;
+constexpr int ClientHeight = 525 - 2 * 4 - 19;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ TForm4::TForm4(QWidget* mainForm) : ConversionDialog(mainForm, 2)
 
     PlaceFileGroups();
     GroupBox5->setTitle(QStringLiteral("Arquivo a ser lido:"));
-    FilterComboBox3->SetFilter(AllFilesFilter);
+    FilterComboBox3->SetFilter(AllFilesFilter + QStringLiteral("|Arquivos EPW (*.epw)|*.epw"));
     FileListBox3->SetMask(QStringLiteral("*.*"));
     Edit6->setText(QStringLiteral("*.*"));
 
@@ -79,17 +79,22 @@ TForm4::TForm4(QWidget* mainForm) : ConversionDialog(mainForm, 2)
     ComboBox9->setGeometry(136, 44, 41, 21);
     connect(ComboBox8, &QComboBox::activated, this, &TForm4::ComboBox8Change);
 
-    Button3->setGeometry(536, 400, 57, 25);
-    Label5->setGeometry(320, 424, 49, 13);
-    ProgressBar1->setGeometry(232, 440, 217, 17);
-    Button1->setGeometry(488, 432, 75, 25);
-    Button2->setGeometry(568, 432, 75, 25);
-    Label5->raise();
+    // Beside the data start, to the right edge of the output group.
+    PlaceEpwGroup(240, 376, 433);
+
+    // A last row: the bar under the data start, the busy label beside it,
+    // the buttons at the right edge.
+    ProgressBar1->setGeometry(16, 469, 201, 17);
+    Label5->setGeometry(232, 471, 49, 13);
+    Button3->setGeometry(456, 465, 57, 25);
+    Button1->setGeometry(518, 465, 75, 25);
+    Button2->setGeometry(598, 465, 75, 25);
 
     SetTabOrder({DirectoryListBox3, FileListBox3, Edit6, FilterComboBox3, DriveComboBox3, DirectoryListBox2,
                  FileListBox2, Edit4, FilterComboBox2, DriveComboBox2, BitBtn1, ComboBox1, ComboBox2, ComboBox3,
                  ComboBox4, ComboBox5, ComboBox6, RadioButton1, RadioButton2, Edit5, RadioGroup1->Button(0),
-                 RadioGroup1->Button(1), ComboBox7, ComboBox8, ComboBox9, Button3, Button1, Button2});
+                 RadioGroup1->Button(1), ComboBox7, ComboBox8, ComboBox9, ComboBox10, ComboBox11, Button3, Button1,
+                 Button2});
 }
 
 void TForm4::ApplyOpeningSettings()

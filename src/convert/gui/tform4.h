@@ -7,9 +7,10 @@ class QGroupBox;
 class QLabel;
 class TRadioGroup;
 
-// The TRY generation dialog: a raw hourly data file, the date of its first
-// line, the kind of its second column, the interval and the pressure or
-// altitude in, a TRY file out.
+// The TRY generation dialog: a raw hourly data file (the date of its first
+// line, the kind of its second column) or an EPW file (the pressure source
+// and humidity column), the interval and the pressure or altitude in, a TRY
+// file out.
 class TForm4 : public ConversionDialog {
     Q_OBJECT
 public:

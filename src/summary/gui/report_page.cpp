@@ -93,27 +93,30 @@ QFont HeadingFont(QFont font)
 
 ReportPage::ReportPage(QWidget* parent) : QWidget(parent), runSaveDialog_(RunDialog)
 {
+    // The buttons in the top row, as the chart page's (25 pixels high, 8
+    // from the page's corner); the file's line under them; the report below.
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(8, 8, 8, 6);
     layout->setSpacing(4);
 
-    auto* top = new QHBoxLayout;
-    HeaderLabel = new QLabel(this);
-    HeaderLabel->setTextFormat(Qt::RichText);
-    HeaderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    top->addWidget(HeaderLabel, 1);
-    auto* actions = new QVBoxLayout;
-    auto* buttons = new QHBoxLayout;
-    SaveCsvButton = new QPushButton(QString::fromUtf8(kSaveCsv), this);
-    CopyButton = new QPushButton(QString::fromUtf8(kCopy), this);
-    buttons->addWidget(SaveCsvButton);
-    buttons->addWidget(CopyButton);
-    actions->addLayout(buttons);
+    ButtonRow = new QHBoxLayout;
+    ButtonRow->setSpacing(6);
     StatusLabel = new QLabel(this);
     StatusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    actions->addWidget(StatusLabel);
-    top->addLayout(actions);
-    layout->addLayout(top);
+    ButtonRow->addWidget(StatusLabel, 1);
+    SaveCsvButton = new QPushButton(QString::fromUtf8(kSaveCsv), this);
+    CopyButton = new QPushButton(QString::fromUtf8(kCopy), this);
+    SaveCsvButton->setFixedHeight(25);
+    CopyButton->setFixedSize(75, 25);
+    ButtonRow->addWidget(SaveCsvButton);
+    ButtonRow->addWidget(CopyButton);
+    layout->addLayout(ButtonRow);
+
+    HeaderLabel = new QLabel(this);
+    HeaderLabel->setTextFormat(Qt::RichText);
+    HeaderLabel->setWordWrap(true);
+    HeaderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(HeaderLabel);
 
     MessageLabel = new QLabel(this);
     MessageLabel->setWordWrap(true);
@@ -140,6 +143,13 @@ ReportPage::ReportPage(QWidget* parent) : QWidget(parent), runSaveDialog_(RunDia
 }
 
 ReportPage::~ReportPage() = default;
+
+void ReportPage::AddButton(QPushButton* button)
+{
+    button->setParent(this);
+    button->setFixedSize(button->size());
+    ButtonRow->insertWidget(addedButtons_++, button);
+}
 
 ReportPage* ReportPage::Fill(QWidget* tab)
 {
@@ -234,7 +244,7 @@ void ReportPage::ShowSummary()
     for (std::size_t i = 1; i < head.size(); ++i)
         if (!head[i].empty())
             details << QStringLiteral("%1: %2").arg(Text(names[i]), Text(head[i]).toHtmlEscaped());
-    HeaderLabel->setText(QStringLiteral("<b>%1</b><br>%2")
+    HeaderLabel->setText(QStringLiteral("<b>%1</b> — %2")
                              .arg(Text(head[0]).toHtmlEscaped(), details.join(QStringLiteral(" · "))));
     HeaderLabel->setToolTip(QDir::toNativeSeparators(fileName_));
 

@@ -11,6 +11,7 @@
 #include "summary/summary_report.h"
 
 class QFileDialog;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -36,6 +37,10 @@ public:
     // A new page filling `tab` (a tab's page widget), without margins around it.
     static ReportPage* Fill(QWidget* tab);
 
+    // Puts another window's button at the left of the top row, at its
+    // present size, after those added before.
+    void AddButton(QPushButton* button);
+
     // The file to report on; its report is computed now when the page is
     // visible, else when it is next shown.
     void SetFile(const QString& fileName);
@@ -57,6 +62,7 @@ public:
 
     void SetSaveDialogRunner(SaveDialogRunner runner);
 
+    QHBoxLayout* ButtonRow = nullptr;  // added buttons, status, Salvar CSV..., Copiar
     QLabel* HeaderLabel = nullptr;    // file, station, pressure, hours
     QPushButton* SaveCsvButton = nullptr;
     QPushButton* CopyButton = nullptr;
@@ -88,4 +94,5 @@ private:
     std::optional<ClimateSummary> summary_;
     std::vector<SummaryTable> tables_;
     SaveDialogRunner runSaveDialog_;
+    int addedButtons_ = 0;
 };

@@ -1,0 +1,532 @@
+#include "draw_plot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// The chart's palette.
+constexpr PlotColor Paper = PlotRgb(0xFFFFFF);
+constexpr PlotColor Beyond = PlotRgb(0xF1F3F6);     // above the saturation line
+constexpr PlotColor GridMinor = PlotRgb(0xEEF0F3);
+constexpr PlotColor GridMajor = PlotRgb(0xD6DBE2);
+constexpr PlotColor Ink = PlotRgb(0x1E2530);
+constexpr PlotColor SoftInk = PlotRgb(0x56606E);
+constexpr PlotColor AxisInk = PlotRgb(0x3C4450);
+constexpr PlotColor RhInk = PlotRgb(0x4C74B0);
+constexpr PlotColor WetBulbInk = PlotRgb(0x4E8A5A);
+constexpr PlotColor EnthalpyInk = PlotRgb(0x9A5A94);
+constexpr PlotColor VolumeInk = PlotRgb(0xB08A4E);
+constexpr PlotColor SaturationInk = PlotRgb(0x1E2530);
+constexpr PlotColor LabelBack = PlotRgb(0xFFFFFF, 215);
+
+PlotColor Mix(PlotColor a, PlotColor b, double f)
+{
+    auto m = [f](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(std::lround(x + (y - x) * std::clamp(f, 0.0, 1.0)));
+    };
+    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
+}
+
+// Colour at f in [0, 1] on a scale of evenly spaced stops.
+PlotColor Scale(const PlotColor* stops, int count, double f)
+{
+    f = std::clamp(f, 0.0, 1.0) * (count - 1);
+    const int i = std::min(count - 2, static_cast<int>(f));
+    return Mix(stops[i], stops[i + 1], f - i);
+}
+
+// The axis-aligned box that a text covers.
+PlotRect TextBox(PlotPainter& painter, const std::string& text, PlotPoint at, const PlotTextStyle& style)
+{
+    const double w = painter.TextWidth(text, style);
+    const double h = style.sizePx * 1.25;
+    double dx = 0, dy = 0;
+    switch (style.anchor) {
+    case PlotAnchor::TopLeft: break;
+    case PlotAnchor::Top: dx = -w / 2; break;
+    case PlotAnchor::TopRight: dx = -w; break;
+    case PlotAnchor::Left: dy = -h / 2; break;
+    case PlotAnchor::Center: dx = -w / 2; dy = -h / 2; break;
+    case PlotAnchor::Right: dx = -w; dy = -h / 2; break;
+    case PlotAnchor::BottomLeft: dy = -h; break;
+    case PlotAnchor::Bottom: dx = -w / 2; dy = -h; break;
+    case PlotAnchor::BottomRight: dx = -w; dy = -h; break;
+    }
+    const double a = -style.angleDeg * Pi / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+    for (const auto& [x, y] : {std::pair{dx, dy}, {dx + w, dy}, {dx, dy + h}, {dx + w, dy + h}}) {
+        const double px = at.x + x * c - y * s;
+        const double py = at.y + x * s + y * c;
+        left = std::min(left, px);
+        right = std::max(right, px);
+        top = std::min(top, py);
+        bottom = std::max(bottom, py);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+bool Overlaps(const PlotRect& a, const PlotRect& b)
+{
+    return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
+}
+
+// Labels placed so far; a label that would cover one of them, leave the
+// picture or cross a reserved box is left out.
+class LabelPlacer {
+public:
+    LabelPlacer(PlotPainter& painter, PlotRect bounds) : painter_(painter), bounds_(bounds) {}
+
+    void Reserve(const PlotRect& rect) { taken_.push_back(rect); }
+
+    bool Place(const std::string& text, PlotPoint at, const PlotTextStyle& style)
+    {
+        PlotRect box = TextBox(painter_, text, at, style);
+        if (box.left < bounds_.left || box.top < bounds_.top || box.Right() > bounds_.Right() ||
+            box.Bottom() > bounds_.Bottom())
+            return false;
+        for (const PlotRect& r : taken_)
+            if (Overlaps(box, r))
+                return false;
+        taken_.push_back(box);
+        painter_.Text(text, at, style);
+        return true;
+    }
+
+private:
+    PlotPainter& painter_;
+    PlotRect bounds_;
+    std::vector<PlotRect> taken_;
+};
+
+std::vector<PlotPoint> ToPicture(const PlotModel& model, const std::vector<PlotValue>& values)
+{
+    std::vector<PlotPoint> points;
+    points.reserve(values.size());
+    for (const PlotValue& v : values)
+        points.push_back(model.ToPicture(v));
+    return points;
+}
+
+// The point at fraction f of a polyline's length, and the direction there
+// (degrees counter-clockwise, turned to read left to right).
+void AlongPolyline(const std::vector<PlotPoint>& points, double f, PlotPoint& at, double& angleDeg)
+{
+    double total = 0;
+    for (size_t i = 1; i < points.size(); ++i)
+        total += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+    double want = std::clamp(f, 0.0, 1.0) * total;
+    at = points.front();
+    angleDeg = 0;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const double dx = points[i].x - points[i - 1].x;
+        const double dy = points[i].y - points[i - 1].y;
+        const double len = std::hypot(dx, dy);
+        if (len <= 0)
+            continue;
+        angleDeg = std::atan2(-dy, dx) * 180.0 / Pi;
+        if (want <= len || i + 1 == points.size()) {
+            const double t = std::min(1.0, want / len);
+            at = {points[i - 1].x + t * dx, points[i - 1].y + t * dy};
+            break;
+        }
+        want -= len;
+    }
+    if (angleDeg > 90)
+        angleDeg -= 180;
+    if (angleDeg <= -90)
+        angleDeg += 180;
+}
+
+// Dry bulb (degC) at which saturated air holds w (g/kg): bisection over the
+// axes' range, 50 halvings.
+double SaturationDryBulb(const PlotModel& model, double w)
+{
+    const PlotAxes& a = model.Axes();
+    double lo = a.dryBulbMinC - 60, hi = a.dryBulbMaxC + 60;
+    for (int i = 0; i < 50; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (SaturationHumidityGPerKg(mid, model.Data().chartPressureKPa) < w ? lo : hi) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+PlotTextStyle Style(double size, PlotAnchor anchor, PlotColor color, bool bold = false)
+{
+    PlotTextStyle s;
+    s.sizePx = size;
+    s.anchor = anchor;
+    s.color = color;
+    s.bold = bold;
+    return s;
+}
+
+void DrawBeyondSaturation(const PlotModel& model, PlotPainter& painter)
+{
+    const PlotRect& area = model.Area();
+    for (const PlotLine& line : model.Lines()) {
+        if (line.kind != PlotLine::Saturation)
+            continue;
+        std::vector<PlotPoint> polygon = ToPicture(model, line.points);
+        const PlotPoint last = polygon.back();
+        const PlotPoint first = polygon.front();
+        polygon.push_back({last.x, area.top});
+        polygon.push_back({area.left, area.top});
+        polygon.push_back({area.left, first.y});
+        painter.Polygon(polygon, Beyond, std::nullopt);
+    }
+}
+
+void DrawGrid(const PlotModel& model, PlotPainter& painter)
+{
+    const PlotAxes& a = model.Axes();
+    const PlotRect& area = model.Area();
+    const double u = model.Unit();
+    const double p = model.Data().chartPressureKPa;
+    const double xPerDegree = area.width / (a.dryBulbMaxC - a.dryBulbMinC);
+    const double yPerGram = area.height / (a.humidityMaxGPerKg - a.humidityMinGPerKg);
+    const double minorT = xPerDegree >= 1.0 * u ? 1.0 : a.dryBulbStepC;
+    const double minorW = yPerGram >= 1.0 * u ? 1.0 : a.humidityStepGPerKg;
+
+    for (double t = std::ceil(a.dryBulbMinC / minorT) * minorT; t <= a.dryBulbMaxC + 1e-9; t += minorT) {
+        const bool major = std::fabs(std::remainder(t, a.dryBulbStepC)) < 1e-6;
+        const double top = std::min(a.humidityMaxGPerKg, SaturationHumidityGPerKg(t, p));
+        painter.Line(model.ToPicture({t, a.humidityMinGPerKg}), model.ToPicture({t, top}),
+                     {major ? GridMajor : GridMinor, major ? 0.12 * u : 0.08 * u});
+    }
+    for (double w = a.humidityMinGPerKg + minorW; w <= a.humidityMaxGPerKg + 1e-9; w += minorW) {
+        const bool major = std::fabs(std::remainder(w, a.humidityStepGPerKg)) < 1e-6;
+        const double t = std::max(a.dryBulbMinC, SaturationDryBulb(model, w));
+        if (t >= a.dryBulbMaxC)
+            continue;
+        painter.Line(model.ToPicture({t, w}), model.ToPicture({a.dryBulbMaxC, w}),
+                     {major ? GridMajor : GridMinor, major ? 0.12 * u : 0.08 * u});
+    }
+}
+
+void DrawLines(const PlotModel& model, PlotPainter& painter)
+{
+    const double u = model.Unit();
+    for (const PlotLine& line : model.Lines()) {
+        PlotPen pen;
+        switch (line.kind) {
+        case PlotLine::Saturation: continue;  // last, over the hours
+        case PlotLine::RelativeHumidity: pen = {RhInk, 0.13 * u}; break;
+        case PlotLine::WetBulb: pen = {WetBulbInk, 0.11 * u, true}; break;
+        case PlotLine::Enthalpy: pen = {EnthalpyInk, 0.11 * u, true}; break;
+        case PlotLine::Volume: pen = {VolumeInk, 0.11 * u}; break;
+        }
+        pen.color.a = 200;
+        painter.Polyline(ToPicture(model, line.points), pen);
+    }
+}
+
+void DrawSaturation(const PlotModel& model, PlotPainter& painter)
+{
+    for (const PlotLine& line : model.Lines())
+        if (line.kind == PlotLine::Saturation)
+            painter.Polyline(ToPicture(model, line.points), {SaturationInk, 0.3 * model.Unit()});
+}
+
+void DrawLineLabels(const PlotModel& model, LabelPlacer& placer)
+{
+    const double u = model.Unit();
+    const PlotRect& area = model.Area();
+    const double p = model.Data().chartPressureKPa;
+    for (const PlotLine& line : model.Lines()) {
+        const std::vector<PlotPoint> points = ToPicture(model, line.points);
+        PlotTextStyle style = Style(1.35 * u, PlotAnchor::Center, RhInk);
+        style.background = LabelBack;
+        PlotPoint at;
+        double angle = 0;
+        switch (line.kind) {
+        case PlotLine::Saturation: break;
+        case PlotLine::RelativeHumidity: {
+            // Where the curve crosses 86 % of the width, or else just under
+            // the top of the box.
+            const double xWant = area.left + 0.86 * area.width;
+            const double yWant = area.top + 0.07 * area.height;
+            size_t i = 1;
+            while (i < points.size() && points[i].x < xWant && points[i].y > yWant)
+                ++i;
+            if (i >= points.size())
+                break;
+            double length = 0, before = 0;
+            for (size_t k = 1; k < points.size(); ++k) {
+                const double seg = std::hypot(points[k].x - points[k - 1].x, points[k].y - points[k - 1].y);
+                if (k <= i)
+                    before += seg;
+                length += seg;
+            }
+            AlongPolyline(points, before / length, at, angle);
+            style.angleDeg = angle;
+            placer.Place(PlotNumber(line.value, 0) + " %", at, style);
+            break;
+        }
+        case PlotLine::WetBulb:
+        case PlotLine::Enthalpy: {
+            // Beyond the saturation end of the line, on its prolongation.
+            const PlotValue start = line.points.front();
+            if (std::fabs(start.humidityGPerKg - SaturationHumidityGPerKg(start.dryBulbC, p)) > 0.05)
+                break;
+            const PlotPoint a = points.front();
+            const PlotPoint b = points.back();
+            const double len = std::hypot(b.x - a.x, b.y - a.y);
+            if (len < 3 * u)
+                break;
+            at = {a.x - (b.x - a.x) / len * 1.6 * u, a.y - (b.y - a.y) / len * 1.6 * u};
+            style.color = line.kind == PlotLine::WetBulb ? WetBulbInk : EnthalpyInk;
+            style.background.reset();
+            placer.Place(PlotNumber(line.value, 0), at, style);
+            break;
+        }
+        case PlotLine::Volume: {
+            // Near the lower end, along the line.
+            AlongPolyline(points, 0.93, at, angle);
+            if (points.back().y < area.Bottom() - 2 * u)
+                break;
+            style.color = VolumeInk;
+            style.angleDeg = angle;
+            placer.Place(PlotNumber(line.value, 2), at, style);
+            break;
+        }
+        }
+    }
+}
+
+void DrawHours(const PlotModel& model, PlotPainter& painter)
+{
+    const double u = model.Unit();
+    const PlotRect& area = model.Area();
+    painter.Clip(area);
+    if (model.Options().colouring == PlotColouring::Density) {
+        const PlotDensity& d = model.Density();
+        for (int r = 0; r < d.rows; ++r)
+            for (int c = 0; c < d.columns; ++c) {
+                const int n = d.count[static_cast<size_t>(r) * d.columns + c];
+                if (n == 0)
+                    continue;
+                const double t = d.dryBulbOriginC + c * d.cellC;
+                const double w = d.humidityOriginGPerKg + r * d.cellGPerKg;
+                const PlotPoint a = model.ToPicture({t, w + d.cellGPerKg});
+                const PlotPoint b = model.ToPicture({t + d.cellC, w});
+                const double f = d.maxCount > 1 ? (n - 1.0) / (d.maxCount - 1.0) : 1.0;
+                PlotColor color = DensityColor(f);
+                color.a = 225;  // the lines show through
+                painter.Rectangle({a.x, a.y, b.x - a.x, b.y - a.y}, color, std::nullopt);
+            }
+        // Cells cut along the saturation line: no air lies beyond it.
+        DrawBeyondSaturation(model, painter);
+    } else {
+        // One call per colour keeps the painter's state changes few.
+        const bool byMonth = model.Options().colouring == PlotColouring::Month;
+        const int groups = byMonth ? 12 : 24;
+        std::vector<std::vector<PlotPoint>> centres(static_cast<size_t>(groups));
+        for (int i : model.Visible()) {
+            const PlotHour& h = model.Data().hours[static_cast<size_t>(i)];
+            const int g = byMonth ? h.month - 1 : h.hour;
+            centres[static_cast<size_t>(g)].push_back(model.ToPicture({h.dryBulbC, h.humidityRatioGPerKg}));
+        }
+        for (int g = 0; g < groups; ++g) {
+            PlotColor color = byMonth ? MonthColor(g + 1) : HourColor(g);
+            color.a = 185;
+            painter.Circles(centres[static_cast<size_t>(g)], 0.34 * u, color, std::nullopt);
+        }
+    }
+    painter.ClearClip();
+}
+
+void DrawAxes(const PlotModel& model, PlotPainter& painter)
+{
+    const double u = model.Unit();
+    const PlotRect& area = model.Area();
+    const PlotAxes& a = model.Axes();
+    const PlotPen pen{AxisInk, 0.14 * u};
+    painter.Line({area.left, area.Bottom()}, {area.Right(), area.Bottom()}, pen);
+    painter.Line({area.Right(), area.top}, {area.Right(), area.Bottom()}, pen);
+    const PlotTextStyle tick = Style(1.5 * u, PlotAnchor::Top, AxisInk);
+    for (double t = std::ceil(a.dryBulbMinC / a.dryBulbStepC) * a.dryBulbStepC; t <= a.dryBulbMaxC + 1e-9;
+         t += a.dryBulbStepC) {
+        const double x = model.XOfDryBulb(t);
+        painter.Line({x, area.Bottom()}, {x, area.Bottom() + 0.8 * u}, pen);
+        painter.Text(PlotNumber(t, 0), {x, area.Bottom() + 1.1 * u}, tick);
+    }
+    PlotTextStyle right = Style(1.5 * u, PlotAnchor::Left, AxisInk);
+    for (double w = a.humidityMinGPerKg; w <= a.humidityMaxGPerKg + 1e-9; w += a.humidityStepGPerKg) {
+        const double y = model.YOfHumidity(w);
+        painter.Line({area.Right(), y}, {area.Right() + 0.8 * u, y}, pen);
+        painter.Text(PlotNumber(w, 0), {area.Right() + 1.2 * u, y}, right);
+    }
+    painter.Text("Temperatura de bulbo seco (°C)", {area.left + area.width / 2, area.Bottom() + 4.6 * u},
+                 Style(1.65 * u, PlotAnchor::Top, Ink));
+    PlotTextStyle title = Style(1.65 * u, PlotAnchor::Top, Ink);
+    title.angleDeg = -90;  // reads downward, as the right axis of the chart
+    painter.Text("Razão de umidade (g/kg de ar seco)", {area.Right() + 5.6 * u, area.top + area.height / 2}, title);
+}
+
+// The box in the upper-left corner of the axes: colour key of the hours and
+// key of the lines. Returns the box.
+PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
+{
+    const double u = model.Unit();
+    const PlotRect& area = model.Area();
+    const PlotColouring colouring = model.Options().colouring;
+    const double size = 1.35 * u;
+    const double row = 2.0 * u;
+    const PlotTextStyle head = Style(size, PlotAnchor::Left, Ink, true);
+    const PlotTextStyle text = Style(size, PlotAnchor::Left, SoftInk);
+    const double pad = 1.2 * u;
+    const double left = area.left + 1.5 * u;
+    const double top = area.top + 1.5 * u;
+
+    struct Key {
+        PlotColor color;
+        bool dashed;
+        std::string name;
+    };
+    std::vector<Key> keys = {{RhInk, false, "Umidade relativa (%)"}};
+    if (model.Options().slanted == PlotSlantedLines::WetBulb)
+        keys.push_back({WetBulbInk, true, "Bulbo úmido (°C)"});
+    else
+        keys.push_back({EnthalpyInk, true, "Entalpia (kJ/kg)"});
+    keys.push_back({VolumeInk, false, "Volume específico (m³/kg)"});
+    keys.push_back({SaturationInk, false, "Saturação (gelo abaixo de 0 °C)"});
+
+    // Widths first, for the box.
+    const std::string heading = colouring == PlotColouring::Month       ? "Mês"
+                                : colouring == PlotColouring::HourOfDay ? "Hora do dia"
+                                                                         : "Horas por célula de " +
+                                                                               PlotNumber(model.Density().cellC, 0) +
+                                                                               " °C × " +
+                                                                               PlotNumber(model.Density().cellGPerKg, 0) +
+                                                                               " g/kg";
+    double width = painter.TextWidth(heading, head);
+    const double columnWidth = 7.0 * u;
+    const double barWidth = 26.0 * u;
+    double contentHeight = row;
+    if (colouring == PlotColouring::Month) {
+        width = std::max(width, 2 * columnWidth);
+        contentHeight += 6 * row;
+    } else {
+        width = std::max(width, barWidth);
+        contentHeight += 1.6 * u + 2.0 * u + 0.4 * row;
+    }
+    contentHeight += 0.4 * row;
+    for (const Key& k : keys)
+        width = std::max(width, 3.4 * u + painter.TextWidth(k.name, text));
+    contentHeight += keys.size() * row;
+    const PlotRect box{left, top, width + 2 * pad, contentHeight + 2 * pad - 0.5 * row};
+    painter.Rectangle(box, PlotRgb(0xFFFFFF, 235), PlotPen{PlotRgb(0xC9CFD8), 0.1 * u});
+
+    double y = top + pad + row / 2 - 0.25 * row;
+    const double x = left + pad;
+    painter.Text(heading, {x, y}, head);
+    y += row;
+    if (colouring == PlotColouring::Month) {
+        for (int m = 1; m <= 12; ++m) {
+            const double cx = x + ((m - 1) / 6) * columnWidth;
+            const double cy = y + ((m - 1) % 6) * row;
+            painter.Circles({{cx + 0.5 * u, cy}}, 0.55 * u, MonthColor(m), std::nullopt);
+            painter.Text(PlotMonthName(m), {cx + 1.6 * u, cy}, text);
+        }
+        y += 6 * row;
+    } else {
+        const int steps = 48;
+        const double barTop = y - 0.6 * u;
+        for (int i = 0; i < steps; ++i) {
+            const double f = (i + 0.5) / steps;
+            const PlotColor c = colouring == PlotColouring::HourOfDay ? HourColor(f * 24.0) : DensityColor(f);
+            painter.Rectangle({x + i * barWidth / steps, barTop, barWidth / steps + 0.05 * u, 1.6 * u}, c, std::nullopt);
+        }
+        painter.Rectangle({x, barTop, barWidth, 1.6 * u}, PlotRgb(0, 0), PlotPen{PlotRgb(0x9AA3AF), 0.08 * u});
+        const PlotTextStyle scale = Style(1.25 * u, PlotAnchor::Top, SoftInk);
+        const double labelsY = barTop + 1.6 * u + 0.3 * u;
+        if (colouring == PlotColouring::HourOfDay) {
+            for (int h : {0, 6, 12, 18, 24})
+                painter.Text(std::to_string(h) + (h == 24 ? " h" : ""), {x + barWidth * h / 24.0, labelsY}, scale);
+        } else {
+            const int maxCount = std::max(1, model.Density().maxCount);
+            painter.Text("1", {x, labelsY}, scale);
+            painter.Text(std::to_string(maxCount), {x + barWidth, labelsY}, scale);
+            if (maxCount >= 4)
+                painter.Text(std::to_string((1 + maxCount) / 2), {x + barWidth / 2, labelsY}, scale);
+        }
+        y += 1.6 * u + 2.0 * u + 0.4 * row;
+    }
+    y += 0.4 * row;
+    for (const Key& k : keys) {
+        painter.Line({x, y}, {x + 2.6 * u, y},
+                     {k.color, k.name.rfind("Satura", 0) == 0 ? 0.3 * u : 0.16 * u, k.dashed});
+        painter.Text(k.name, {x + 3.4 * u, y}, text);
+        y += row;
+    }
+    return box;
+}
+
+void DrawTitle(const PlotModel& model, PlotPainter& painter)
+{
+    const double u = model.Unit();
+    const double x = model.Area().left;
+    painter.Text(model.TitleText(), {x, 1.6 * u}, Style(2.7 * u, PlotAnchor::TopLeft, Ink, true));
+    painter.Text(model.SubtitleText(), {x, 5.8 * u}, Style(1.55 * u, PlotAnchor::TopLeft, SoftInk));
+}
+
+}  // namespace
+
+PlotColor MonthColor(int month)
+{
+    static constexpr PlotColor colors[12] = {
+        PlotRgb(0x1F3B99), PlotRgb(0x3A7BD5), PlotRgb(0x17A2B8), PlotRgb(0x2E9E5B),
+        PlotRgb(0x8CC63F), PlotRgb(0xE3C21A), PlotRgb(0xF39A1E), PlotRgb(0xE0452B),
+        PlotRgb(0xB51F5A), PlotRgb(0x8E44AD), PlotRgb(0x7D5A3C), PlotRgb(0x5B6B82),
+    };
+    return colors[std::clamp(month, 1, 12) - 1];
+}
+
+PlotColor HourColor(double hour)
+{
+    static constexpr PlotColor stops[] = {PlotRgb(0x1B2A6B), PlotRgb(0x7B3FA0), PlotRgb(0xF2B705),
+                                          PlotRgb(0xD6453D), PlotRgb(0x1B2A6B)};
+    return Scale(stops, 5, std::fmod(std::fmod(hour, 24.0) + 24.0, 24.0) / 24.0);
+}
+
+PlotColor DensityColor(double fraction)
+{
+    static constexpr PlotColor stops[] = {PlotRgb(0xFFF3B0), PlotRgb(0xFDB863), PlotRgb(0xF0663A),
+                                          PlotRgb(0xC21D3A), PlotRgb(0x5E0A3F)};
+    return Scale(stops, 5, fraction);
+}
+
+void DrawPlot(const PlotModel& model, PlotPainter& painter)
+{
+    const PlotRect picture{0, 0, model.PictureWidth(), model.PictureHeight()};
+    painter.Rectangle(picture, Paper, std::nullopt);
+    painter.Clip(model.Area());
+    DrawBeyondSaturation(model, painter);
+    DrawGrid(model, painter);
+    DrawLines(model, painter);
+    painter.ClearClip();
+    DrawHours(model, painter);
+    DrawSaturation(model, painter);
+    const PlotRect legend = DrawLegend(model, painter);
+    LabelPlacer placer(painter, model.Area());
+    placer.Reserve(legend);
+    DrawLineLabels(model, placer);
+    DrawAxes(model, painter);
+    DrawTitle(model, painter);
+}
+
+void DrawHourHighlight(const PlotModel& model, int hourIndex, PlotPainter& painter)
+{
+    if (hourIndex < 0 || static_cast<size_t>(hourIndex) >= model.Data().hours.size())
+        return;
+    const double u = model.Unit();
+    const PlotHour& h = model.Data().hours[static_cast<size_t>(hourIndex)];
+    const PlotPoint at = model.ToPicture({h.dryBulbC, h.humidityRatioGPerKg});
+    PlotColor fill = model.Options().colouring == PlotColouring::HourOfDay ? HourColor(h.hour) : MonthColor(h.month);
+    painter.Circles({at}, 0.7 * u, fill, PlotPen{PlotRgb(0xFFFFFF), 0.2 * u});
+    painter.Circles({at}, 1.4 * u, PlotRgb(0, 0), PlotPen{Ink, 0.22 * u});
+}

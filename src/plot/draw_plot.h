@@ -1,0 +1,20 @@
+#pragma once
+
+#include "plot_model.h"
+#include "plot_painter.h"
+
+// Draws the whole chart of the model at its picture size: background, grid,
+// lines with their labels, the hours (marks or density cells), axes, legend
+// or colour scale, and the title.
+void DrawPlot(const PlotModel& model, PlotPainter& painter);
+
+// Marks the hour (index into the model's hours) with a ring over the chart.
+void DrawHourHighlight(const PlotModel& model, int hourIndex, PlotPainter& painter);
+
+// Colour of a month (1-12): twelve distinct colours around the year.
+PlotColor MonthColor(int month);
+// Colour of an hour of the day (0-23) on a cyclic scale: night dark blue,
+// morning violet, noon gold, evening red.
+PlotColor HourColor(double hour);
+// Colour of a density from 0 (fewest) to 1 (most): pale yellow to dark red.
+PlotColor DensityColor(double fraction);

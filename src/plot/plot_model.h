@@ -1,0 +1,196 @@
+#pragma once
+
+#include <bitset>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plot_hours.h"
+
+// How the hours are shown.
+enum class PlotColouring {
+    Month,      // one mark per hour in its month's colour
+    HourOfDay,  // one mark per hour on a colour scale of the hour of day
+    Density,    // hours per cell of the chart, on a colour scale
+};
+
+// The slanted family of lines.
+enum class PlotSlantedLines {
+    WetBulb,   // wet-bulb temperature every 5 degC
+    Enthalpy,  // enthalpy every 10 kJ/kg
+};
+
+// A date of the year; hours 0-23.
+struct PlotDate {
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+};
+
+// What the user chose: filters, colouring, lines and fixed axis limits.
+struct PlotOptions {
+    std::bitset<12> months = std::bitset<12>().set();  // bit m-1 for month m
+    std::bitset<24> hours = std::bitset<24>().set();   // bit h for hour h
+    // The interval, both ends included; a start after the end wraps over the
+    // turn of the year (1/12 to 28/2 is the summer of the south).
+    PlotDate start{1, 1, 0};
+    PlotDate end{12, 31, 23};
+    PlotColouring colouring = PlotColouring::Month;
+    PlotSlantedLines slanted = PlotSlantedLines::WetBulb;
+    // Axis limits; each one not given fits the data with round numbers.
+    std::optional<double> dryBulbMinC;
+    std::optional<double> dryBulbMaxC;
+    std::optional<double> humidityMaxGPerKg;
+    // Cell of the density view.
+    double densityCellC = 1.0;
+    double densityCellGPerKg = 1.0;
+};
+
+// A point of the chart in values: dry bulb (degC), humidity ratio (g/kg).
+struct PlotValue {
+    double dryBulbC = 0;
+    double humidityGPerKg = 0;
+};
+
+// A point of the picture, pixels from the top-left corner, y down.
+struct PlotPoint {
+    double x = 0;
+    double y = 0;
+};
+
+struct PlotRect {
+    double left = 0, top = 0, width = 0, height = 0;
+    double Right() const { return left + width; }
+    double Bottom() const { return top + height; }
+    bool Contains(PlotPoint p) const { return p.x >= left && p.x <= Right() && p.y >= top && p.y <= Bottom(); }
+};
+
+// The ranges of the axes: dry bulb across, humidity ratio up.
+struct PlotAxes {
+    double dryBulbMinC = -10, dryBulbMaxC = 50;
+    double humidityMinGPerKg = 0, humidityMaxGPerKg = 30;
+    double dryBulbStepC = 5;          // between labelled ticks
+    double humidityStepGPerKg = 5;    // between labelled ticks
+};
+
+// One line of the chart, in values, already cut to the axes' box.
+struct PlotLine {
+    enum Kind { Saturation, RelativeHumidity, WetBulb, Enthalpy, Volume };
+    Kind kind = Saturation;
+    double value = 0;  // % , degC, kJ/kg or m3/kg after the kind
+    std::vector<PlotValue> points;
+};
+
+// The moist-air state of a point of the chart at the chart's pressure.
+struct PlotState {
+    double dryBulbC = 0;
+    double humidityGPerKg = 0;
+    double relativeHumidityPercent = 0;  // over ice below 0 degC, as the lines
+    double wetBulbC = 0;
+    double dewPointC = 0;  // frost point below 0 degC
+    double enthalpyKJPerKg = 0;
+    double specificVolumeM3PerKg = 0;
+    bool saturatedOrBeyond = false;  // at or above the saturation line
+};
+
+// Hours per cell of the density view: count[row * columns + column], row 0
+// at the lowest humidity.
+struct PlotDensity {
+    double dryBulbOriginC = 0, humidityOriginGPerKg = 0;
+    double cellC = 1, cellGPerKg = 1;
+    int columns = 0, rows = 0;
+    std::vector<int> count;
+    int maxCount = 0;
+};
+
+// The psychrometric chart of a set of hours: axes fitted to the data, the
+// lines at the chart's pressure, the filtered hours, the mapping between
+// values and picture, and the nearest-hour lookup. Knows no drawing system.
+class PlotModel {
+public:
+    PlotModel() = default;
+    PlotModel(PlotData data, PlotOptions options);
+
+    // Replaces the options: filters, colouring, limits; refits and redoes
+    // the lines, the visible hours and the lookup.
+    void SetOptions(const PlotOptions& options);
+    // Size of the picture in pixels (any positive size); lays the chart out.
+    void SetPictureSize(double width, double height);
+
+    const PlotData& Data() const { return data_; }
+    const PlotOptions& Options() const { return options_; }
+    const PlotAxes& Axes() const { return axes_; }
+    double PictureWidth() const { return width_; }
+    double PictureHeight() const { return height_; }
+    // The box of the axes inside the picture.
+    const PlotRect& Area() const { return area_; }
+    // The size unit of labels, lines and marks: min(width, height) / 100.
+    double Unit() const { return unit_; }
+
+    // Value to picture and back (doubles; outside the box too).
+    PlotPoint ToPicture(PlotValue v) const;
+    PlotValue ToValue(PlotPoint p) const;
+    double XOfDryBulb(double dryBulbC) const;
+    double YOfHumidity(double humidityGPerKg) const;
+    double DryBulbOfX(double x) const;
+    double HumidityOfY(double y) const;
+
+    // Indexes into Data().hours of the hours that pass the filters, in order.
+    const std::vector<int>& Visible() const { return visible_; }
+    // Whether one hour passes the month, hour-of-day and interval filters.
+    bool Passes(const PlotHour& h) const;
+    // The lines of the chart, each cut to the box of the axes.
+    const std::vector<PlotLine>& Lines() const { return lines_; }
+    // Hours per cell of the visible hours.
+    const PlotDensity& Density() const { return density_; }
+
+    // The visible hour nearest to p in the picture (index into
+    // Data().hours), or -1 when none lies within maxDistancePx.
+    int NearestHour(PlotPoint p, double maxDistancePx) const;
+    // The same by looking at every visible hour; tests compare the two.
+    int NearestHourByScan(PlotPoint p, double maxDistancePx) const;
+
+    // The moist-air state of dry bulb t (degC) and humidity ratio w (g/kg) at
+    // the chart's pressure.
+    PlotState StateAt(PlotValue v) const;
+
+    // The title lines: the station, then the pressure, period and count.
+    std::string TitleText() const;
+    std::string SubtitleText() const;
+
+private:
+    void Fit();
+    void BuildLines();
+    void BuildVisible();
+    void BuildDensity();
+    void BuildIndex();
+
+    PlotData data_;
+    PlotOptions options_;
+    PlotAxes axes_;
+    double width_ = 800, height_ = 600;
+    PlotRect area_;
+    double unit_ = 6;
+    std::vector<PlotLine> lines_;
+    std::vector<int> visible_;
+    PlotDensity density_;
+
+    // Bucket index of the visible hours in picture space: cells of
+    // cellPx_ pixels over the box of the axes, each listing its hours.
+    double cellPx_ = 16;
+    int gridColumns_ = 0, gridRows_ = 0;
+    std::vector<int> gridStart_;  // gridColumns_ * gridRows_ + 1 offsets
+    std::vector<int> gridHours_;
+    std::vector<PlotPoint> visibleAt_;  // picture position of each visible hour
+};
+
+// Humidity ratio (g/kg) of saturated air at t (degC) under p (kPa): over ice
+// below 0 degC, over liquid water from 0 degC (MoistAir relations).
+double SaturationHumidityGPerKg(double dryBulbC, double pressureKPa);
+
+// Portuguese number with a decimal comma and the given decimals.
+std::string PlotNumber(double value, int decimals);
+// Portuguese short month name ("jan" ... "dez"); "" out of 1-12.
+const char* PlotMonthName(int month);
+// "d/m hh h" of an hour, e.g. "15/1 08 h".
+std::string PlotHourDate(const PlotHour& h);

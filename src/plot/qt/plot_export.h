@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include <QImage>
+#include <QString>
+
+#include "plot/plot_model.h"
+
+// The files the interactive chart is saved as.
+enum class PlotFileFormat { Png, Svg, Pdf };
+
+// The format of a file name by its extension (any case): .png, .svg, .pdf;
+// nullopt for any other.
+std::optional<PlotFileFormat> PlotFormatOfPath(const QString& path);
+
+// The chart of the model drawn on a new image of width x height pixels.
+QImage RenderPlotImage(const PlotModel& model, int width, int height);
+
+// Writes the chart: a PNG of width x height pixels, an SVG of that size, or a
+// PDF of one A4 landscape page at 300 dpi (width and height unused). False
+// when the file cannot be written.
+bool ExportPlot(const PlotModel& model, const QString& path, PlotFileFormat format, int width, int height);

@@ -1,0 +1,153 @@
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <QImage>
+
+// hygrovia-cli plot, run as a program.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class PlotCliTest : public ::testing::Test {
+protected:
+    fs::path dir;
+
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("hygrovia_plot_cli_" + std::to_string(::getpid()) + "_" + std::string(info->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::copy_file(fs::path(HYGROVIA_TEST_DATA) / "two_days.TRY", dir / "two_days.TRY");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    CliRun Cli(const std::string& args)
+    {
+        const fs::path out = dir / "stdout.txt";
+        const fs::path err = dir / "stderr.txt";
+        const std::string command = "cd '" + dir.string() + "' && '" HYGROVIA_CLI "' plot " + args + " >'" +
+                                    out.string() + "' 2>'" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        CliRun run;
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = Slurp(out);
+        run.err = Slurp(err);
+        return run;
+    }
+};
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+}  // namespace
+
+TEST_F(PlotCliTest, WritesEachFormat)
+{
+    struct Case {
+        std::string args;
+        std::string file;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"two_days.TRY carta.png --size 900x600", "carta.png", "48 de 48 horas mostradas"},
+        {"two_days.TRY carta.svg --hours 8-18 --colour hour", "carta.svg", "22 de 48 horas mostradas"},
+        {"two_days.TRY carta.pdf --density --pressure 95,5", "carta.pdf", "48 de 48 horas mostradas"},
+        {"two_days.TRY c.png --months 2-12", "c.png", "0 de 48 horas mostradas"},
+        {"two_days.TRY d.png --start 2/1/0 --end 2/1/5 --altitude 850 --enthalpy", "d.png", "6 de 48 horas mostradas"},
+        {"two_days.TRY e.png --months 12,1 --hours 20-3", "e.png", "16 de 48 horas mostradas"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliRun run = Cli(c.args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "Carta psicrométrica gravada em " + c.file + "\n" + c.shown + "\n");
+        EXPECT_TRUE(run.out.empty());
+        const std::string bytes = Slurp(dir / c.file);
+        if (c.file.ends_with(".png"))
+            EXPECT_EQ(bytes.substr(1, 3), "PNG");
+        else if (c.file.ends_with(".svg"))
+            EXPECT_NE(bytes.find("<svg"), std::string::npos);
+        else
+            EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+    }
+    EXPECT_EQ(QImage(QString::fromStdString((dir / "carta.png").string())).size(), QSize(900, 600));
+}
+
+TEST_F(PlotCliTest, RefusesBadArguments)
+{
+    struct Case {
+        std::string args;
+        int exitCode;
+        std::string message;  // first line of standard error
+    };
+    const Case cases[] = {
+        {"two_days.TRY carta.bmp", 2, "hygrovia-cli: a saída deve terminar em .png, .svg ou .pdf: carta.bmp"},
+        {"two_days.TRY", 2, "hygrovia-cli: faltam os arquivos de entrada e de saída"},
+        {"two_days.TRY c.png --months 13", 2,
+         "hygrovia-cli: meses inválidos em --months: 13 (use por exemplo 6-8 ou 1,2,12)"},
+        {"two_days.TRY c.png --hours 8-24", 2,
+         "hygrovia-cli: horas inválidas em --hours: 8-24 (use por exemplo 8-18 ou 0,6,12)"},
+        {"two_days.TRY c.png --colour red", 2, "hygrovia-cli: cor inválida em --colour: red (use month ou hour)"},
+        {"two_days.TRY c.png --size 100x100", 2,
+         "hygrovia-cli: tamanho inválido em --size: 100x100 (use LARGURAxALTURA, de 200x200 até 8000x8000)"},
+        {"two_days.TRY c.png --pressure 90 --altitude 10", 2,
+         "hygrovia-cli: use só uma de --pressure, --altitude e --station-pressure"},
+        {"two_days.TRY c.png --pressure abc", 1, "Valor inválido em dados de entrada"},
+        {"two_days.TRY c.png --start 30/2/0", 2, "hygrovia-cli: data inválida em --start: 30/2/0 (use DIA/MES/HORA)"},
+        {"two_days.TRY c.png --bogus", 2, "hygrovia-cli: opção desconhecida: --bogus"},
+        {"nada.TRY c.png", 1, "Arquivo TRY de entrada não pode ser aberto"},
+        {"two_days.TRY c.png --station-pressure", 1,
+         "A pressão horária da estação só existe em arquivos EPW"},
+        {"two_days.TRY sem/pasta/c.png", 1, "Arquivo da carta não pôde ser gravado: sem/pasta/c.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliRun run = Cli(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(FirstLine(run.err), c.message);
+    }
+    EXPECT_FALSE(fs::exists(dir / "c.png"));
+}
+
+TEST_F(PlotCliTest, HelpAndUsage)
+{
+    const CliRun help = Cli("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(FirstLine(help.out), "Uso: hygrovia-cli plot ENTRADA SAIDA.png|SAIDA.svg|SAIDA.pdf [opções]");
+    EXPECT_NE(help.out.find("--months LISTA"), std::string::npos);
+    EXPECT_TRUE(help.err.empty());
+
+    const std::string command = "'" HYGROVIA_CLI "' --help";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[4096];
+    std::string usage;
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
+        usage.append(buffer, n);
+    pclose(pipe);
+    EXPECT_NE(usage.find("  plot   ENTRADA SAIDA.png|SAIDA.svg|SAIDA.pdf"), std::string::npos);
+}
