@@ -91,6 +91,17 @@ void SaveWithCaption(QWidget* window, const QString& name)
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
 }
 
+// The chart window's report page: the top (design conditions) and,
+// scrolled down, the monthly plot.
+void ReportShots()
+{
+    Form5->PageControl1->setCurrentIndex(1);
+    SaveWithCaption(Form5, QStringLiteral("reports-page"));
+    Form5->ReportPage1->ScrollArea->ensureWidgetVisible(Form5->ReportPage1->Plot, 0, 0);
+    SaveWithCaption(Form5, QStringLiteral("reports-page-plot"));
+    Form5->PageControl1->setCurrentIndex(0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -155,16 +166,6 @@ int main(int argc, char** argv)
     Form5->Button1Click();
     Form5->SetSaveDialogRunner(nullptr);
     Form5->close();
-
-    // The report page of the shipped synthetic year: the top (design
-    // conditions) and, scrolled down, the monthly plot.
-    Form5->ShowChart(Form4, QStringLiteral(HYGROVIA_EXAMPLES "/synthetic.TRY"));
-    Form5->move(80, 100);
-    Form5->PageControl1->setCurrentIndex(1);
-    Save(Form5, QStringLiteral("reports-page"));
-    Form5->ReportPage1->ScrollArea->ensureWidgetVisible(Form5->ReportPage1->Plot, 0, 0);
-    Save(Form5, QStringLiteral("reports-page-plot"));
-    Form5->close();
     Form4->close();
 
     // A question in the real box, over its dialog: Sim and Não.
@@ -206,11 +207,16 @@ int main(int argc, char** argv)
         Form2->BitBtn1Click();
         Form5->move(80, 100);
         SaveWithCaption(Form5, QStringLiteral("chart-epw"));
+        ReportShots();
         Form5->close();
         Form2->Button1Click();
         std::printf("%s\n", qPrintable(quiet.last));
     } else {
         std::fprintf(stderr, "no shared data: the EPW pictures are not made\n");
+        Form5->ShowChart(Form4, QStringLiteral(HYGROVIA_EXAMPLES "/synthetic.TRY"));
+        Form5->move(80, 100);
+        ReportShots();
+        Form5->close();
     }
 
     Hygrovia->Button3Click();
