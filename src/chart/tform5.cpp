@@ -17,6 +17,7 @@
 #include <QTabWidget>
 
 #include "message_boxes.h"
+#include "summary/gui/report_page.h"
 
 TForm5* Form5 = nullptr;
 
@@ -70,6 +71,8 @@ TForm5::TForm5(QWidget* parent)
     PageControl1->addTab(TabSheet2, QStringLiteral("Relatórios"));
     Button2 = new QPushButton(QStringLiteral("Carta interativa..."), TabSheet2);
     Button2->setGeometry(8, 8, 121, 25);
+    ReportPage1 = ReportPage::Fill(TabSheet2);
+    ReportPage1->AddButton(Button2);  // beside the report's own buttons
     PageControl1->setCurrentIndex(0);
 
     SaveDialog1 = new QFileDialog(this);
@@ -126,6 +129,7 @@ void TForm5::ShowChart(QWidget* caller, const QString& fileName)
     setWindowTitle(ChartCaption(fileName, FileInfo));
     // Each showing opens on the chart, whichever page was last shown.
     PageControl1->setCurrentIndex(0);
+    ReportPage1->SetFile(fileName);  // computed when its page is first shown
     show();
 
     const QSize size = Image1->contentsRect().size();

@@ -19,6 +19,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTabWidget;
+class ReportPage;
 
 // The chart window: plots every hour of a TRY or EPW file on the
 // psychrometric chart; the picture can be saved or copied. Created once at start-up,
@@ -61,6 +62,7 @@ public:
     // "Carta interativa...": asks for the window "Carta interativa" with the
     // hours of the file shown.
     QPushButton* Button2 = nullptr;
+    ReportPage* ReportPage1 = nullptr;  // the climate report of the file on the chart
     QFileDialog* SaveDialog1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* Copiar1 = nullptr;

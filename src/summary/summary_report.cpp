@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -15,6 +16,9 @@ constexpr const char* kStation = "Estação: ";
 constexpr const char* kPressure = "Pressão: ";
 constexpr const char* kPressureHourly = "horária da estação";
 constexpr const char* kHours = "Horas: ";
+constexpr const char* kFileColumn = "Arquivo";
+constexpr const char* kStationColumn = "Estação";
+constexpr const char* kPressureColumn = "Pressão";
 constexpr const char* kAbsent = "—";
 
 constexpr const char* kHeating = "Condições de projeto: aquecimento";
@@ -459,6 +463,67 @@ std::string SummaryCsvRow(const ClimateSummary& s)
     for (std::size_t i = 0; i < f.size(); ++i)
         out += (i ? "," : "") + f[i];
     return out;
+}
+
+SummaryTable SummaryHeaderTable(const ClimateSummary& s)
+{
+    const std::string pressure =
+        s.pressureKPa ? WithComma(PressureText(*s.pressureKPa)) + " kPa" : text::kPressureHourly;
+    return {text::kTitle,
+            {text::kFileColumn, text::kStationColumn, text::kPressureColumn, text::kHoursColumn},
+            {{s.file, s.station, pressure, std::to_string(s.hours)}},
+            {}};
+}
+
+std::string SummaryLegend()
+{
+    return text::kLegend;
+}
+
+namespace {
+
+// Tables as blocks of lines, each cell written by `field` and the cells of a line joined by `separator`.
+std::string TableBlocks(const std::vector<SummaryTable>& tables, char separator,
+                        const std::function<std::string(const std::string&)>& field)
+{
+    std::string out;
+    const auto line = [&](const std::vector<std::string>& cells) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i)
+                out += separator;
+            out += field(cells[i]);
+        }
+        out += '\n';
+    };
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        if (t)
+            out += '\n';
+        line({tables[t].title});
+        line(tables[t].columns);
+        for (const auto& row : tables[t].rows)
+            line(row);
+        if (!tables[t].note.empty())
+            line({tables[t].note});
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string SummaryTablesCsv(const std::vector<SummaryTable>& tables)
+{
+    return TableBlocks(tables, ',', CsvField);
+}
+
+std::string SummaryTablesTabText(const std::vector<SummaryTable>& tables)
+{
+    return TableBlocks(tables, '\t', [](const std::string& cell) {
+        std::string s = cell;
+        for (char& c : s)
+            if (c == '\t' || c == '\n' || c == '\r')
+                c = ' ';
+        return s;
+    });
 }
 
 std::string SummaryText(const ClimateSummary& s)

@@ -51,5 +51,22 @@ std::string SummaryCsvRow(const ClimateSummary& summary);
 // CSV field as written: quoted (quotes doubled) when it holds a comma, quote or line break.
 std::string CsvField(const std::string& text);
 
+// The file's header as a one-row table titled "Resumo climático": file,
+// station, pressure ("92,697 kPa", or "horária da estação") and hours.
+SummaryTable SummaryHeaderTable(const ClimateSummary& summary);
+
+// The line under the report that names the abbreviations (TBS, TBU, ...).
+std::string SummaryLegend();
+
+// Tables as CSV for a spreadsheet: each table a block of its title, its
+// header row, its rows and its note (when present), blocks separated by an
+// empty line, every line ending in a line break. Cells are written as in the
+// tables (decimal comma), quoted by CsvField.
+std::string SummaryTablesCsv(const std::vector<SummaryTable>& tables);
+
+// The same blocks as tab-separated text, for pasting into a spreadsheet; a
+// tab or line break inside a cell becomes a space.
+std::string SummaryTablesTabText(const std::vector<SummaryTable>& tables);
+
 // The readable report in Portuguese (UTF-8, decimal comma), ending in a line break.
 std::string SummaryText(const ClimateSummary& summary);

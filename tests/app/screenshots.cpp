@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +32,8 @@
 #include "convert/gui/tform2.h"
 #include "convert/gui/radio_group.h"
 #include "convert/gui/tform4.h"
+#include "summary/gui/monthly_plot.h"
+#include "summary/gui/report_page.h"
 
 namespace {
 
@@ -86,6 +89,17 @@ void SaveWithCaption(QWidget* window, const QString& name)
     const QString path = QDir(outDir).filePath(name + ".png");
     if (!framed.save(path))
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+}
+
+// The chart window's report page: the top (design conditions) and,
+// scrolled down, the monthly plot.
+void ReportShots()
+{
+    Form5->PageControl1->setCurrentIndex(1);
+    SaveWithCaption(Form5, QStringLiteral("reports-page"));
+    Form5->ReportPage1->ScrollArea->ensureWidgetVisible(Form5->ReportPage1->Plot, 0, 0);
+    SaveWithCaption(Form5, QStringLiteral("reports-page-plot"));
+    Form5->PageControl1->setCurrentIndex(0);
 }
 
 }  // namespace
@@ -193,11 +207,16 @@ int main(int argc, char** argv)
         Form2->BitBtn1Click();
         Form5->move(80, 100);
         SaveWithCaption(Form5, QStringLiteral("chart-epw"));
+        ReportShots();
         Form5->close();
         Form2->Button1Click();
         std::printf("%s\n", qPrintable(quiet.last));
     } else {
         std::fprintf(stderr, "no shared data: the EPW pictures are not made\n");
+        Form5->ShowChart(Form4, QStringLiteral(HYGROVIA_EXAMPLES "/synthetic.TRY"));
+        Form5->move(80, 100);
+        ReportShots();
+        Form5->close();
     }
 
     Hygrovia->Button3Click();

@@ -17,17 +17,20 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
 #include "chart/message_boxes.h"
 #include "chart/tform5.h"
 #include "formats/try_record.h"
+#include "summary/gui/report_page.h"
 
 // The chart window under the offscreen platform, its message boxes answered
 // by the test.
@@ -117,10 +120,12 @@ TEST_F(TForm5Test, LayoutAsDesigned)
     EXPECT_EQ(form.PageControl1->tabText(0), "Carta Psicrométrica");
     EXPECT_EQ(form.PageControl1->tabText(1), "Relatórios");
     EXPECT_EQ(form.PageControl1->currentIndex(), 0);
-    // The Relatórios page holds only the button of the interactive chart.
-    ASSERT_EQ(form.TabSheet2->children().size(), 1);
-    EXPECT_EQ(form.TabSheet2->children()[0], form.Button2);
+    // The Relatórios page holds the report, and in its top row the button
+    // of the interactive chart where it stood before.
+    ASSERT_NE(form.ReportPage1, nullptr);
+    EXPECT_EQ(form.ReportPage1->parentWidget(), form.TabSheet2);
     EXPECT_EQ(form.Button2->text(), "Carta interativa...");
+    EXPECT_TRUE(form.ReportPage1->isAncestorOf(form.Button2));
     EXPECT_EQ(form.Bevel1->geometry(), QRect(0, 0, 513, 289));
     EXPECT_EQ(form.Image1->geometry(), QRect(8, 8, 497, 273));
     EXPECT_EQ(form.Image1->contentsRect().size(), QSize(497, 273));
@@ -427,4 +432,35 @@ TEST_F(TForm5Test, ContextMenuOfThePicture)
     emit form.Image1->customContextMenuRequested(QPoint(100, 100));
     EXPECT_TRUE(form.PopupMenu1->isVisible());
     form.PopupMenu1->hide();
+}
+
+TEST_F(TForm5Test, ReportOfTheFileOnTheChartComputedWhenItsPageIsShown)
+{
+    const QString name = WriteTry("a.TRY", 30, 25.0f, 18.0f);
+    form.ShowChart(&caller, name);
+    // The chart opens as before: the report waits for its page.
+    EXPECT_EQ(form.ReportPage1->FileName(), name);
+    EXPECT_FALSE(form.ReportPage1->IsComputed());
+    form.PageControl1->setCurrentIndex(1);
+    ASSERT_TRUE(form.ReportPage1->IsComputed());
+    ASSERT_TRUE(form.ReportPage1->Summary());
+    EXPECT_EQ(form.ReportPage1->Summary()->hours, 30);
+    EXPECT_TRUE(form.ReportPage1->isVisible());
+    EXPECT_EQ(form.ReportPage1->TableWidgets.size(), 9u);
+    EXPECT_EQ(form.ReportPage1->width(), form.TabSheet2->width());  // the whole page
+    // "Carta interativa..." where it stood on the page before the report.
+    EXPECT_EQ(QRect(form.Button2->mapTo(form.TabSheet2, QPoint(0, 0)), form.Button2->size()), QRect(8, 8, 121, 25));
+    EXPECT_TRUE(form.Button2->isVisible());
+    EXPECT_EQ(QFontInfo(form.ReportPage1->TableWidgets[0]->horizontalHeader()->font()).pixelSize(), 11);
+
+    // Another file: back on the chart, its report again waits for the page.
+    const QString other = WriteTry("b.TRY", 10, 20.0f, 15.0f);
+    form.close();
+    form.ShowChart(&caller, other);
+    EXPECT_EQ(form.PageControl1->currentIndex(), 0);
+    EXPECT_FALSE(form.ReportPage1->IsComputed());
+    form.PageControl1->setCurrentIndex(1);
+    ASSERT_TRUE(form.ReportPage1->Summary());
+    EXPECT_EQ(form.ReportPage1->Summary()->hours, 10);
+    EXPECT_EQ(form.ReportPage1->TableWidgets[5]->item(0, 2)->text(), QStringLiteral("20,00"));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -354,4 +355,91 @@ TEST(SummaryText, TitlePressureAndAlignedTables)
     EXPECT_NE(text.find("Pressão: horária da estação\n"), std::string::npos);
     EXPECT_NE(text.find("valores da estação (ASHRAE, longo prazo)"), std::string::npos);
     EXPECT_NE(text.find("W ausente: pressão horária da estação."), std::string::npos);
+}
+
+TEST(SummaryHeaderTable, FileStationPressureHours)
+{
+    struct Case {
+        std::optional<double> pressureKPa;
+        std::string pressure;
+    };
+    // Pressures written as in the text report, by hand.
+    const Case cases[] = {
+        {92.5, "92,50 kPa"},
+        {101.325, "101,325 kPa"},
+        {std::nullopt, "horária da estação"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pressure);
+        ClimateSummary s = HandSummary();
+        s.pressureKPa = c.pressureKPa;
+        const SummaryTable t = SummaryHeaderTable(s);
+        EXPECT_EQ(t.title, "Resumo climático");
+        EXPECT_EQ(t.columns, (std::vector<std::string>{"Arquivo", "Estação", "Pressão", "Horas"}));
+        ASSERT_EQ(t.rows.size(), 1u);
+        EXPECT_EQ(t.rows[0], (std::vector<std::string>{"sao_paulo.epw", "Sao Paulo, SP", c.pressure, "2"}));
+    }
+}
+
+namespace {
+
+// Two small tables: a note, a title with quotes, cells with commas, a tab and a line break.
+std::vector<SummaryTable> TwoTables()
+{
+    return {{"Condições de projeto: aquecimento", {"Frequência", "TBS (°C)"}, {{"99,6 %", "3,50"}, {"99 %", "—"}},
+             "Estação: valores da estação (ASHRAE, longo prazo)."},
+            {"Say \"hi\"", {"Mês", "Horas"}, {{"Jan", "744"}, {"a\tb", "line\nbreak"}}, ""}};
+}
+
+}  // namespace
+
+TEST(SummaryTablesCsv, BlocksOfTitleHeaderRowsAndNoteQuotedWhereNeeded)
+{
+    EXPECT_EQ(SummaryTablesCsv(TwoTables()),
+              "Condições de projeto: aquecimento\n"
+              "Frequência,TBS (°C)\n"
+              "\"99,6 %\",\"3,50\"\n"
+              "99 %,—\n"
+              "\"Estação: valores da estação (ASHRAE, longo prazo).\"\n"
+              "\n"
+              "\"Say \"\"hi\"\"\"\n"
+              "Mês,Horas\n"
+              "Jan,744\n"
+              "a\tb,\"line\nbreak\"\n");
+    EXPECT_EQ(SummaryTablesCsv({}), "");
+}
+
+TEST(SummaryTablesTabText, SameBlocksTabSeparatedTabsAndBreaksInCellsBecomeSpaces)
+{
+    EXPECT_EQ(SummaryTablesTabText(TwoTables()),
+              "Condições de projeto: aquecimento\n"
+              "Frequência\tTBS (°C)\n"
+              "99,6 %\t3,50\n"
+              "99 %\t—\n"
+              "Estação: valores da estação (ASHRAE, longo prazo).\n"
+              "\n"
+              "Say \"hi\"\n"
+              "Mês\tHoras\n"
+              "Jan\t744\n"
+              "a b\tline break\n");
+}
+
+TEST(SummaryTablesCsv, EveryTableOfASummaryIsOneBlock)
+{
+    ClimateSummary s = HandSummary();
+    s.stationDesign = Station();
+    std::vector<SummaryTable> tables{SummaryHeaderTable(s)};
+    for (const SummaryTable& t : SummaryTables(s))
+        tables.push_back(t);
+    const std::vector<std::string> lines = Lines(SummaryTablesCsv(tables));
+    // Blocks: header 3 lines; heating 2 rows + note; cooling 3 rows + note;
+    // evaporation, dehumidification, enthalpy 3 rows; months 13 rows; bins 1 row.
+    const std::size_t expected = 3 + (2 + 2 + 1) + (2 + 3 + 1) + 3 * (2 + 3) + (2 + 13) + (2 + 1) + 7;
+    EXPECT_EQ(lines.size(), expected);
+    EXPECT_EQ(lines[0], "Resumo climático");
+    EXPECT_EQ(lines[2], "sao_paulo.epw,\"Sao Paulo, SP\",\"92,50 kPa\",2");
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(lines[4], "Condições de projeto: aquecimento");
+    EXPECT_EQ(lines[5], "Frequência,TBS (°C),Estação: TBS (°C)");
+    EXPECT_EQ(lines[6], "\"99,6 %\",\"9,12\",\"8,20\"");
 }
