@@ -1,8 +1,9 @@
 // Pictures of the window "Carta interativa" for the README:
 //   QT_QPA_PLATFORM=offscreen ./plot_screenshots FILE.TRY|FILE.epw OUTDIR
 // The window is grabbed by itself (QWidget::grab): plot-window.png with the
-// pointer on an hour of July afternoon, so that the readout shows, and
-// plot-comfort.png with the PMV comfort zone at its default settings.
+// pointer on the point of 20 July 15 h, so that the readout shows (the first
+// hour at that point), and plot-comfort.png with the PMV comfort zone at its
+// default settings.
 
 #include <QApplication>
 #include <QCheckBox>

@@ -110,7 +110,7 @@ TEST(PlotWindow, ComfortControlsChangeTheZone)
     const int inside = window.Model().ComfortHours();
     EXPECT_GT(inside, 0);
     EXPECT_EQ(window.ComfortLabel->text(),
-              QStringLiteral("%1 horas na zona: %2 % das mostradas")
+              QStringLiteral("%1 horas na zona: %2 %")
                   .arg(inside)
                   .arg(QString::fromStdString(PlotNumber(100.0 * inside / 8760, 1))));
 

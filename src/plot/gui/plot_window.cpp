@@ -283,7 +283,7 @@ void PlotWindow::ApplyControls()
     else if (model_->Visible().empty())
         ComfortLabel->setText(QStringLiteral("Nenhuma hora mostrada"));
     else
-        ComfortLabel->setText(QStringLiteral("%1 horas na zona: %2 % das mostradas")
+        ComfortLabel->setText(QStringLiteral("%1 horas na zona: %2 %")
                                   .arg(model_->ComfortHours())
                                   .arg(Number(model_->ComfortSharePercent(), 1)));
 }
