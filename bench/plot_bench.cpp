@@ -100,3 +100,76 @@ static void BM_PlotSetOptions(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlotSetOptions)->Unit(benchmark::kMillisecond);
+
+// The comfort zone's outline alone (no hours) after a change of the
+// activity, at arg relative humidities (ComfortZoneOutline's bisections and
+// the conversion to the chart).
+static void BM_PlotComfortOutline(benchmark::State& state)
+{
+    PlotOptions options;
+    options.comfort.show = true;
+    options.comfort.rhSteps = static_cast<int>(state.range(0));
+    PlotModel model(PlotData{}, options);
+    int i = 0;
+    for (auto _ : state) {
+        options.comfort.met = (i++ % 2) ? 1.1 : 1.2;
+        model.SetOptions(options);
+        benchmark::DoNotOptimize(model.ComfortOutline().data());
+    }
+}
+BENCHMARK(BM_PlotComfortOutline)->Arg(40)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// A change of the activity with 8784 hours shown: the outline (40
+// humidities) and the PMV of every hour for the share.
+static void BM_PlotComfortShare(benchmark::State& state)
+{
+    PlotOptions options;
+    options.comfort.show = true;
+    PlotModel model(Year(), options);
+    int i = 0;
+    for (auto _ : state) {
+        options.comfort.met = (i++ % 2) ? 1.1 : 1.2;
+        model.SetOptions(options);
+        benchmark::DoNotOptimize(model.ComfortHours());
+    }
+}
+BENCHMARK(BM_PlotComfortShare)->Unit(benchmark::kMillisecond);
+
+// A month filter change with the zone shown: the hours' answers are kept,
+// so only the count is redone (with the lines, the density and the index).
+static void BM_PlotComfortFilterChange(benchmark::State& state)
+{
+    PlotOptions options;
+    options.comfort.show = true;
+    PlotModel model(Year(), options);
+    model.SetPictureSize(1920, 1080);
+    for (auto _ : state) {
+        options.months.flip(6);
+        model.SetOptions(options);
+    }
+}
+BENCHMARK(BM_PlotComfortFilterChange)->Unit(benchmark::kMillisecond);
+
+// What the window does at each step of a setting: the zone and the share
+// for 8784 hours, then the whole chart drawn again on a QImage of arg pixels
+// wide (1920x1080, or 1000x760 as the view of a 1280x800 window).
+static void BM_PlotComfortStep(benchmark::State& state)
+{
+    EnsureGui();
+    const int width = static_cast<int>(state.range(0));
+    const int height = width == 1920 ? 1080 : 760;
+    PlotOptions options;
+    options.comfort.show = true;
+    PlotModel model(Year(), options);
+    model.SetPictureSize(width, height);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    int i = 0;
+    for (auto _ : state) {
+        options.comfort.met = (i++ % 2) ? 1.1 : 1.2;
+        model.SetOptions(options);
+        QPainter painter(&image);
+        QtPlotPainter plot(painter);
+        DrawPlot(model, plot);
+    }
+}
+BENCHMARK(BM_PlotComfortStep)->Arg(1920)->Arg(1000)->Unit(benchmark::kMillisecond);

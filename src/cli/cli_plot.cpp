@@ -2,6 +2,8 @@
 // filters and colourings, written to a PNG, SVG or PDF file.
 
 #include <bitset>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -38,7 +40,12 @@ const char* const PlotUsage =
     "  --pressure KPA          pressão barométrica em kPa (\"101.325\" ou \"101,325\")\n"
     "  --altitude M            altitude do local em metros (padrão: 0; EPW: a do arquivo)\n"
     "  --station-pressure      a pressão da estação de cada hora (arquivos EPW)\n"
-    "  --humidity dp|rh        EPW: umidade do ponto de orvalho (padrão) ou da umidade relativa\n";
+    "  --humidity dp|rh        EPW: umidade do ponto de orvalho (padrão) ou da umidade relativa\n"
+    "  --comfort-zone          zona de conforto (|PMV| ≤ 0,5, ISO 7730, temperatura radiante\n"
+    "                          igual à de bulbo seco) e a parcela das horas mostradas nela\n"
+    "  --met M                 atividade metabólica em met, de 0,8 a 4 (padrão: 1,1)\n"
+    "  --clo C                 isolamento da vestimenta em clo, de 0 a 2 (padrão: 0,5)\n"
+    "  --air-speed V           velocidade do ar em m/s, de 0 a 1 (padrão: 0,1)\n";
 
 constexpr int DefaultWidth = 1600;
 constexpr int DefaultHeight = 1000;
@@ -52,8 +59,23 @@ struct PlotCommandOptions {
     int height = DefaultHeight;
     PlotOptions plot;
     WeatherOptions weather;  // pressure source and humidity column
+    bool zoneSettingGiven = false;  // --met, --clo or --air-speed
     bool help = false;
 };
+
+// A decimal number with a point or a comma ("1.1", "1,1"), all of the text.
+bool ParseDecimal(std::string text, double& value)
+{
+    for (char& c : text)
+        if (c == ',')
+            c = '.';
+    double v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
 
 bool ParseSize(const std::string& text, int& width, int& height)
 {
@@ -179,6 +201,26 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
             // As the conversions take them (the period shown is the chart's own).
             if (ParseWeatherOption(args, i, o.weather, error) != OptionParse::Handled)
                 return false;
+        } else if (a == "--comfort-zone") {
+            o.plot.comfort.show = true;
+        } else if (a == "--met" || a == "--clo" || a == "--air-speed") {
+            if (!next(value))
+                return false;
+            struct Setting {
+                double* into;
+                double low, high;
+                const char* range;
+            };
+            const Setting s = a == "--met"   ? Setting{&o.plot.comfort.met, 0.8, 4.0, "de 0,8 a 4"}
+                              : a == "--clo" ? Setting{&o.plot.comfort.clo, 0.0, 2.0, "de 0 a 2"}
+                                             : Setting{&o.plot.comfort.airSpeedMS, 0.0, 1.0, "de 0 a 1"};
+            double v = 0;
+            if (!ParseDecimal(value, v) || v < s.low || v > s.high) {
+                error = "valor inválido em " + a + ": " + value + " (use " + s.range + ")";
+                return false;
+            }
+            *s.into = v;
+            o.zoneSettingGiven = true;
         } else if (a == "--") {
             positional.insert(positional.end(), args.begin() + static_cast<long>(i) + 1, args.end());
             break;
@@ -188,6 +230,10 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
         } else {
             positional.push_back(a);
         }
+    }
+    if (o.zoneSettingGiven && !o.plot.comfort.show) {
+        error = "--met, --clo e --air-speed valem só com --comfort-zone";
+        return false;
     }
     if (!FinishWeatherOptions(o.weather, error))
         return false;
@@ -229,5 +275,7 @@ int RunPlot(const std::vector<std::string>& args)
     Say("Carta psicrométrica gravada em " + options.output);
     Say(std::to_string(model.Visible().size()) + " de " + std::to_string(model.Data().hours.size()) +
         " horas mostradas");
+    if (options.plot.comfort.show)
+        Say(model.ComfortText() + " (" + PlotComfortSettings(options.plot.comfort) + ")");
     return ExitOk;
 }

@@ -21,6 +21,8 @@ constexpr PlotColor EnthalpyInk = PlotRgb(0x9A5A94);
 constexpr PlotColor VolumeInk = PlotRgb(0xB08A4E);
 constexpr PlotColor SaturationInk = PlotRgb(0x1E2530);
 constexpr PlotColor LabelBack = PlotRgb(0xFFFFFF, 215);
+constexpr PlotColor ZoneFill = PlotRgb(0x2FA36B, 46);
+constexpr PlotColor ZoneInk = PlotRgb(0x1B7A4B);
 
 PlotColor Mix(PlotColor a, PlotColor b, double f)
 {
@@ -224,6 +226,23 @@ void DrawLines(const PlotModel& model, PlotPainter& painter)
     }
 }
 
+// The comfort zone's light fill, under the lines and the hours.
+void DrawComfortFill(const PlotModel& model, PlotPainter& painter)
+{
+    if (model.ComfortOutline().size() >= 3)
+        painter.Polygon(ToPicture(model, model.ComfortOutline()), ZoneFill, std::nullopt);
+}
+
+// The comfort zone's outline, closed.
+void DrawComfortOutline(const PlotModel& model, PlotPainter& painter)
+{
+    if (model.ComfortOutline().size() < 3)
+        return;
+    std::vector<PlotPoint> points = ToPicture(model, model.ComfortOutline());
+    points.push_back(points.front());
+    painter.Polyline(points, {ZoneInk, 0.24 * model.Unit()});
+}
+
 void DrawSaturation(const PlotModel& model, PlotPainter& painter)
 {
     for (const PlotLine& line : model.Lines())
@@ -320,6 +339,8 @@ void DrawHours(const PlotModel& model, PlotPainter& painter)
             }
         // Cells cut along the saturation line: no air lies beyond it.
         DrawBeyondSaturation(model, painter);
+        // The cells hide what lies under them.
+        DrawComfortOutline(model, painter);
     } else {
         // One call per colour keeps the painter's state changes few.
         const bool byMonth = model.Options().colouring == PlotColouring::Month;
@@ -418,6 +439,13 @@ PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
     for (const Key& k : keys)
         width = std::max(width, 3.4 * u + painter.TextWidth(k.name, text));
     contentHeight += keys.size() * row;
+    const std::string zoneText = model.ComfortText();
+    const std::string zoneSettings = PlotComfortSettings(model.Options().comfort);
+    if (!zoneText.empty()) {
+        width = std::max(width, 3.4 * u + painter.TextWidth(zoneText, text));
+        width = std::max(width, 3.4 * u + painter.TextWidth(zoneSettings, text));
+        contentHeight += 0.4 * row + 2 * row;
+    }
     const PlotRect box{left, top, width + 2 * pad, contentHeight + 2 * pad - 0.5 * row};
     painter.Rectangle(box, PlotRgb(0xFFFFFF, 235), PlotPen{PlotRgb(0xC9CFD8), 0.1 * u});
 
@@ -463,6 +491,13 @@ PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
         painter.Text(k.name, {x + 3.4 * u, y}, text);
         y += row;
     }
+    if (!zoneText.empty()) {
+        y += 0.4 * row;
+        painter.Rectangle({x, y - 0.6 * u, 2.6 * u, 1.2 * u}, ZoneFill, PlotPen{ZoneInk, 0.16 * u});
+        painter.Text(zoneText, {x + 3.4 * u, y}, text);
+        y += row;
+        painter.Text(zoneSettings, {x + 3.4 * u, y}, text);
+    }
     return box;
 }
 
@@ -507,7 +542,9 @@ void DrawPlot(const PlotModel& model, PlotPainter& painter)
     painter.Clip(model.Area());
     DrawBeyondSaturation(model, painter);
     DrawGrid(model, painter);
+    DrawComfortFill(model, painter);
     DrawLines(model, painter);
+    DrawComfortOutline(model, painter);
     painter.ClearClip();
     DrawHours(model, painter);
     DrawSaturation(model, painter);

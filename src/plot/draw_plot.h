@@ -4,8 +4,8 @@
 #include "plot_painter.h"
 
 // Draws the whole chart of the model at its picture size: background, grid,
-// lines with their labels, the hours (marks or density cells), axes, legend
-// or colour scale, and the title.
+// the comfort zone when shown, lines with their labels, the hours (marks or
+// density cells), axes, legend or colour scale, and the title.
 void DrawPlot(const PlotModel& model, PlotPainter& painter);
 
 // Marks the hour (index into the model's hours) with a ring over the chart.

@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "chart/moist_air.h"
+#include "comfort/comfort_zone.h"
+#include "comfort/pmv.h"
 #include "engine/moist_air_relations.h"
 
 namespace {
@@ -17,14 +19,6 @@ constexpr int LineSamples = 400;
 double SatPressureKPa(double dryBulbC)
 {
     return MoistAir::SatPressurePa(static_cast<float>(dryBulbC)) / 1000.0;
-}
-
-// Humidity ratio (g/kg) of air at t and relative humidity rh (%) under p
-// (kPa); saturation over ice below 0 degC, as MoistAir.
-double HumidityAtRh(double dryBulbC, double rhPercent, double pressureKPa)
-{
-    const double pv = SatPressureKPa(dryBulbC) * rhPercent / 100.0;
-    return 1000.0 * MolarMassRatio * pv / (pressureKPa - pv);
 }
 
 // Humidity ratio (g/kg) of air of dry bulb t and wet bulb twb under p (kPa):
@@ -182,6 +176,12 @@ std::string BitRanges(const std::bitset<N>& bits, int first, const std::function
 
 }  // namespace
 
+double HumidityAtRhGPerKg(double dryBulbC, double relativeHumidityPercent, double pressureKPa)
+{
+    const double pv = SatPressureKPa(dryBulbC) * relativeHumidityPercent / 100.0;
+    return 1000.0 * MolarMassRatio * pv / (pressureKPa - pv);
+}
+
 double SaturationHumidityGPerKg(double dryBulbC, double pressureKPa)
 {
     return 1000.0 * MoistAir::SatHumidityRatio(static_cast<float>(dryBulbC), static_cast<float>(pressureKPa * 1000.0));
@@ -206,6 +206,15 @@ std::string PlotNumber(double value, int decimals)
     return text;
 }
 
+std::string PlotComfortSettings(const PlotComfortZone& zone)
+{
+    const auto number = [](double v) {
+        const bool tenths = std::fabs(v * 10.0 - std::round(v * 10.0)) < 1e-6;
+        return PlotNumber(v, tenths ? 1 : 2);
+    };
+    return number(zone.met) + " met · " + number(zone.clo) + " clo · " + number(zone.airSpeedMS) + " m/s";
+}
+
 const char* PlotMonthName(int month)
 {
     static const char* const names[] = {"jan", "fev", "mar", "abr", "mai", "jun",
@@ -228,16 +237,84 @@ PlotModel::PlotModel(PlotData data, PlotOptions options) : data_(std::move(data)
     BuildVisible();
     BuildDensity();
     SetPictureSize(width_, height_);
+    BuildComfort();
 }
 
 void PlotModel::SetOptions(const PlotOptions& options)
 {
+    PlotOptions sameZone = options_;
+    sameZone.comfort = options.comfort;
+    const bool onlyZone = sameZone == options;
     options_ = options;
-    Fit();
-    BuildLines();
-    BuildVisible();
-    BuildDensity();
-    SetPictureSize(width_, height_);
+    if (!onlyZone) {
+        Fit();
+        BuildLines();
+        BuildVisible();
+        BuildDensity();
+        SetPictureSize(width_, height_);
+    }
+    BuildComfort();
+}
+
+void PlotModel::BuildComfort()
+{
+    const PlotComfortZone& z = options_.comfort;
+    comfortHours_ = 0;
+    if (!z.show) {
+        comfortOutline_.clear();
+        outlineKey_.reset();
+        return;
+    }
+    if (outlineKey_ != z) {
+        comfortOutline_.clear();
+        const double p = data_.chartPressureKPa;
+        for (const ZonePoint& corner : ComfortZoneOutline(z.met, z.clo, z.airSpeedMS, z.rhSteps))
+            comfortOutline_.push_back(
+                {corner.dryBulbC, HumidityAtRhGPerKg(corner.dryBulbC, corner.relativeHumidityPercent, p)});
+        outlineKey_ = z;
+    }
+    for (int i : visible_)
+        if (InComfortZone(i))
+            ++comfortHours_;
+}
+
+std::string PlotModel::ComfortText() const
+{
+    if (!options_.comfort.show)
+        return std::string();
+    const std::string name = "Zona de conforto (PMV ±0,5)";
+    if (visible_.empty())
+        return name + ": nenhuma hora mostrada";
+    return name + ": " + PlotNumber(ComfortSharePercent(), 1) + " % das horas mostradas";
+}
+
+bool PlotModel::InComfortZone(int hourIndex) const
+{
+    if (hourIndex < 0 || static_cast<size_t>(hourIndex) >= data_.hours.size())
+        return false;
+    // The hours' answers hold for met, clo and air speed only.
+    PlotComfortZone key = options_.comfort;
+    key.show = true;
+    key.rhSteps = 0;
+    if (hoursKey_ != key) {
+        comfortInside_.assign(data_.hours.size(), -1);
+        hoursKey_ = key;
+    }
+    signed char& inside = comfortInside_[static_cast<size_t>(hourIndex)];
+    if (inside < 0) {
+        const PlotHour& h = data_.hours[static_cast<size_t>(hourIndex)];
+        const std::optional<double> pmv = PmvUnchecked(
+            {h.dryBulbC, h.dryBulbC, key.airSpeedMS, h.relativeHumidityPercent, key.met, key.clo});
+        inside = pmv && std::fabs(*pmv) <= 0.5 ? 1 : 0;
+    }
+    return inside == 1;
+}
+
+double PlotModel::ComfortSharePercent() const
+{
+    if (!options_.comfort.show || visible_.empty())
+        return std::numeric_limits<double>::quiet_NaN();
+    return 100.0 * comfortHours_ / static_cast<double>(visible_.size());
 }
 
 void PlotModel::Fit()
@@ -297,7 +374,7 @@ void PlotModel::BuildLines()
         std::vector<PlotValue> points;
         for (int i = 0; i <= LineSamples; ++i) {
             const double t = a.dryBulbMinC + i * step;
-            points.push_back({t, HumidityAtRh(t, rh, p)});
+            points.push_back({t, HumidityAtRhGPerKg(t, rh, p)});
         }
         AddClipped(a, PlotLine::RelativeHumidity, rh, points, lines_);
     }

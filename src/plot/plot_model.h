@@ -25,6 +25,22 @@ struct PlotDate {
     int month = 1;
     int day = 1;
     int hour = 0;
+
+    bool operator==(const PlotDate&) const = default;
+};
+
+// The PMV comfort zone (|PMV| <= 0.5, ISO 7730) over the chart, the mean
+// radiant temperature taken equal to the dry bulb.
+struct PlotComfortZone {
+    bool show = false;
+    double met = 1.1;         // metabolic rate, met
+    double clo = 0.5;         // clothing insulation, clo
+    double airSpeedMS = 0.1;  // relative air speed, m/s
+    // Relative humidities at which the outline is found (100 / rhSteps
+    // apart); fewer make a cheaper, coarser outline.
+    int rhSteps = 40;
+
+    bool operator==(const PlotComfortZone&) const = default;
 };
 
 // What the user chose: filters, colouring, lines and fixed axis limits.
@@ -44,6 +60,9 @@ struct PlotOptions {
     // Cell of the density view.
     double densityCellC = 1.0;
     double densityCellGPerKg = 1.0;
+    PlotComfortZone comfort;
+
+    bool operator==(const PlotOptions&) const = default;
 };
 
 // A point of the chart in values: dry bulb (degC), humidity ratio (g/kg).
@@ -112,7 +131,8 @@ public:
     PlotModel(PlotData data, PlotOptions options);
 
     // Replaces the options: filters, colouring, limits; refits and redoes
-    // the lines, the visible hours and the lookup.
+    // the lines, the visible hours and the lookup. When only the comfort
+    // zone's settings change, only the zone is redone.
     void SetOptions(const PlotOptions& options);
     // Size of the picture in pixels (any positive size); lays the chart out.
     void SetPictureSize(double width, double height);
@@ -150,6 +170,25 @@ public:
     // The same by looking at every visible hour; tests compare the two.
     int NearestHourByScan(PlotPoint p, double maxDistancePx) const;
 
+    // The comfort zone's outline at the chart's pressure (dry bulb, g/kg): the
+    // PMV = -0.5 edge going up in humidity, then the +0.5 edge coming down,
+    // not closed by a repeated first point. Empty when the zone is not shown
+    // or no edge lies between -10 and 50 degC.
+    const std::vector<PlotValue>& ComfortOutline() const { return comfortOutline_; }
+    // Visible hours whose PMV at their own dry bulb and relative humidity
+    // (mean radiant temperature equal to the dry bulb) lies within +-0.5;
+    // 0 when the zone is not shown.
+    int ComfortHours() const { return comfortHours_; }
+    // ComfortHours as a percentage of the visible hours; NaN when the zone is
+    // not shown or no hour is visible.
+    double ComfortSharePercent() const;
+    // "Zona de conforto (PMV ±0,5): 23,4 % das horas mostradas" ("...: nenhuma
+    // hora mostrada" with none); "" when the zone is not shown.
+    std::string ComfortText() const;
+    // Whether an hour (index into Data().hours) lies in the zone under the
+    // current settings; worked out and kept on first asking.
+    bool InComfortZone(int hourIndex) const;
+
     // The moist-air state of dry bulb t (degC) and humidity ratio w (g/kg) at
     // the chart's pressure.
     PlotState StateAt(PlotValue v) const;
@@ -164,6 +203,7 @@ private:
     void BuildVisible();
     void BuildDensity();
     void BuildIndex();
+    void BuildComfort();
 
     PlotData data_;
     PlotOptions options_;
@@ -182,14 +222,31 @@ private:
     std::vector<int> gridStart_;  // gridColumns_ * gridRows_ + 1 offsets
     std::vector<int> gridHours_;
     std::vector<PlotPoint> visibleAt_;  // picture position of each visible hour
+
+    // The comfort zone. Whether each hour lies in it is kept per hour (-1 not
+    // yet known) for the settings in comfortKey_, so that a filter change
+    // only works out the hours it newly shows.
+    std::vector<PlotValue> comfortOutline_;
+    int comfortHours_ = 0;
+    std::optional<PlotComfortZone> outlineKey_;  // settings of comfortOutline_
+    mutable std::optional<PlotComfortZone> hoursKey_;  // settings of comfortInside_
+    mutable std::vector<signed char> comfortInside_;
 };
 
 // Humidity ratio (g/kg) of saturated air at t (degC) under p (kPa): over ice
 // below 0 degC, over liquid water from 0 degC (MoistAir relations).
 double SaturationHumidityGPerKg(double dryBulbC, double pressureKPa);
 
+// Humidity ratio (g/kg) of air at t (degC) and relative humidity rh (%)
+// under p (kPa), saturation over ice below 0 degC: the relation of the
+// chart's relative-humidity lines (MoistAir relations).
+double HumidityAtRhGPerKg(double dryBulbC, double relativeHumidityPercent, double pressureKPa);
+
 // Portuguese number with a decimal comma and the given decimals.
 std::string PlotNumber(double value, int decimals);
+// The zone's settings as "1,1 met · 0,5 clo · 0,1 m/s", with a second
+// decimal only where one is not enough.
+std::string PlotComfortSettings(const PlotComfortZone& zone);
 // Portuguese short month name ("jan" ... "dez"); "" out of 1-12.
 const char* PlotMonthName(int month);
 // "d/m hh h" of an hour, e.g. "15/1 08 h".

@@ -97,6 +97,37 @@ TEST_F(PlotCliTest, WritesEachFormat)
     EXPECT_EQ(QImage(QString::fromStdString((dir / "carta.png").string())).size(), QSize(900, 600));
 }
 
+TEST_F(PlotCliTest, ComfortZoneShare)
+{
+    // The hours of two_days.TRY (relative humidity from dry and wet bulb,
+    // ASHRAE relations) through an independent transcription of the ISO 7730
+    // annex D program: at 1.1 met, 0.5 clo, 0.1 m/s 6 hours a day have
+    // |PMV| <= 0.5 (the nearest 0.07 from the edge), 4 of them between 8 and
+    // 18 h; at 1.0 clo 8 hours a day, 2 of them between 8 and 18 h.
+    struct Case {
+        std::string args;
+        std::string shown;
+        std::string zone;
+    };
+    const Case cases[] = {
+        {"--comfort-zone", "48 de 48", "25,0 % das horas mostradas (1,1 met · 0,5 clo · 0,1 m/s)"},
+        {"--comfort-zone --hours 8-18", "22 de 48", "36,4 % das horas mostradas (1,1 met · 0,5 clo · 0,1 m/s)"},
+        {"--comfort-zone --clo 1,0", "48 de 48", "33,3 % das horas mostradas (1,1 met · 1,0 clo · 0,1 m/s)"},
+        {"--hours 8-18 --clo 1 --met 1.1 --air-speed 0.1 --comfort-zone", "22 de 48",
+         "18,2 % das horas mostradas (1,1 met · 1,0 clo · 0,1 m/s)"},
+        {"--comfort-zone --months 3", "0 de 48", "nenhuma hora mostrada (1,1 met · 0,5 clo · 0,1 m/s)"},
+        {"--comfort-zone --met 0,8 --clo 0 --air-speed 0,05", "48 de 48",
+         "0,0 % das horas mostradas (0,8 met · 0,0 clo · 0,05 m/s)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliRun run = Cli("two_days.TRY z.png --size 800x500 " + c.args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "Carta psicrométrica gravada em z.png\n" + c.shown +
+                               " horas mostradas\nZona de conforto (PMV ±0,5): " + c.zone + "\n");
+    }
+}
+
 TEST_F(PlotCliTest, RefusesBadArguments)
 {
     struct Case {
@@ -119,6 +150,13 @@ TEST_F(PlotCliTest, RefusesBadArguments)
         {"two_days.TRY c.png --pressure abc", 1, "Valor inválido em dados de entrada"},
         {"two_days.TRY c.png --start 30/2/0", 2, "hygrovia-cli: data inválida em --start: 30/2/0 (use DIA/MES/HORA)"},
         {"two_days.TRY c.png --bogus", 2, "hygrovia-cli: opção desconhecida: --bogus"},
+        {"two_days.TRY c.png --comfort-zone --met 5", 2, "hygrovia-cli: valor inválido em --met: 5 (use de 0,8 a 4)"},
+        {"two_days.TRY c.png --comfort-zone --clo -0,1", 2,
+         "hygrovia-cli: valor inválido em --clo: -0,1 (use de 0 a 2)"},
+        {"two_days.TRY c.png --comfort-zone --air-speed 0.1m", 2,
+         "hygrovia-cli: valor inválido em --air-speed: 0.1m (use de 0 a 1)"},
+        {"two_days.TRY c.png --comfort-zone --met", 2, "hygrovia-cli: falta o valor de --met"},
+        {"two_days.TRY c.png --clo 1", 2, "hygrovia-cli: --met, --clo e --air-speed valem só com --comfort-zone"},
         {"nada.TRY c.png", 1, "Arquivo TRY de entrada não pode ser aberto"},
         {"two_days.TRY c.png --station-pressure", 1,
          "A pressão horária da estação só existe em arquivos EPW"},
@@ -139,6 +177,11 @@ TEST_F(PlotCliTest, HelpAndUsage)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(FirstLine(help.out), "Uso: hygrovia-cli plot ENTRADA SAIDA.png|SAIDA.svg|SAIDA.pdf [opções]");
     EXPECT_NE(help.out.find("--months LISTA"), std::string::npos);
+    for (const char* option : {"  --comfort-zone          zona de conforto (|PMV| ≤ 0,5, ISO 7730",
+                               "  --met M                 atividade metabólica em met, de 0,8 a 4 (padrão: 1,1)",
+                               "  --clo C                 isolamento da vestimenta em clo, de 0 a 2 (padrão: 0,5)",
+                               "  --air-speed V           velocidade do ar em m/s, de 0 a 1 (padrão: 0,1)"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_TRUE(help.err.empty());
 
     const std::string command = "'" HYGROVIA_CLI "' --help";

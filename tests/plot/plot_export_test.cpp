@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -33,16 +34,25 @@ public:
     std::vector<PlotPoint> textAt;
     int circles = 0;
     double largestPen = 0;
+    // Polygons and polylines in the order drawn; "circles" marks where the
+    // first hours were drawn.
+    std::vector<std::pair<std::string, std::vector<PlotPoint>>> shapes;
 
     void Line(PlotPoint, PlotPoint, const PlotPen& pen) override { largestPen = std::max(largestPen, pen.width); }
-    void Polyline(const std::vector<PlotPoint>&, const PlotPen& pen) override
+    void Polyline(const std::vector<PlotPoint>& points, const PlotPen& pen) override
     {
         largestPen = std::max(largestPen, pen.width);
+        shapes.emplace_back("polyline", points);
     }
-    void Polygon(const std::vector<PlotPoint>&, PlotColor, const std::optional<PlotPen>&) override {}
+    void Polygon(const std::vector<PlotPoint>& points, PlotColor, const std::optional<PlotPen>&) override
+    {
+        shapes.emplace_back("polygon", points);
+    }
     void Rectangle(const PlotRect&, PlotColor, const std::optional<PlotPen>&) override {}
     void Circles(const std::vector<PlotPoint>& centres, double, PlotColor, const std::optional<PlotPen>&) override
     {
+        if (circles == 0)
+            shapes.emplace_back("circles", centres);
         circles += static_cast<int>(centres.size());
     }
     void Text(const std::string& text, PlotPoint at, const PlotTextStyle& style) override
@@ -193,4 +203,62 @@ TEST(PlotDraw, LegendFollowsTheColouring)
         EXPECT_TRUE(found);
         EXPECT_EQ(painter.circles, c.circles);
     }
+}
+
+TEST(PlotDraw, ComfortZoneUnderTheHoursWithItsShareInTheLegend)
+{
+    // The zone's fill and outline are the model's outline in picture
+    // coordinates, drawn before the first hour; the legend gives the share
+    // and the settings. Without the zone, none of it.
+    const PlotData data = RandomYear(2000, 6);
+    PlotOptions o;
+    o.comfort = {true, 1.2, 0.7, 0.15, 40};
+    PlotModel model(data, o);
+    model.SetPictureSize(1600, 1000);
+    std::vector<PlotPoint> outline;
+    for (const PlotValue& v : model.ComfortOutline())
+        outline.push_back(model.ToPicture(v));
+    ASSERT_EQ(outline.size(), 82u);
+    const auto same = [](const std::vector<PlotPoint>& a, const std::vector<PlotPoint>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::fabs(a[i].x - b[i].x) > 1e-9 || std::fabs(a[i].y - b[i].y) > 1e-9)
+                return false;
+        return true;
+    };
+    std::vector<PlotPoint> closed = outline;
+    closed.push_back(outline.front());
+
+    RecordingPainter painter;
+    DrawPlot(model, painter);
+    int fill = -1, ring = -1, hours = -1;
+    for (size_t i = 0; i < painter.shapes.size(); ++i) {
+        const auto& [kind, points] = painter.shapes[i];
+        if (kind == "polygon" && same(points, outline))
+            fill = static_cast<int>(i);
+        if (kind == "polyline" && same(points, closed))
+            ring = static_cast<int>(i);
+        if (kind == "circles" && hours < 0)
+            hours = static_cast<int>(i);
+    }
+    ASSERT_GE(fill, 0);
+    ASSERT_GE(ring, 0);
+    EXPECT_LT(fill, ring);
+    EXPECT_LT(ring, hours);
+    std::set<std::string> texts;
+    for (const auto& [text, style] : painter.texts)
+        texts.insert(text);
+    const std::string share = PlotNumber(100.0 * model.ComfortHours() / 2000.0, 1);
+    EXPECT_TRUE(texts.count("Zona de conforto (PMV ±0,5): " + share + " % das horas mostradas")) << share;
+    EXPECT_TRUE(texts.count("1,2 met · 0,7 clo · 0,15 m/s"));
+
+    o.comfort.show = false;
+    model.SetOptions(o);
+    RecordingPainter without;
+    DrawPlot(model, without);
+    for (const auto& [kind, points] : without.shapes)
+        EXPECT_FALSE(same(points, outline) || same(points, closed));
+    for (const auto& [text, style] : without.texts)
+        EXPECT_EQ(text.find("Zona de conforto"), std::string::npos);
 }

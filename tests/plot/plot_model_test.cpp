@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 
+#include "comfort/pmv.h"
 #include "plot/draw_plot.h"
 #include "plot/plot_model.h"
 #include "plot_fixtures.h"
@@ -429,4 +430,203 @@ TEST(PlotModel, PortugueseNumbers)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(PlotNumber(c.value, c.decimals), c.text);
     }
+}
+
+TEST(PlotModel, ComfortZoneLiesOnThePmvEdgesAtTheChartsPressure)
+{
+    // Each corner of the outline, read back from the chart as a dry bulb and
+    // a relative humidity (the state under the point), has PMV -0.5 on the
+    // first half and +0.5 on the second (ISO 7730, mean radiant temperature
+    // equal to the dry bulb). At 80 kPa the same relative humidity holds more
+    // water, so the chart's pressure must be the one used.
+    struct Case {
+        double pressureKPa;
+        double met, clo, airSpeedMS;
+    };
+    const Case cases[] = {
+        {101.325, 1.1, 0.5, 0.1},
+        {101.325, 1.0, 1.0, 0.1},
+        {80.0, 1.2, 0.5, 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pressureKPa << " kPa, " << c.met << " met, " << c.clo << " clo, "
+                                        << c.airSpeedMS << " m/s");
+        PlotData data;
+        data.pressureKPa = c.pressureKPa;
+        data.chartPressureKPa = c.pressureKPa;
+        PlotOptions o = FixedAxes(0, 40, 30);
+        o.comfort = {true, c.met, c.clo, c.airSpeedMS, 40};
+        const PlotModel model(data, o);
+        const std::vector<PlotValue>& outline = model.ComfortOutline();
+        // Every humidity from 0 to 100 % in steps of 2.5 % has both edges
+        // between -10 and 50 degC.
+        ASSERT_EQ(outline.size(), 82u);
+        for (size_t i = 0; i < outline.size(); ++i) {
+            SCOPED_TRACE(i);
+            const PlotState state = model.StateAt(outline[i]);
+            const double rh = 2.5 * static_cast<double>(i < 41 ? i : 81 - i);
+            EXPECT_NEAR(state.relativeHumidityPercent, rh, 1e-6);
+            const PmvInput in{outline[i].dryBulbC, outline[i].dryBulbC, c.airSpeedMS, rh, c.met, c.clo};
+            // ComputePmv refuses vapour pressures above 2700 Pa (humid
+            // corners over about 22 degC); there the same balance unchecked.
+            const PmvResult checked = ComputePmv(in);
+            ASSERT_TRUE(checked.ok() || checked.range == PmvRange::VapourPressure);
+            const double pmv = checked.ok() ? checked.pmv : PmvUnchecked(in).value_or(99);
+            // The bisection stops within 1e-4 degC; the PMV rises by about
+            // 0.3 per degC.
+            EXPECT_NEAR(pmv, i < 41 ? -0.5 : 0.5, 1e-3);
+        }
+        // The corners at 20 %, 50 % and 80 % lie on the chart's own lines of
+        // those humidities (sampled every 0.1 degC, so to 1e-3 g/kg).
+        for (const size_t i : {size_t{8}, size_t{20}, size_t{32}, size_t{49}, size_t{61}, size_t{73}}) {
+            const double rh = 2.5 * static_cast<double>(i < 41 ? i : 81 - i);
+            SCOPED_TRACE(testing::Message() << rh << " %");
+            const PlotLine* line = FindLine(model, PlotLine::RelativeHumidity, rh);
+            ASSERT_NE(line, nullptr);
+            EXPECT_NEAR(LineAt(*line, outline[i].dryBulbC), outline[i].humidityGPerKg, 1e-3);
+        }
+        // Dry air: the edge lies on w = 0.
+        EXPECT_EQ(outline.front().humidityGPerKg, 0.0);
+        EXPECT_EQ(outline.back().humidityGPerKg, 0.0);
+    }
+}
+
+TEST(PlotModel, ComfortZoneMovesWithItsSettings)
+{
+    // The edges at 50 % (degC), worked out by bisection on an independent
+    // transcription of the ISO 7730 annex D program (checked against its
+    // table D.1: -0.75 at 22 degC, +0.77 at 27 degC). Warmer clothing and
+    // more activity move the zone to cooler air, more air speed to warmer.
+    struct Case {
+        double met, clo, airSpeedMS;
+        double coolC, warmC;  // PMV -0.5 and +0.5
+    };
+    const Case cases[] = {
+        {1.1, 0.5, 0.1, 23.88, 26.91},
+        {1.1, 1.0, 0.1, 20.34, 24.47},
+        {1.6, 0.5, 0.1, 19.82, 24.29},
+        {1.1, 0.5, 0.5, 25.94, 28.31},
+    };
+    PlotOptions o = FixedAxes(0, 40, 30);
+    o.comfort.show = true;
+    PlotModel model(RandomYear(200, 3), o);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.met << " met, " << c.clo << " clo, " << c.airSpeedMS << " m/s");
+        o.comfort.met = c.met;
+        o.comfort.clo = c.clo;
+        o.comfort.airSpeedMS = c.airSpeedMS;
+        model.SetOptions(o);
+        ASSERT_EQ(model.ComfortOutline().size(), 82u);
+        EXPECT_NEAR(model.ComfortOutline()[20].dryBulbC, c.coolC, 0.01);
+        EXPECT_NEAR(model.ComfortOutline()[61].dryBulbC, c.warmC, 0.01);
+    }
+    const double cool = cases[0].coolC;
+    o.comfort = PlotComfortZone{};
+    o.comfort.show = true;
+    // Fewer humidities: the same edges at 50 %, fewer corners.
+    o.comfort.airSpeedMS = 0.1;
+    o.comfort.rhSteps = 10;
+    model.SetOptions(o);
+    ASSERT_EQ(model.ComfortOutline().size(), 22u);
+    EXPECT_NEAR(model.ComfortOutline()[5].dryBulbC, cool, 0.01);
+    // Hidden: no outline, no count.
+    o.comfort.show = false;
+    model.SetOptions(o);
+    EXPECT_TRUE(model.ComfortOutline().empty());
+    EXPECT_EQ(model.ComfortHours(), 0);
+    EXPECT_TRUE(std::isnan(model.ComfortSharePercent()));
+    EXPECT_EQ(model.ComfortText(), "");
+}
+
+TEST(PlotModel, ComfortShareCountsHoursByTheirOwnPmv)
+{
+    // Hours at their own dry bulb and relative humidity, PMV worked out with
+    // the ISO 7730 annex D program (1.1 met, 0.5 clo, 0.1 m/s; at 1.0 clo in
+    // brackets), chosen well inside or outside +-0.5. The humidity ratios are
+    // of no account: the zone reads the hour's relative humidity.
+    struct Hour {
+        int month;
+        double dryBulbC, rh;
+        bool inside;  // PMV
+    };
+    const Hour hours[] = {
+        {1, 25.5, 50, true},    // +0.03  (+0.75)
+        {1, 26.0, 60, true},    // +0.28  (+0.96)
+        {1, 18.0, 50, false},   // -2.50  (-1.05)
+        {1, 33.0, 60, false},   // +2.71  (+2.79)
+        {7, 25.0, 50, true},    // -0.13  (+0.63)
+        {7, 10.0, 80, false},   // -5.15  (-2.90)
+        {7, 30.0, 40, false},   // +1.45  (+1.79)
+        {7, 24.0, 50, true},    // -0.46  (+0.39)
+    };
+    PlotData data;
+    data.pressureKPa = 101.325;
+    for (int i = 0; i < 8; ++i) {
+        PlotHour h = TestHour(hours[i].month, 10, i, hours[i].dryBulbC, 8.0);
+        h.relativeHumidityPercent = hours[i].rh;
+        data.hours.push_back(h);
+    }
+    PlotOptions o;
+    o.comfort.show = true;
+    PlotModel model(data, o);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(model.InComfortZone(i), hours[i].inside);
+    }
+    EXPECT_EQ(model.ComfortHours(), 4);
+    EXPECT_NEAR(model.ComfortSharePercent(), 50.0, 1e-12);
+    EXPECT_EQ(model.ComfortText(), "Zona de conforto (PMV ±0,5): 50,0 % das horas mostradas");
+
+    struct Case {
+        std::bitset<12> months;
+        double clo;
+        int inside;
+        const char* text;
+    };
+    const Case cases[] = {
+        {std::bitset<12>().set(0), 0.5, 2, "Zona de conforto (PMV ±0,5): 50,0 % das horas mostradas"},
+        {std::bitset<12>().set(6), 0.5, 2, "Zona de conforto (PMV ±0,5): 50,0 % das horas mostradas"},
+        {std::bitset<12>().set(6), 1.0, 1, "Zona de conforto (PMV ±0,5): 25,0 % das horas mostradas"},
+        {std::bitset<12>().set(0), 1.0, 0, "Zona de conforto (PMV ±0,5): 0,0 % das horas mostradas"},
+        {std::bitset<12>().set(), 1.0, 1, "Zona de conforto (PMV ±0,5): 12,5 % das horas mostradas"},
+        {std::bitset<12>().set(1), 1.0, 0, "Zona de conforto (PMV ±0,5): nenhuma hora mostrada"},
+        {std::bitset<12>().set(), 0.5, 4, "Zona de conforto (PMV ±0,5): 50,0 % das horas mostradas"},
+    };
+    // In turn, so that answers kept from the previous settings are put to
+    // the test.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        o.months = c.months;
+        o.comfort.clo = c.clo;
+        model.SetOptions(o);
+        EXPECT_EQ(model.ComfortHours(), c.inside);
+        EXPECT_EQ(model.ComfortText(), c.text);
+    }
+    EXPECT_EQ(PlotComfortSettings(o.comfort), "1,1 met · 0,5 clo · 0,1 m/s");
+    EXPECT_EQ(PlotComfortSettings({true, 2.0, 0.0, 0.25, 40}), "2,0 met · 0,0 clo · 0,25 m/s");
+}
+
+TEST(PlotModel, ComfortChangeLeavesTheRestOfTheChart)
+{
+    // A change of the zone's settings alone keeps the lines and hours; a
+    // filter change with the zone on redoes both.
+    PlotOptions o;
+    PlotModel model(RandomYear(8760, 9), o);
+    const size_t lines = model.Lines().size();
+    o.comfort.show = true;
+    model.SetOptions(o);
+    EXPECT_EQ(model.Lines().size(), lines);
+    EXPECT_EQ(model.Visible().size(), 8760u);
+    int inside = 0;
+    for (int i : model.Visible())
+        inside += model.InComfortZone(i) ? 1 : 0;
+    EXPECT_EQ(model.ComfortHours(), inside);
+    EXPECT_GT(inside, 0);
+    o.months.reset(6);  // July, the warmest
+    model.SetOptions(o);
+    inside = 0;
+    for (int i : model.Visible())
+        inside += model.InComfortZone(i) ? 1 : 0;
+    EXPECT_LT(model.Visible().size(), 8760u);
+    EXPECT_EQ(model.ComfortHours(), inside);
 }

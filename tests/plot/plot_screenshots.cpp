@@ -1,10 +1,14 @@
 // Pictures of the window "Carta interativa" for the README:
-//   QT_QPA_PLATFORM=offscreen ./plot_screenshots FILE.TRY OUTDIR
-// The window is grabbed by itself (QWidget::grab) with the pointer on an
-// hour of July afternoon, so that the readout shows.
+//   QT_QPA_PLATFORM=offscreen ./plot_screenshots FILE.TRY|FILE.epw OUTDIR
+// The window is grabbed by itself (QWidget::grab): plot-window.png with the
+// pointer on the point of 20 July 15 h, so that the readout shows (the first
+// hour at that point), and plot-comfort.png with the PMV comfort zone at its
+// default settings.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 
 #include <cstdio>
@@ -16,7 +20,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "uso: plot_screenshots ARQUIVO.TRY PASTA\n");
+        std::fprintf(stderr, "uso: plot_screenshots ARQUIVO.TRY|ARQUIVO.epw PASTA\n");
         return 2;
     }
     PlotWindow window;
@@ -38,10 +42,24 @@ int main(int argc, char** argv)
     window.View->PointAt(QPointF(at.x, at.y));
     QApplication::processEvents();
     QTest::qWait(100);
-    const QString path = QDir(QString::fromLocal8Bit(argv[2])).filePath("plot-window.png");
-    if (!window.grab().save(path)) {
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    const auto save = [&](const char* name) {
+        const QString path = out.filePath(QString::fromLatin1(name));
+        if (window.grab().save(path))
+            return true;
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return false;
+    };
+    if (!save("plot-window.png"))
         return 1;
-    }
-    return 0;
+
+    window.ComfortBox->setChecked(true);
+    // The pointer off the chart: the readout gives way to the zone.
+    QTest::mouseMove(window.View, QPoint(-10, -10));
+    window.View->PointAt(QPointF(-10, -10));
+    window.HourReadout->clear();
+    window.PointReadout->clear();
+    QApplication::processEvents();
+    QTest::qWait(100);
+    return save("plot-comfort.png") ? 0 : 1;
 }

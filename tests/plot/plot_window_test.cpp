@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -67,6 +68,81 @@ TEST(PlotWindow, FiltersChangeTheHoursShown)
     EXPECT_EQ(window.Model().Options().colouring, PlotColouring::Density);
     window.SlantedBox->setCurrentIndex(1);
     EXPECT_EQ(window.Model().Options().slanted, PlotSlantedLines::Enthalpy);
+}
+
+TEST(PlotWindow, ComfortControlsChangeTheZone)
+{
+    PlotWindow window;
+    window.SetData(RandomYear(8760, 1));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Off at first, the settings waiting at their defaults.
+    EXPECT_FALSE(window.ComfortBox->isChecked());
+    EXPECT_EQ(window.ComfortBox->text(), "Zona de conforto (PMV)");
+    struct Spin {
+        QDoubleSpinBox* box;
+        double low, high, step, value;
+        const char* shown;
+    };
+    const Spin spins[] = {
+        {window.MetSpin, 0.8, 4.0, 0.1, 1.1, "1,1"},
+        {window.CloSpin, 0.0, 2.0, 0.1, 0.5, "0,5"},
+        {window.AirSpeedSpin, 0.0, 1.0, 0.05, 0.1, "0,10"},
+    };
+    for (const Spin& s : spins) {
+        SCOPED_TRACE(s.shown);
+        EXPECT_FALSE(s.box->isEnabled());
+        EXPECT_DOUBLE_EQ(s.box->minimum(), s.low);
+        EXPECT_DOUBLE_EQ(s.box->maximum(), s.high);
+        EXPECT_DOUBLE_EQ(s.box->singleStep(), s.step);
+        EXPECT_DOUBLE_EQ(s.box->value(), s.value);
+        EXPECT_EQ(s.box->text(), s.shown);
+    }
+    EXPECT_TRUE(window.Model().ComfortOutline().empty());
+    EXPECT_TRUE(window.ComfortLabel->text().isEmpty());
+
+    window.ComfortBox->setChecked(true);
+    for (const Spin& s : spins)
+        EXPECT_TRUE(s.box->isEnabled());
+    ASSERT_EQ(window.Model().ComfortOutline().size(), 82u);
+    const double cool = window.Model().ComfortOutline()[20].dryBulbC;  // -0.5 at 50 %
+    EXPECT_NEAR(cool, 23.88, 0.01);  // as in the model's test
+    const int inside = window.Model().ComfortHours();
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(window.ComfortLabel->text(),
+              QStringLiteral("%1 horas na zona: %2 %")
+                  .arg(inside)
+                  .arg(QString::fromStdString(PlotNumber(100.0 * inside / 8760, 1))));
+
+    // Each step of a setting moves the zone at once.
+    window.CloSpin->stepBy(5);  // 1.0 clo
+    EXPECT_DOUBLE_EQ(window.Model().Options().comfort.clo, 1.0);
+    EXPECT_NEAR(window.Model().ComfortOutline()[20].dryBulbC, 20.34, 0.01);
+    window.CloSpin->stepBy(-5);
+    window.MetSpin->stepBy(5);  // 1.6 met
+    EXPECT_NEAR(window.Model().Options().comfort.met, 1.6, 1e-9);
+    EXPECT_NEAR(window.Model().ComfortOutline()[61].dryBulbC, 24.29, 0.01);
+    window.MetSpin->stepBy(-5);
+    window.AirSpeedSpin->stepBy(8);  // 0.5 m/s
+    EXPECT_NEAR(window.Model().Options().comfort.airSpeedMS, 0.5, 1e-9);
+    EXPECT_NEAR(window.Model().ComfortOutline()[61].dryBulbC, 28.31, 0.01);
+    window.AirSpeedSpin->stepBy(-8);
+    EXPECT_EQ(window.Model().ComfortHours(), inside);
+
+    // Filters change the share, not the zone.
+    for (int m = 0; m < 12; ++m)
+        window.MonthBoxes[static_cast<size_t>(m)]->setChecked(m == 6);
+    int july = 0;
+    for (int i : window.Model().Visible())
+        july += window.Model().InComfortZone(i) ? 1 : 0;
+    EXPECT_EQ(window.Model().ComfortHours(), july);
+    EXPECT_TRUE(window.ComfortLabel->text().startsWith(QStringLiteral("%1 horas na zona: ").arg(july)));
+    EXPECT_NEAR(window.Model().ComfortOutline()[20].dryBulbC, cool, 1e-12);
+
+    window.ComfortBox->setChecked(false);
+    EXPECT_TRUE(window.Model().ComfortOutline().empty());
+    EXPECT_TRUE(window.ComfortLabel->text().isEmpty());
+    EXPECT_FALSE(window.MetSpin->isEnabled());
 }
 
 TEST(PlotWindow, PointerShowsNearestHourAndState)

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -128,6 +130,33 @@ PlotWindow::PlotWindow(QWidget* parent)
     hourLayout->addWidget(HourTo);
     sideLayout->addWidget(hours);
 
+    auto* comfort = new QGroupBox(QStringLiteral("Conforto térmico"), side);
+    auto* comfortLayout = new QFormLayout(comfort);
+    comfortLayout->setVerticalSpacing(3);
+    ComfortBox = new QCheckBox(QStringLiteral("Zona de conforto (PMV)"), comfort);
+    comfortLayout->addRow(ComfortBox);
+    const PlotComfortZone defaults;
+    const auto spin = [comfort](double low, double high, double step, int decimals, double value) {
+        auto* box = new QDoubleSpinBox(comfort);
+        box->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        box->setRange(low, high);
+        box->setSingleStep(step);
+        box->setDecimals(decimals);
+        box->setValue(value);
+        box->setEnabled(false);
+        return box;
+    };
+    MetSpin = spin(0.8, 4.0, 0.1, 1, defaults.met);
+    CloSpin = spin(0.0, 2.0, 0.1, 1, defaults.clo);
+    AirSpeedSpin = spin(0.0, 1.0, 0.05, 2, defaults.airSpeedMS);
+    comfortLayout->addRow(QStringLiteral("Atividade (met):"), MetSpin);
+    comfortLayout->addRow(QStringLiteral("Vestimenta (clo):"), CloSpin);
+    comfortLayout->addRow(QStringLiteral("Velocidade do ar (m/s):"), AirSpeedSpin);
+    ComfortLabel = new QLabel(comfort);
+    ComfortLabel->setWordWrap(true);
+    comfortLayout->addRow(ComfortLabel);
+    sideLayout->addWidget(comfort);
+
     CountLabel = new QLabel(side);
     sideLayout->addWidget(CountLabel);
     HourReadout = new QLabel(side);
@@ -174,6 +203,13 @@ PlotWindow::PlotWindow(QWidget* parent)
     });
     connect(HourFrom, &QSpinBox::valueChanged, this, &PlotWindow::ApplyControls);
     connect(HourTo, &QSpinBox::valueChanged, this, &PlotWindow::ApplyControls);
+    connect(ComfortBox, &QCheckBox::toggled, this, [this](bool on) {
+        for (QDoubleSpinBox* box : {MetSpin, CloSpin, AirSpeedSpin})
+            box->setEnabled(on);
+        ApplyControls();
+    });
+    for (QDoubleSpinBox* box : {MetSpin, CloSpin, AirSpeedSpin})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &PlotWindow::ApplyControls);
     connect(View, &PlotView::Hovered, this, &PlotWindow::ShowReadout);
     connect(View, &PlotView::Left, this, [this] {
         HourReadout->clear();
@@ -233,11 +269,23 @@ void PlotWindow::ApplyControls()
         if (h == HourTo->value())
             break;
     }
+    o.comfort.show = ComfortBox->isChecked();
+    o.comfort.met = MetSpin->value();
+    o.comfort.clo = CloSpin->value();
+    o.comfort.airSpeedMS = AirSpeedSpin->value();
     model_->SetOptions(o);
     View->ModelChanged();
     CountLabel->setText(QStringLiteral("%1 de %2 horas mostradas")
                             .arg(model_->Visible().size())
                             .arg(model_->Data().hours.size()));
+    if (!o.comfort.show)
+        ComfortLabel->clear();
+    else if (model_->Visible().empty())
+        ComfortLabel->setText(QStringLiteral("Nenhuma hora mostrada"));
+    else
+        ComfortLabel->setText(QStringLiteral("%1 horas na zona: %2 %")
+                                  .arg(model_->ComfortHours())
+                                  .arg(Number(model_->ComfortSharePercent(), 1)));
 }
 
 void PlotWindow::ShowReadout(int hourIndex, PlotValue value, bool inside)

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QFileDialog;
 class QLabel;
 class QPushButton;
@@ -18,8 +19,9 @@ class QSpinBox;
 class PlotView;
 
 // The window "Carta interativa": the chart fills it; beside it the colouring,
-// the slanted lines, the month and hour filters, the readout of the hour
-// nearest to the pointer and of the state under it, and "Exportar...".
+// the slanted lines, the month and hour filters, the PMV comfort zone and its
+// settings, the readout of the hour nearest to the pointer and of the state
+// under it, and "Exportar...".
 class PlotWindow : public QWidget {
     Q_OBJECT
 public:
@@ -50,6 +52,11 @@ public:
     QPushButton* AllMonthsButton = nullptr;
     QSpinBox* HourFrom = nullptr;
     QSpinBox* HourTo = nullptr;
+    QCheckBox* ComfortBox = nullptr;          // Zona de conforto (PMV)
+    QDoubleSpinBox* MetSpin = nullptr;        // Atividade (met), 0.8-4.0
+    QDoubleSpinBox* CloSpin = nullptr;        // Vestimenta (clo), 0-2
+    QDoubleSpinBox* AirSpeedSpin = nullptr;   // Velocidade do ar (m/s), 0-1
+    QLabel* ComfortLabel = nullptr;           // the share of the shown hours in the zone
     QLabel* CountLabel = nullptr;
     QLabel* HourReadout = nullptr;
     QLabel* PointReadout = nullptr;
