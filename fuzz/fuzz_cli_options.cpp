@@ -1,11 +1,13 @@
-// Arbitrary bytes as the arguments of the conversion commands (split at NUL
-// bytes): the option parser, the date and number readers and the checks of
-// the conversion job must refuse or accept without failing. No file is
-// opened: the inputs never name one that exists.
+// Arbitrary bytes as the arguments of the conversion commands and of the
+// comfort command (split at NUL bytes): the option parsers, the date and
+// number readers, the checks of the conversion job and the comfort models
+// must refuse or answer without failing. No file is opened.
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "cli/cli_common.h"
 #include "cli/conversion_options.h"
 #include "convert/conversion_job.h"
 
@@ -13,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
+    // What the comfort command prints goes nowhere.
+    static std::FILE* const quiet = std::freopen("/dev/null", "w", stdout);
+    (void)quiet;
     const ConversionKind kind = (data[0] & 1) ? ConversionKind::Try : ConversionKind::Properties;
     std::vector<std::string> args(1);
     for (size_t i = 1; i < size; ++i) {
@@ -20,6 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             args.emplace_back();
         else
             args.back() += static_cast<char>(data[i]);
+    }
+    if (data[0] % 4 >= 2) {
+        const int code = RunComfort(args);
+        if (code != ExitOk && code != ExitRefused && code != ExitUsage)
+            __builtin_trap();
+        return 0;
     }
     ConversionOptions options;
     std::string error;

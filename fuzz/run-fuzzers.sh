@@ -40,7 +40,11 @@ for t in "${targets[@]}"; do
     cp "$root/fuzz/regressions/$t"/* "$corpus"/
   fi
   echo "== $t: ${seconds}s"
-  if ! "$build/fuzz/$t" "$corpus" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+  # The command-line fuzzer drives commands that print usage texts: their
+  # output is closed (libFuzzer keeps its own reports).
+  quiet=()
+  [ "$t" = fuzz_cli_options ] && quiet=(-close_fd_mask=3)
+  if ! "$build/fuzz/$t" "$corpus" "${quiet[@]}" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$artifacts/" 2>"$build/$t.log"; then
     status=1
   fi
