@@ -232,20 +232,29 @@ WetBulbPath::WetBulbPath(float tStart, double tLimit)
 
 float WetBulbPath::At(long k) const
 {
-    // The run holding k: the last one starting at or before it.
-    int lo = 0;
-    int hi = count_ - 1;
-    while (lo < hi) {
-        const int mid = (lo + hi + 1) / 2;
-        if (runs_[mid].k0 <= k)
-            lo = mid;
-        else
-            hi = mid - 1;
+    // The run holding k: the last one starting at or before it. Probes come
+    // close together, so the run of the last call is tried first.
+    int lo = last_;
+    if (!(runs_[lo].k0 <= k && (lo + 1 == count_ || runs_[lo + 1].k0 > k))) {
+        lo = 0;
+        int hi = count_ - 1;
+        while (lo < hi) {
+            const int mid = (lo + hi + 1) / 2;
+            if (runs_[mid].k0 <= k)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        last_ = lo;
     }
-    const Run& r = runs_[lo];
-    if (k == r.k0)
+    return RunAt(runs_[lo], k - runs_[lo].k0);
+}
+
+float WetBulbPath::RunAt(const Run& r, long j)
+{
+    if (j == 0)
         return static_cast<float>(r.t0);  // keeps the sign of a start at -0
-    return static_cast<float>(r.t0 + static_cast<double>(k - r.k0) * r.step);
+    return static_cast<float>(r.t0 + static_cast<double>(j) * r.step);
 }
 
 long WetBulbPath::LastAtOrBelow(double x) const
@@ -259,9 +268,9 @@ long WetBulbPath::LastAtOrBelow(double x) const
         // t(r.k0) <= x < t(r.k0 + length): the answer lies in this run.
         long j = static_cast<long>((x - r.t0) / r.step);
         j = std::clamp(j, 0L, r.length - 1);
-        while (j > 0 && At(r.k0 + j) > x)
+        while (j > 0 && RunAt(r, j) > x)
             --j;
-        while (j + 1 < r.length && At(r.k0 + j + 1) <= x)
+        while (j + 1 < r.length && RunAt(r, j + 1) <= x)
             ++j;
         return r.k0 + j;
     }

@@ -60,7 +60,11 @@ private:
     };
     static constexpr int MaxRuns = 256;
 
+    // t(r.k0 + j) for 0 <= j <= r.length.
+    static float RunAt(const Run& r, long j);
+
     Run runs_[MaxRuns];
     int count_ = 0;
+    mutable int last_ = 0;  // the run of the last At, tried first
     long known_ = 0;
 };
