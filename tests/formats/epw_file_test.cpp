@@ -220,6 +220,7 @@ TEST(EpwFile, PlainDecimalNumbersOnly)
         bool ok;
         double value;
     };
+    const std::string nines(400, '9');  // too large for a double
     const Case cases[] = {
         {"15", true, 15},        {"-3", true, -3},       {"+2.5", true, 2.5},     {" 7.25\t", true, 7.25},
         {"-0.0", true, 0},       {"0099.90", true, 99.9}, {"101325", true, 101325}, {"-17.4", true, -17.4},
@@ -227,7 +228,7 @@ TEST(EpwFile, PlainDecimalNumbersOnly)
         {"1e3", false, 0},       {"nan", false, 0},      {"inf", false, 0},       {"-inf", false, 0},
         {"0x10", false, 0},      {".5", false, 0},       {"5.", false, 0},        {"-", false, 0},
         {"+-1", false, 0},       {"1 2", false, 0},      {"1,5", false, 0},       {"1.2.3", false, 0},
-        {"\r5", false, 0},       {std::string(400, '9').c_str(), false, 0},
+        {"\r5", false, 0},       {nines.c_str(), false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
