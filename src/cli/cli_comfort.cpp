@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_common.h"
+#include "convert/conversion_messages.h"
 #include "comfort/adaptive_comfort.h"
 #include "comfort/pmv.h"
 #include "convert/conversion_job.h"
@@ -55,17 +56,6 @@ const char* PmvRangeText(PmvRange range)
         return "temperatura da superfície da vestimenta não encontrada";
     }
     return "";
-}
-
-std::string Decimal(double value, const char* format)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    std::string s = buffer;
-    for (char& c : s)
-        if (c == '.')
-            c = ',';
-    return s;
 }
 
 }  // namespace
@@ -143,7 +133,7 @@ int RunComfort(const std::vector<std::string>& args)
         std::printf("%s\n", j.dump(2).c_str());
     } else {
         if (pmv.ok()) {
-            std::printf("PMV: %s\nPPD: %s %%\n", Decimal(pmv.pmv, "%.2f").c_str(), Decimal(pmv.ppd, "%.1f").c_str());
+            std::printf("PMV: %s\nPPD: %s %%\n", DecimalComma(pmv.pmv, "%.2f").c_str(), DecimalComma(pmv.ppd, "%.1f").c_str());
             if (!pmv.pmvInRecommendedRange)
                 std::printf("(a ISO 7730 recomenda o PMV só entre -2 e +2)\n");
         } else {
@@ -151,11 +141,11 @@ int RunComfort(const std::vector<std::string>& args)
         }
         if (tpma && adaptive) {
             const AdaptiveComfort& c = *adaptive;
-            std::printf("Temperatura operativa de conforto: %s °C\n", Decimal(c.comfortTempC, "%.2f").c_str());
-            std::printf("Aceitável 80 %%: %s a %s °C (%s)\n", Decimal(c.limits80.lowC, "%.2f").c_str(),
-                        Decimal(c.limits80.highC, "%.2f").c_str(), c.acceptable80 ? "sim" : "não");
-            std::printf("Aceitável 90 %%: %s a %s °C (%s)\n", Decimal(c.limits90.lowC, "%.2f").c_str(),
-                        Decimal(c.limits90.highC, "%.2f").c_str(), c.acceptable90 ? "sim" : "não");
+            std::printf("Temperatura operativa de conforto: %s °C\n", DecimalComma(c.comfortTempC, "%.2f").c_str());
+            std::printf("Aceitável 80 %%: %s a %s °C (%s)\n", DecimalComma(c.limits80.lowC, "%.2f").c_str(),
+                        DecimalComma(c.limits80.highC, "%.2f").c_str(), c.acceptable80 ? "sim" : "não");
+            std::printf("Aceitável 90 %%: %s a %s °C (%s)\n", DecimalComma(c.limits90.lowC, "%.2f").c_str(),
+                        DecimalComma(c.limits90.highC, "%.2f").c_str(), c.acceptable90 ? "sim" : "não");
         } else if (tpma) {
             std::printf("Modelo adaptativo: fora do domínio (t_pma de 10 a 33,5 °C)\n");
         }

@@ -4,9 +4,7 @@
 
 #include "formats/epw_file.h"
 
-namespace {
-
-std::string Number(double value, const char* format)
+std::string DecimalComma(double value, const char* format)
 {
     char text[64];
     std::snprintf(text, sizeof text, format, value);
@@ -17,6 +15,10 @@ std::string Number(double value, const char* format)
     }
     return s;
 }
+
+namespace {
+
+std::string Number(double value, const char* format) { return DecimalComma(value, format); }
 
 // " (temperatura de bulbo seco)": the name of a weather-file field.
 std::string FieldName(int field)

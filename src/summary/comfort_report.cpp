@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "convert/conversion_messages.h"
 #include "summary_report.h"
 
 namespace {
@@ -22,17 +23,6 @@ constexpr const char* kYear = "Ano";
 constexpr const char* kMonthNames[12] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
                                          "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
 }  // namespace text
-
-std::string Decimal(double value, const char* format)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    std::string s = buffer;
-    for (char& c : s)
-        if (c == '.')
-            c = ',';
-    return s;
-}
 
 nlohmann::json PmvCounts(const PmvHourCounts& c)
 {
@@ -64,8 +54,8 @@ std::vector<SummaryTable> ComfortTables(const ComfortSummary& comfort)
     const ComfortHourClasses& k = comfort.classes;
     const ComfortSettings& s = comfort.settings;
     SummaryTable pmv{text::kPmvTitle, {text::kMonth, text::kComfortable, text::kCold, text::kWarm}, {}, {}};
-    pmv.note = Decimal(s.met, "%.1f") + " met, " + Decimal(s.clo, "%.2f") + " clo, velocidade do ar " +
-               Decimal(s.airSpeedMS, "%.2f") + " m/s.";
+    pmv.note = DecimalComma(s.met, "%.1f") + " met, " + DecimalComma(s.clo, "%.2f") + " clo, velocidade do ar " +
+               DecimalComma(s.airSpeedMS, "%.2f") + " m/s.";
     const auto pmvRow = [](const char* name, const PmvHourCounts& c) {
         return std::vector<std::string>{name, std::to_string(c.comfortable), std::to_string(c.cold),
                                         std::to_string(c.warm)};
