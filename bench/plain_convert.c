@@ -1,5 +1,5 @@
 /* The two conversions as a plain C program would do them, for whole-process
- * timings beside hygrovia-cli (bench/README): the same arithmetic, the
+ * timings beside hygrovia-cli (see the README, "Speed"): the same arithmetic, the
  * numbers written with printf, the wet bulb by the plain march in steps of
  * 0.001 degC.
  *   plain_convert props FILE.TRY   properties of every record at 101.864 kPa
