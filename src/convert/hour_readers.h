@@ -7,6 +7,7 @@
 #include "engine/funcoes.h"
 #include "engine/moist_air_relations.h"
 #include "engine/progress.h"
+#include "engine/wet_bulb_cache.h"
 #include "formats/epw_file.h"
 
 // One hour of a weather file with its moist-air state, as the properties
@@ -85,6 +86,7 @@ private:
     PressureSource pressure_;
     EpwHeader header_;
     float pressureKPa_ = 0;
+    WetBulbCache wetBulbs_;
     bool ended_ = false;
 };
 
