@@ -17,9 +17,10 @@
 //     (WetBulbRoundingBound). So when the rounded Wc at step j is below
 //     W - 2B, no earlier step can have its rounded Wc above W, and the march
 //     cannot stop before j + 1.
-// The search brackets the first step whose excess is above zero by secant
-// steps on the step index, finds such a certified step j just below it and
-// marches from j + 1 exactly as the plain march does. Outside the range where
+// The search brackets the first step whose excess is above zero by Newton's
+// method from the dry bulb (secant steps on the step index where that does
+// not converge), finds such a certified step j just below it and marches
+// from j + 1 exactly as the plain march does. Outside the range where
 // the bound is established (trial temperatures -100 to 150 degC, dry bulb
 // -100 to 200 degC, saturation pressure at most 0.39 P) it simply marches.
 
@@ -308,15 +309,20 @@ struct Bracketing {
     Probe hi{0, 0, {}};
     Probe older;
     Probe newer;
+    // A step below lo from which every step up to lo has been evaluated
+    // without an answer (k -1 for none).
+    Probe lowest{-1, 0, {}};
 
     explicit Bracketing(const Probe& start) : lo(start), older(start), newer(start) {}
 
     void Take(const Probe& p)
     {
-        if (p.terms.excess > 0)
+        if (p.terms.excess > 0) {
             hi = p;
-        else
+        } else {
             lo = p;
+            lowest.k = -1;
+        }
         older = newer;
         newer = p;
     }
@@ -335,9 +341,9 @@ std::optional<double> SecantStep(const Probe& older, const Probe& newer)
 // the dry bulb: look there first, then further up by secant extrapolation
 // (which lands beyond the crossing while Wc is convex), going at least 1, 4,
 // 16, ... steps further. Stops with b.hi.k still 0 when kEnd has none.
-void FindUpperBracket(const Prober& probe, long kEnd, Bracketing& b)
+void FindUpperBracket(const Prober& probe, long kAboveDryBulb, long kEnd, Bracketing& b)
 {
-    b.Take(probe(std::clamp(probe.path.LastAtOrBelow(probe.T) + 1, 1L, kEnd)));
+    b.Take(probe(kAboveDryBulb));
     long advance = 1;
     while (b.hi.k == 0 && b.lo.k < kEnd) {
         long k = b.lo.k + advance;
@@ -373,6 +379,95 @@ void NarrowBracket(const Prober& probe, Bracketing& b)
     }
 }
 
+// How many steps of size `step` (degC) Newton's method moves down from a
+// probe at trial temperature t: (Wc - W) / (dWc/dt step), in double from the
+// probe's saturation pressure and humidity ratios. It only guides the
+// search, so the IFC-67 slope leaves out q (its share of ln ps is below
+// 1e-8), and the fractions are brought over one divisor.
+double NewtonStepsDown(float P, float T, float t, double step, const Probe& p)
+{
+    // ln(ps/pc) = (n/d) / tau - q and dtheta/dtau = -1, so
+    // d(ln ps)/dt = -(n d + tau (n' d - n d')) / (tau^2 d^2 Tc).
+    const double tau = (t + ZeroCelsiusK) * (1 / Ifc67::CriticalTempK);
+    const double th = 1 - tau;
+    const double n = th * (Ifc67::K1 + th * (Ifc67::K2 + th * (Ifc67::K3 + th * (Ifc67::K4 + th * Ifc67::K5))));
+    const double dn =
+        Ifc67::K1 + th * (2 * Ifc67::K2 + th * (3 * Ifc67::K3 + th * (4 * Ifc67::K4 + th * 5 * Ifc67::K5)));
+    const double d = 1 + th * (Ifc67::K6 + th * Ifc67::K7);
+    const double dd = Ifc67::K6 + 2 * th * Ifc67::K7;
+    const double ws = p.terms.ws;
+    // dWs/dt = Ws P / (P - ps) d(ln ps)/dt = x / y.
+    const double x = -ws * P * (n * d + tau * (dn * d - n * dd));
+    const double y = (static_cast<double>(P) - p.terms.ps) * tau * tau * d * d * Ifc67::CriticalTempK;
+    // dWc/dt = (a dWs/dt - 2.381 Ws + 1 + 4.186 Wc) / D, a = 2501 - 2.381 t.
+    const double a = LatentHeatKJPerKg - LatentHeatSlope * t;
+    const double rest = 1 - LatentHeatSlope * ws + WaterSpecificHeat * p.terms.wc;
+    const double dD = LatentHeatKJPerKg + VapourSpecificHeat * T - WaterSpecificHeat * t;
+    return p.g * dD * y / ((a * x + rest * y) * step);
+}
+
+// Brackets the first step with an answer by Newton's method from kStart,
+// the first step above the dry bulb: Wc is increasing and convex in t, so
+// from above the crossing every Newton step stays above it and the distance
+// shrinks quadratically. Once Newton's step is short, the step it lands on
+// and the one below (probably the bracket) are evaluated at once, with as
+// many steps below them as the rounding bound will want for the
+// certification: independent work that the processor overlaps. Ends with
+// b.hi a step with an answer and b.lo a step without one below it, or false
+// when Newton's method does not get there in a few steps.
+bool NewtonBracket(const Prober& probe, long kStart, Bracketing& b)
+{
+    constexpr int MaxNewtonSteps = 8;
+    constexpr double CloseSteps = 150;  // Newton's error is then below a step
+    constexpr long MaxBelow = 3;
+    long k = kStart;
+    for (int i = 0; i < MaxNewtonSteps; ++i) {
+        const Probe p = probe(k);
+        b.Take(p);
+        if (!(p.terms.excess > 0))
+            return b.hi.k > 0;
+        if (p.k == 1)
+            return true;  // the first step: nothing below it to rule out
+        const float t = probe.path.At(k);
+        const double stepsDown = NewtonStepsDown(probe.P, probe.T, t, static_cast<double>(t) - probe.path.At(k - 1), p);
+        if (!(stepsDown > 0 && stepsDown < static_cast<double>(k)))
+            return false;
+        k -= static_cast<long>(stepsDown);
+        if (k == p.k) {
+            --k;  // at most a step above the crossing: look just below
+            continue;
+        }
+        if (!(stepsDown < CloseSteps))
+            continue;
+        const double wanted =
+            std::ceil(3 * WetBulbRoundingBound(probe.T, probe.path.At(1), t, p.terms.ws) * stepsDown / p.g);
+        if (!(wanted >= 0))
+            continue;
+        const long below = std::min(static_cast<long>(std::min(wanted, 1e6)), MaxBelow);
+        if (k - 1 - below < 1)
+            continue;
+        Probe q[MaxBelow + 2];
+        for (long j = 0; j <= below + 1; ++j)
+            q[j] = probe(k - 1 - below + j);
+        if (!(q[below + 1].terms.excess > 0)) {
+            b.Take(q[below + 1]);
+            return true;  // a few steps left to narrow
+        }
+        long j = 0;
+        while (!(q[j].terms.excess > 0))
+            ++j;
+        b.Take(q[j]);
+        if (j == 0) {
+            k = q[0].k - 1;  // all above the crossing: look below
+            continue;
+        }
+        b.Take(q[j - 1]);
+        b.lowest = q[0];
+        return true;
+    }
+    return false;
+}
+
 // A step at or below lo whose Wc lies more than twice the rounding bound
 // under W (t1 being the first trial temperature): no step up to it gives an
 // answer. Walks back from lo by steps growing fourfold; returns 0 (the start)
@@ -396,11 +491,23 @@ long CertifyLowerStep(const Prober& probe, float t1, const Bracketing& b)
         else if (wanted > 1)
             back = static_cast<long>(wanted);
     }
+    const auto certified = [&probe, t1](const Probe& p) {
+        return p.terms.ps <= SearchPsShareMax * probe.P &&
+               static_cast<double>(p.terms.wc) +
+                       2 * WetBulbRoundingBound(probe.T, t1, probe.path.At(p.k), p.terms.ws) <=
+                   probe.W;
+    };
+    if (lo.k < 1)
+        return 0;
+    if (certified(lo))
+        return lo.k;
+    // Every step from b.lowest up to lo is known to have no answer: when
+    // b.lowest is certified, so are they all.
+    if (b.lowest.k >= 1 && b.lowest.k < lo.k && certified(b.lowest))
+        return lo.k;
     Probe cert = lo;
     while (cert.k >= 1) {
-        const float tj = probe.path.At(cert.k);
-        if (cert.terms.ps <= SearchPsShareMax * probe.P &&
-            static_cast<double>(cert.terms.wc) + 2 * WetBulbRoundingBound(probe.T, t1, tj, cert.terms.ws) <= probe.W)
+        if (certified(cert))
             break;
         const long k = lo.k - back;
         back *= 4;
@@ -411,9 +518,10 @@ long CertifyLowerStep(const Prober& probe, float t1, const Bracketing& b)
     return std::max(cert.k, 0L);
 }
 
-// Narrows the steps that must be marched. On return no step before `from`
-// gives an answer and step `hit` does (hit 0: none known).
-void Bracket(float P, float T, float W, const WetBulbPath& path, long& from, long& hit)
+// Narrows the steps that must be marched, looking for an answer up to step
+// kEnd of the path. On return no step before `from` gives an answer and
+// step `hit` does (hit 0: none known).
+void Bracket(float P, float T, float W, const WetBulbPath& path, long kEnd, long& from, long& hit)
 {
     if (!std::isfinite(P) || !std::isfinite(W) || !(T >= SearchDryBulbMin && T <= SearchDryBulbMax))
         return;
@@ -422,13 +530,22 @@ void Bracket(float P, float T, float W, const WetBulbPath& path, long& from, lon
     const float t1 = path.At(1);
     if (!(t1 >= SearchTMin))
         return;
-    const long kEnd = path.LastAtOrBelow(SearchTMax);
+    // Trial temperatures above SearchTMax are outside the bound.
+    kEnd = std::min(kEnd, path.Known());
+    if (kEnd >= 1 && !(path.At(kEnd) <= SearchTMax))
+        kEnd = path.LastAtOrBelow(SearchTMax);
     if (kEnd < 1)
         return;
 
     const Prober probe{P, T, W, path};
-    Bracketing b(probe(0));
-    FindUpperBracket(probe, kEnd, b);
+    const long kAboveDryBulb = std::clamp(path.LastAtOrBelow(T) + 1, 1L, kEnd);
+    // Newton's method first; the secant steps, which need no slope, when it
+    // does not get there.
+    Bracketing b(Probe{0, -HUGE_VAL, {}});
+    if (!NewtonBracket(probe, kAboveDryBulb, b)) {
+        b = Bracketing(probe(0));
+        FindUpperBracket(probe, kAboveDryBulb, kEnd, b);
+    }
     NarrowBracket(probe, b);
     from = CertifyLowerStep(probe, t1, b) + 1;
     hit = b.hi.k;
@@ -436,24 +553,11 @@ void Bracket(float P, float T, float W, const WetBulbPath& path, long& from, lon
 
 }  // namespace
 
-float WetBulbSearch(float P, float tStart, float T, float W, long* steps)
+namespace {
+
+// Marches over the steps left open by Bracket, exactly as WetBulbMarch does.
+float MarchOpenSteps(float P, float T, float W, const WetBulbPath& path, long from, long hit, long* steps)
 {
-    if (steps)
-        *steps = -1;
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    if (std::isnan(tStart) || std::isnan(T) || std::isnan(W))
-        return nan;
-    // A pressure that is not a number makes every excess not a number, and
-    // nothing exceeds an infinite W: the march would run out.
-    if (std::isnan(P) || W == std::numeric_limits<float>::infinity())
-        return nan;
-
-    const WetBulbPath path(tStart, SearchTMax);
-    long from = 1;
-    long hit = 0;
-    Bracket(P, T, W, path, from, hit);
-
-    // March over the steps left open, exactly as WetBulbMarch does.
     const long last = hit > 0 ? hit - 1 : WetBulbMaxSteps;
     float t = path.At(from - 1);
     for (long k = from; k <= last; ++k) {
@@ -474,5 +578,36 @@ float WetBulbSearch(float P, float tStart, float T, float W, long* steps)
             *steps = hit;
         return path.At(hit);
     }
-    return nan;
+    return std::numeric_limits<float>::quiet_NaN();
+}
+
+}  // namespace
+
+float WetBulbSearch(float P, float tStart, float T, float W, long* steps)
+{
+    if (steps)
+        *steps = -1;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    if (std::isnan(tStart) || std::isnan(T) || std::isnan(W))
+        return nan;
+    // A pressure that is not a number makes every excess not a number, and
+    // nothing exceeds an infinite W: the march would run out.
+    if (std::isnan(P) || W == std::numeric_limits<float>::infinity())
+        return nan;
+
+    // Air that is not supersaturated has its wet bulb at or below its dry
+    // bulb: the path is described that far first, and the whole path only
+    // when no answer lies there.
+    long from = 1;
+    long hit = 0;
+    if (T < SearchTMax) {
+        const WetBulbPath near(tStart, T);
+        Bracket(P, T, W, near, near.LastAtOrBelow(T) + 1, from, hit);
+        if (hit > 0)
+            return MarchOpenSteps(P, T, W, near, from, hit, steps);
+        from = 1;
+    }
+    const WetBulbPath path(tStart, SearchTMax);
+    Bracket(P, T, W, path, WetBulbMaxSteps, from, hit);
+    return MarchOpenSteps(P, T, W, path, from, hit, steps);
 }

@@ -14,10 +14,11 @@ inline constexpr long WetBulbMaxSteps = 1000000;
 float WetBulbMarch(float P, float tStart, float T, float W, long* steps = nullptr);
 
 // The same result as WetBulbMarch, bit for bit and with the same step count,
-// for every input, found with a few dozen evaluations of the saturation line
-// instead of one per step: the march's trial temperatures are computed
-// directly, the crossing is bracketed by secant steps on the step index, and
-// only the steps that rounding noise could hide are marched.
+// for every input, found with a handful of evaluations of the saturation
+// line instead of one per step: the march's trial temperatures are computed
+// directly, the crossing is bracketed by Newton's method from the dry bulb
+// (secant steps on the step index where that fails), and only the steps
+// that rounding noise could hide are marched.
 float WetBulbSearch(float P, float tStart, float T, float W, long* steps = nullptr);
 
 // What the march tests at trial wet bulb t: single(Wc - W), Wc being the

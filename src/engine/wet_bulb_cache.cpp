@@ -5,35 +5,64 @@
 
 #include "funcoes.h"
 
-float WetBulbCache::WetBulb(float P, float tStart, float T, float W)
+namespace {
+
+// Pressure bits that mark a free entry: a NaN that no reading makes (inputs
+// with them are searched every time).
+constexpr std::uint32_t Free = 0xffffffffu;
+
+std::size_t Hash(const std::uint32_t (&key)[4])
 {
-    // The inputs by their bits: the search is a function of the bits alone
-    // (-0 and 0, or two NaNs, merely take two entries).
-    const std::uint32_t key[4] = {std::bit_cast<std::uint32_t>(P), std::bit_cast<std::uint32_t>(tStart),
-                                  std::bit_cast<std::uint32_t>(T), std::bit_cast<std::uint32_t>(W)};
-    if (table_.empty())
-        table_.resize(Capacity);
     std::uint64_t h = 0x9e3779b97f4a7c15u;
     for (const std::uint32_t k : key)
         h = (h ^ k) * 0xff51afd7ed558ccdu;
-    std::size_t i = (h >> 32) & (Capacity - 1);
-    for (;; i = (i + 1) & (Capacity - 1)) {
-        Entry& e = table_[i];
-        if (!e.used)
+    return static_cast<std::size_t>(h >> 32);
+}
+
+}  // namespace
+
+float WetBulbCache::WetBulb(float P, float tStart, float T, float W)
+{
+    const Entry probe{{std::bit_cast<std::uint32_t>(P), std::bit_cast<std::uint32_t>(tStart),
+                       std::bit_cast<std::uint32_t>(T), std::bit_cast<std::uint32_t>(W)},
+                      0};
+    if (probe.key[0] == Free)
+        return TFuncoes::WetBulb(P, tStart, T, W);
+    if (table_.empty())
+        table_.assign(MinCapacity, Entry{{Free, 0, 0, 0}, 0});
+    const std::size_t mask = table_.size() - 1;
+    for (std::size_t i = Hash(probe.key) & mask;; i = (i + 1) & mask) {
+        const Entry& e = table_[i];
+        if (e.key[0] == Free)
             break;
-        if (std::equal(key, key + 4, e.key))
+        if (std::equal(probe.key, probe.key + 4, e.key))
             return e.wetBulbC;
     }
-    const float wetBulbC = TFuncoes::WetBulb(P, tStart, T, W);
-    if (used_ == MaxUsed) {
-        std::fill(table_.begin(), table_.end(), Entry{});
+    Entry found = probe;
+    found.wetBulbC = TFuncoes::WetBulb(P, tStart, T, W);
+    Insert(found);
+    return found.wetBulbC;
+}
+
+void WetBulbCache::Insert(const Entry& entry)
+{
+    // At most seven eighths full, so that every probe meets a free entry.
+    if (8 * (used_ + 1) > 7 * table_.size()) {
+        std::vector<Entry> old;
+        old.swap(table_);
+        const std::size_t capacity = old.size() < MaxCapacity ? 2 * old.size() : old.size();
+        table_.assign(capacity, Entry{{Free, 0, 0, 0}, 0});
         used_ = 0;
-        i = (h >> 32) & (Capacity - 1);
+        if (capacity > old.size()) {
+            for (const Entry& e : old)
+                if (e.key[0] != Free)
+                    Insert(e);
+        }
     }
-    Entry& e = table_[i];
-    std::copy(key, key + 4, e.key);
-    e.wetBulbC = wetBulbC;
-    e.used = true;
+    const std::size_t mask = table_.size() - 1;
+    std::size_t i = Hash(entry.key) & mask;
+    while (table_[i].key[0] != Free)
+        i = (i + 1) & mask;
+    table_[i] = entry;
     ++used_;
-    return wetBulbC;
 }

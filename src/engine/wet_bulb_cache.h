@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -7,7 +8,7 @@
 // their temperatures to a tenth of a degree, so the same dry bulb, humidity
 // and pressure come back many times a year (a station's typical year has
 // 1,000 to 3,000 distinct pairs of dry bulb and dew point in 8,760 hours):
-// each pair is searched once. The answer is WetBulbSearch's, bit for bit,
+// each is searched once. The answer is WetBulbSearch's, bit for bit,
 // whether remembered or not.
 class WetBulbCache {
 public:
@@ -15,15 +16,20 @@ public:
     float WetBulb(float P, float tStart, float T, float W);
 
 private:
+    // The inputs by their bits: the search is a function of the bits alone
+    // (-0 and 0, or two NaNs, merely take two entries).
     struct Entry {
         std::uint32_t key[4];
         float wetBulbC;
-        bool used;
     };
-    // Open addressing with linear probing; emptied when three quarters full,
-    // so that a long file keeps the recent hours' pairs.
-    static constexpr std::size_t Capacity = 1 << 14;
-    static constexpr std::size_t MaxUsed = Capacity / 4 * 3;
+    // Open addressing with linear probing. The table starts small (a short
+    // interval touches little memory) and doubles up to MaxCapacity; full
+    // at that size, it is emptied, so that a long file keeps its recent
+    // hours.
+    static constexpr std::size_t MinCapacity = 1 << 13;
+    static constexpr std::size_t MaxCapacity = 1 << 13;
+
+    void Insert(const Entry& entry);
 
     std::vector<Entry> table_;
     std::size_t used_ = 0;

@@ -137,47 +137,40 @@ const char* EpwFieldName(int field)
 bool ParseEpwNumber(std::string_view text, double& value)
 {
     const std::string_view s = Trimmed(text);
-    size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    const size_t intStart = i;
-    while (i < s.size() && IsDigit(s[i]))
-        ++i;
-    if (i == intStart)
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '+' || *p == '-'))
+        ++p;
+    // One pass: the form (digits, then a point and digits if any) and the
+    // digits as a whole number.
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fraction = 0;
+    const char* const intStart = p;
+    for (; p < end && IsDigit(*p); ++p, ++digits)
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    if (p == intStart)
         return false;
-    if (i < s.size() && s[i] == '.') {
-        const size_t fracStart = ++i;
-        while (i < s.size() && IsDigit(s[i]))
-            ++i;
-        if (i == fracStart)
+    if (p < end && *p == '.') {
+        const char* const fracStart = ++p;
+        for (; p < end && IsDigit(*p); ++p, ++digits)
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        if (p == fracStart)
             return false;
+        fraction = static_cast<int>(p - fracStart);
     }
-    if (i != s.size())
+    if (p != end)
         return false;
     // Up to 15 digits make an exact whole number, and a power of ten up to
     // 1e15 is exact too: their quotient is the correctly rounded value, the
     // one from_chars gives, without its general machinery.
-    {
+    if (digits <= 15) {
         static constexpr double Powers[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        std::uint64_t mantissa = 0;
-        int digits = 0;
-        int fraction = 0;
-        bool afterPoint = false;
-        for (size_t k = (s[0] == '+' || s[0] == '-') ? 1 : 0; k < s.size(); ++k) {
-            if (s[k] == '.') {
-                afterPoint = true;
-                continue;
-            }
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(s[k] - '0');
-            ++digits;
-            fraction += afterPoint ? 1 : 0;
-        }
-        if (digits <= 15) {
-            const double v = static_cast<double>(mantissa) / Powers[fraction];
-            value = v == 0 ? 0.0 : (s[0] == '-' ? -v : v);  // no negative zero
-            return true;
-        }
+        const double v = static_cast<double>(mantissa) / Powers[fraction];
+        value = v == 0 ? 0.0 : (negative ? -v : v);  // no negative zero
+        return true;
     }
     // from_chars takes no leading '+' and ignores the C locale (a Qt program
     // may run with a decimal comma).
@@ -376,12 +369,16 @@ EpwReader::Next EpwReader::ReadRecord(EpwRecord& record, EpwProblem& problem)
 EpwReader::Next EpwReader::CheckRecord(const std::string& line, EpwRecord& record, EpwProblem& problem)
 {
     // Only the first ten fields are read; the rest of the line is not split.
+    // The fields are short: a plain scan beats a call a field.
     std::string_view fields[RecordFields];
     int count = 0;
-    for (size_t start = 0; count < RecordFields;) {
-        const size_t comma = line.find(',', start);
-        fields[count++] = std::string_view(line).substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (comma == std::string::npos)
+    const char* const end = line.data() + line.size();
+    for (const char* start = line.data(); count < RecordFields;) {
+        const char* comma = start;
+        while (comma != end && *comma != ',')
+            ++comma;
+        fields[count++] = std::string_view(start, static_cast<size_t>(comma - start));
+        if (comma == end)
             break;
         start = comma + 1;
     }

@@ -113,7 +113,7 @@ private:
     Next CheckRecord(const std::string& line, EpwRecord& record, EpwProblem& problem);
 
     std::FILE* in_;
-    char buffer_[1 << 16];
+    char buffer_[1 << 14];
     size_t pos_ = 0;  // next unread byte of buffer_
     size_t end_ = 0;  // bytes in buffer_
     EpwNeeds needs_;

@@ -753,8 +753,9 @@ TEST_F(TForm2Test, EpwFileWithEachPressureSourceAndHumidityColumnMakesTheCommand
         EXPECT_EQ(messages.boxes[0].text + u'\n', cli.err);
         EXPECT_TRUE(messages.boxes[0].text.startsWith(
             QStringLiteral("Arquivo psicrométrico gerado\n3 horas gravadas\nEstação: Estação Teste Hygrovia\n")));
-        if (c.pressureLine)
+        if (c.pressureLine) {
             EXPECT_TRUE(messages.boxes[0].text.contains(QString::fromUtf8(c.pressureLine)));
+        }
         EXPECT_TRUE(messages.boxes[0].text.endsWith(c.humidityIndex == 0
                                                         ? QStringLiteral("Umidade: do ponto de orvalho (campo 8)")
                                                         : QStringLiteral("Umidade: da umidade relativa (campo 9)")));
