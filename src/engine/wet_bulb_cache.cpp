@@ -28,41 +28,22 @@ float WetBulbCache::WetBulb(float P, float tStart, float T, float W)
                       0};
     if (probe.key[0] == Free)
         return TFuncoes::WetBulb(P, tStart, T, W);
-    if (table_.empty())
-        table_.assign(MinCapacity, Entry{{Free, 0, 0, 0}, 0});
-    const std::size_t mask = table_.size() - 1;
-    for (std::size_t i = Hash(probe.key) & mask;; i = (i + 1) & mask) {
+    if (table_.empty() || used_ == MaxUsed) {
+        table_.assign(Capacity, Entry{{Free, 0, 0, 0}, 0});
+        used_ = 0;
+    }
+    constexpr std::size_t Mask = Capacity - 1;
+    std::size_t i = Hash(probe.key) & Mask;
+    for (;; i = (i + 1) & Mask) {
         const Entry& e = table_[i];
         if (e.key[0] == Free)
             break;
         if (std::equal(probe.key, probe.key + 4, e.key))
             return e.wetBulbC;
     }
-    Entry found = probe;
-    found.wetBulbC = TFuncoes::WetBulb(P, tStart, T, W);
-    Insert(found);
-    return found.wetBulbC;
-}
-
-void WetBulbCache::Insert(const Entry& entry)
-{
-    // At most seven eighths full, so that every probe meets a free entry.
-    if (8 * (used_ + 1) > 7 * table_.size()) {
-        std::vector<Entry> old;
-        old.swap(table_);
-        const std::size_t capacity = old.size() < MaxCapacity ? 2 * old.size() : old.size();
-        table_.assign(capacity, Entry{{Free, 0, 0, 0}, 0});
-        used_ = 0;
-        if (capacity > old.size()) {
-            for (const Entry& e : old)
-                if (e.key[0] != Free)
-                    Insert(e);
-        }
-    }
-    const std::size_t mask = table_.size() - 1;
-    std::size_t i = Hash(entry.key) & mask;
-    while (table_[i].key[0] != Free)
-        i = (i + 1) & mask;
-    table_[i] = entry;
+    Entry& e = table_[i];
+    e = probe;
+    e.wetBulbC = TFuncoes::WetBulb(P, tStart, T, W);
     ++used_;
+    return e.wetBulbC;
 }

@@ -22,14 +22,12 @@ private:
         std::uint32_t key[4];
         float wetBulbC;
     };
-    // Open addressing with linear probing. The table starts small (a short
-    // interval touches little memory) and doubles up to MaxCapacity; full
-    // at that size, it is emptied, so that a long file keeps its recent
-    // hours.
-    static constexpr std::size_t MinCapacity = 1 << 13;
-    static constexpr std::size_t MaxCapacity = 1 << 13;
-
-    void Insert(const Entry& entry);
+    // Open addressing with linear probing, at most seven eighths full (every
+    // probe meets a free entry); full, the table is emptied, so that a long
+    // file keeps its recent hours. A year of 8,760 hours has fewer distinct
+    // inputs than the table holds.
+    static constexpr std::size_t Capacity = 1 << 13;
+    static constexpr std::size_t MaxUsed = Capacity / 8 * 7;
 
     std::vector<Entry> table_;
     std::size_t used_ = 0;
