@@ -1,8 +1,49 @@
 // Arbitrary bytes as an EnergyPlus weather file: the first byte chooses the
-// columns used, the rest is the file, read to its end or first refusal.
+// columns used (and the pressure of the hours), the rest is the file, read
+// to its end or first refusal, then read again as the hours of a
+// conversion, each wet bulb checked against the search without the cache.
 
+#include <cmath>
+#include <cstring>
+
+#include "convert/hour_readers.h"
+#include "engine/funcoes.h"
 #include "formats/epw_file.h"
 #include "fuzz_input.h"
+
+namespace {
+
+// The hours of the file as the properties conversion reads them.
+void ReadHours(std::FILE* in, uint8_t choice)
+{
+    std::rewind(in);
+    TFuncoes job;
+    job.SetPressure(101.325f);
+    const HumiditySource humidity = (choice & 1) ? HumiditySource::RelativeHumidity : HumiditySource::DewPoint;
+    const PressureSource pressure = (choice & 2)   ? PressureSource::StationHourly
+                                    : (choice & 4) ? PressureSource::FileElevation
+                                                   : PressureSource::Entered;
+    EpwHours hours(job, in, humidity, pressure);
+    RunResult result;
+    if (!hours.ReadHeader(result))
+        return;
+    HourProperties h;
+    while (hours.Next(h, result)) {
+        // The remembered wet bulb is the search's own, capped at the dry bulb
+        // (checked where the search brackets: beyond, it marches, and an
+        // input of absurd hours would take the fuzzer's time twice).
+        const float T = h.air.dryBulbC;
+        if (!(T >= -100 && T <= 200))
+            continue;
+        float expected = TFuncoes::WetBulb(h.pressureKPa, h.air.dewPointC, T, h.air.humidityRatio);
+        if (expected > T)
+            expected = T;
+        if (std::memcmp(&expected, &h.wetBulbC, sizeof expected) != 0)
+            __builtin_trap();
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -38,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (problem.text.size() > EpwProblemTextMax || EpwFieldName(problem.field) == nullptr)
         __builtin_trap();
+    ReadHours(in, choice);
     std::fclose(in);
     return 0;
 }

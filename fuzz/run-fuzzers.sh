@@ -25,7 +25,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus" "$artifacts"
   # Seeds: every fixture behind a few bytes of settings.
   case "$t" in
-    fuzz_epw) prefixes=('\x00' '\x03') ;;  # one byte: the columns used
+    fuzz_epw) prefixes=('\x00' '\x03' '\x04') ;;  # one byte: the columns used, the pressure
     *) prefixes=('\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' '\x01\x00\x00\x00\x0b\x1e\x17\x00\x00\x00\x00\x00') ;;
   esac
   for f in "$root"/tests/data/*; do

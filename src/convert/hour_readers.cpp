@@ -161,7 +161,7 @@ bool EpwHours::Next(HourProperties& h, RunResult& result)
             result.StopAt(RunStop::PressureTooLow, r.line, P);
             return false;
         }
-        float Tw = wetBulbs_.WetBulb(P, h.air.dewPointC, T, h.air.humidityRatio);
+        float Tw = wetBulbs_.WetBulb(P, h.air.dewPointC, T, h.air.humidityRatio, h.air.saturationKPa);
         if (std::isnan(Tw)) {
             result.StopAt(RunStop::NoWetBulb, r.line, 0);
             return false;

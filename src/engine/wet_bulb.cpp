@@ -407,7 +407,8 @@ double NewtonStepsDown(float P, float T, float t, double step, const Probe& p)
 }
 
 // Brackets the first step with an answer by Newton's method from kStart,
-// the first step above the dry bulb: Wc is increasing and convex in t, so
+// the first step above the dry bulb or above the first Newton step from it,
+// up to kEnd: Wc is increasing and convex in t, so
 // from above the crossing every Newton step stays above it and the distance
 // shrinks quadratically. Once Newton's step is short, the step it lands on
 // and the one below (probably the bracket) are evaluated at once, with as
@@ -415,7 +416,7 @@ double NewtonStepsDown(float P, float T, float t, double step, const Probe& p)
 // certification: independent work that the processor overlaps. Ends with
 // b.hi a step with an answer and b.lo a step without one below it, or false
 // when Newton's method does not get there in a few steps.
-bool NewtonBracket(const Prober& probe, long kStart, Bracketing& b)
+bool NewtonBracket(const Prober& probe, long kStart, long kEnd, Bracketing& b)
 {
     constexpr int MaxNewtonSteps = 8;
     constexpr double CloseSteps = 150;  // Newton's error is then below a step
@@ -424,8 +425,22 @@ bool NewtonBracket(const Prober& probe, long kStart, Bracketing& b)
     for (int i = 0; i < MaxNewtonSteps; ++i) {
         const Probe p = probe(k);
         b.Take(p);
-        if (!(p.terms.excess > 0))
-            return b.hi.k > 0;
+        if (!(p.terms.excess > 0)) {
+            if (b.hi.k > 0)
+                return true;
+            // Below the crossing with no step above it known yet (a start
+            // from a first Newton step computed by the caller): Newton's
+            // step up, to the first step past it.
+            if (k < 1 || k >= kEnd)
+                return false;
+            const float t = probe.path.At(k);
+            const double stepsUp =
+                -NewtonStepsDown(probe.P, probe.T, t, static_cast<double>(probe.path.At(k + 1)) - t, p);
+            if (!(stepsUp >= 0 && stepsUp < static_cast<double>(kEnd - k)))
+                return false;
+            k += static_cast<long>(stepsUp) + 1;
+            continue;
+        }
         if (p.k == 1)
             return true;  // the first step: nothing below it to rule out
         const float t = probe.path.At(k);
@@ -519,9 +534,11 @@ long CertifyLowerStep(const Prober& probe, float t1, const Bracketing& b)
 }
 
 // Narrows the steps that must be marched, looking for an answer up to step
-// kEnd of the path. On return no step before `from` gives an answer and
-// step `hit` does (hit 0: none known).
-void Bracket(float P, float T, float W, const WetBulbPath& path, long kEnd, long& from, long& hit)
+// kEnd of the path; psDryBulbKPa, when positive and below P, is the
+// saturation pressure at the dry bulb. On return no step before `from`
+// gives an answer and step `hit` does (hit 0: none known).
+void Bracket(float P, float T, float W, double psDryBulbKPa, const WetBulbPath& path, long kEnd, long& from,
+             long& hit)
 {
     if (!std::isfinite(P) || !std::isfinite(W) || !(T >= SearchDryBulbMin && T <= SearchDryBulbMax))
         return;
@@ -539,10 +556,22 @@ void Bracket(float P, float T, float W, const WetBulbPath& path, long kEnd, long
 
     const Prober probe{P, T, W, path};
     const long kAboveDryBulb = std::clamp(path.LastAtOrBelow(T) + 1, 1L, kEnd);
+    long kStart = kAboveDryBulb;
+    if (psDryBulbKPa > 0 && psDryBulbKPa < P && kAboveDryBulb > 1) {
+        // At the dry bulb Wc is Ws: Newton's first step from there needs no
+        // evaluation when the saturation pressure is known.
+        const double ws = MolarMassRatio * psDryBulbKPa / (P - psDryBulbKPa);
+        const Probe atDryBulb{0, ws - W, {static_cast<float>(psDryBulbKPa), static_cast<float>(ws),
+                                          static_cast<float>(ws), 0}};
+        const double step = static_cast<double>(path.At(kAboveDryBulb)) - path.At(kAboveDryBulb - 1);
+        const double stepsDown = NewtonStepsDown(P, T, T, step, atDryBulb);
+        if (stepsDown > 0 && stepsDown < static_cast<double>(kAboveDryBulb))
+            kStart = kAboveDryBulb - static_cast<long>(stepsDown);
+    }
     // Newton's method first; the secant steps, which need no slope, when it
     // does not get there.
     Bracketing b(Probe{0, -HUGE_VAL, {}});
-    if (!NewtonBracket(probe, kAboveDryBulb, b)) {
+    if (!NewtonBracket(probe, kStart, kEnd, b)) {
         b = Bracketing(probe(0));
         FindUpperBracket(probe, kAboveDryBulb, kEnd, b);
     }
@@ -585,6 +614,11 @@ float MarchOpenSteps(float P, float T, float W, const WetBulbPath& path, long fr
 
 float WetBulbSearch(float P, float tStart, float T, float W, long* steps)
 {
+    return WetBulbSearchKnowingSaturation(P, tStart, T, W, 0, steps);
+}
+
+float WetBulbSearchKnowingSaturation(float P, float tStart, float T, float W, double psDryBulbKPa, long* steps)
+{
     if (steps)
         *steps = -1;
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -602,12 +636,12 @@ float WetBulbSearch(float P, float tStart, float T, float W, long* steps)
     long hit = 0;
     if (T < SearchTMax) {
         const WetBulbPath near(tStart, T);
-        Bracket(P, T, W, near, near.LastAtOrBelow(T) + 1, from, hit);
+        Bracket(P, T, W, psDryBulbKPa, near, near.LastAtOrBelow(T) + 1, from, hit);
         if (hit > 0)
             return MarchOpenSteps(P, T, W, near, from, hit, steps);
         from = 1;
     }
     const WetBulbPath path(tStart, SearchTMax);
-    Bracket(P, T, W, path, WetBulbMaxSteps, from, hit);
+    Bracket(P, T, W, psDryBulbKPa, path, WetBulbMaxSteps, from, hit);
     return MarchOpenSteps(P, T, W, path, from, hit, steps);
 }

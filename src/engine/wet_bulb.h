@@ -21,6 +21,14 @@ float WetBulbMarch(float P, float tStart, float T, float W, long* steps = nullpt
 // that rounding noise could hide are marched.
 float WetBulbSearch(float P, float tStart, float T, float W, long* steps = nullptr);
 
+// WetBulbSearch for a caller that already has the saturation pressure at the
+// dry bulb (kPa, the double-precision IFC-67 value): the search takes
+// Newton's first step from it instead of evaluating the dry bulb, one
+// evaluation less. The answer is the same whatever psDryBulbKPa is (a wrong
+// value costs only time; one not between 0 and P is not used).
+float WetBulbSearchKnowingSaturation(float P, float tStart, float T, float W, double psDryBulbKPa,
+                                     long* steps = nullptr);
+
 // What the march tests at trial wet bulb t: single(Wc - W), Wc being the
 // humidity ratio that the wet-bulb relation gives for t. t is an answer when
 // this is above zero.

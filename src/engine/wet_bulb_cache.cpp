@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "funcoes.h"
+#include "wet_bulb.h"
 
 namespace {
 
@@ -21,13 +21,13 @@ std::size_t Hash(const std::uint32_t (&key)[4])
 
 }  // namespace
 
-float WetBulbCache::WetBulb(float P, float tStart, float T, float W)
+float WetBulbCache::WetBulb(float P, float tStart, float T, float W, double psDryBulbKPa)
 {
     const Entry probe{{std::bit_cast<std::uint32_t>(P), std::bit_cast<std::uint32_t>(tStart),
                        std::bit_cast<std::uint32_t>(T), std::bit_cast<std::uint32_t>(W)},
                       0};
     if (probe.key[0] == Free)
-        return TFuncoes::WetBulb(P, tStart, T, W);
+        return WetBulbSearchKnowingSaturation(P, tStart, T, W, psDryBulbKPa);
     if (table_.empty() || used_ == MaxUsed) {
         table_.assign(Capacity, Entry{{Free, 0, 0, 0}, 0});
         used_ = 0;
@@ -43,7 +43,7 @@ float WetBulbCache::WetBulb(float P, float tStart, float T, float W)
     }
     Entry& e = table_[i];
     e = probe;
-    e.wetBulbC = TFuncoes::WetBulb(P, tStart, T, W);
+    e.wetBulbC = WetBulbSearchKnowingSaturation(P, tStart, T, W, psDryBulbKPa);
     ++used_;
     return e.wetBulbC;
 }

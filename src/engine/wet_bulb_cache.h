@@ -12,8 +12,10 @@
 // whether remembered or not.
 class WetBulbCache {
 public:
-    // TFuncoes::WetBulb(P, tStart, T, W) (degC; kPa, degC, degC, kg/kg).
-    float WetBulb(float P, float tStart, float T, float W);
+    // TFuncoes::WetBulb(P, tStart, T, W) (degC; kPa, degC, degC, kg/kg);
+    // psDryBulbKPa, the saturation pressure at T when the caller has it,
+    // only speeds the search up (see WetBulbSearchKnowingSaturation).
+    float WetBulb(float P, float tStart, float T, float W, double psDryBulbKPa = 0);
 
 private:
     // The inputs by their bits: the search is a function of the bits alone

@@ -43,6 +43,13 @@ TEST(WetBulbFullGrid, SearchMatchesTheMarchOnEveryRawHour)
                         ADD_FAILURE() << "P " << P << " DB " << db << " RH " << rh << ": march " << march << " ("
                                       << marchSteps << " steps), search " << search << " (" << searchSteps << ")";
                 }
+                for (const double ps : SaturationGuesses(c.T)) {
+                    const float known = WetBulbSearchKnowingSaturation(c.P, c.td, c.T, c.W, ps, &searchSteps);
+                    if (!SameWetBulb(march, marchSteps, known, searchSteps) && ++mismatches <= 20)
+                        ADD_FAILURE() << "P " << P << " DB " << db << " RH " << rh << ": march " << march << " ("
+                                      << marchSteps << " steps), search knowing ps " << ps << ": " << known << " ("
+                                      << searchSteps << ")";
+                }
             }
         }
     }

@@ -41,20 +41,40 @@ inline bool SameWetBulb(float a, long stepsA, float b, long stepsB)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// Cases where the search and the march differ, as printable lines.
+// The saturation pressures at the dry bulb that a caller of
+// WetBulbSearchKnowingSaturation may pass: the right one, and wrong ones
+// (which must cost only time).
+inline std::vector<double> SaturationGuesses(float T)
+{
+    const double ps = TFuncoes::SaturationPressure(T);
+    return {ps, 0.7 * ps, 1.3 * ps};
+}
+
+// Cases where the search and the march differ, as printable lines; the
+// search runs on its own and knowing each of the saturation guesses.
 inline std::vector<std::string> WetBulbMismatches(const std::vector<WetBulbInputs>& cases)
 {
     std::vector<std::string> out;
     for (const WetBulbInputs& c : cases) {
         long marchSteps = 0;
-        long searchSteps = 0;
         const float march = WetBulbMarch(c.P, c.td, c.T, c.W, &marchSteps);
-        const float search = WetBulbSearch(c.P, c.td, c.T, c.W, &searchSteps);
-        if (!SameWetBulb(march, marchSteps, search, searchSteps)) {
-            char line[256];
-            std::snprintf(line, sizeof line, "P=%.9g tStart=%.9g T=%.9g W=%.9g: march %.9g (%ld steps), search %.9g (%ld)",
-                          c.P, c.td, c.T, c.W, march, marchSteps, search, searchSteps);
+        const auto check = [&](float search, long searchSteps, const char* how) {
+            if (SameWetBulb(march, marchSteps, search, searchSteps))
+                return;
+            char line[300];
+            std::snprintf(line, sizeof line,
+                          "P=%.9g tStart=%.9g T=%.9g W=%.9g: march %.9g (%ld steps), search %s %.9g (%ld)", c.P, c.td,
+                          c.T, c.W, march, marchSteps, how, search, searchSteps);
             out.emplace_back(line);
+        };
+        long steps = 0;
+        const float alone = WetBulbSearch(c.P, c.td, c.T, c.W, &steps);
+        check(alone, steps, "alone");
+        for (const double ps : SaturationGuesses(c.T)) {
+            char how[64];
+            std::snprintf(how, sizeof how, "knowing ps %.6g", ps);
+            const float knowing = WetBulbSearchKnowingSaturation(c.P, c.td, c.T, c.W, ps, &steps);
+            check(knowing, steps, how);
         }
     }
     return out;

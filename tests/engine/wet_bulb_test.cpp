@@ -277,3 +277,29 @@ TEST(WetBulbSearch, StepBackDoesNotOverflowBelowTheSaturationPressure)
     }
     EXPECT_EQ(marchSteps, searchSteps);
 }
+
+// The saturation pressure a caller passes only guides the search: nonsense
+// (not a number, negative, zero, at or above the pressure, infinite, far off)
+// gives the march's answer all the same, for dry, humid, saturated and
+// supersaturated air and for a start above the dry bulb.
+TEST(WetBulbSearch, KnowingTheSaturationPressureChangesNoAnswer)
+{
+    std::vector<WetBulbInputs> cases;
+    for (float P : {60.0f, 101.325f})
+        for (int db : {-95, 0, 123, 350, 500})
+            for (int rh : {1, 30, 90, 100, 104})
+                cases.push_back(InputsFromRaw(static_cast<float>(db), static_cast<float>(rh), P));
+    cases.push_back({101.325f, 30.0f, 20.0f, 0.01f});
+    for (const WetBulbInputs& c : cases) {
+        long marchSteps = 0;
+        const float march = WetBulbMarch(c.P, c.td, c.T, c.W, &marchSteps);
+        const double ps = TFuncoes::SaturationPressure(c.T);
+        for (const double guess : {static_cast<double>(NaN), -1.0, 0.0, 1e-30, 0.01 * ps, 0.999 * ps, 1.001 * ps,
+                                   100.0 * ps, static_cast<double>(c.P), 2.0 * c.P, static_cast<double>(Inf)}) {
+            SCOPED_TRACE(testing::Message() << "P " << c.P << " T " << c.T << " W " << c.W << " ps " << guess);
+            long steps = 0;
+            const float search = WetBulbSearchKnowingSaturation(c.P, c.td, c.T, c.W, guess, &steps);
+            EXPECT_TRUE(SameWetBulb(march, marchSteps, search, steps)) << march << " vs " << search;
+        }
+    }
+}
