@@ -13,6 +13,7 @@
 
 #include "engine/funcoes.h"
 #include "engine/moist_air_relations.h"
+#include "engine/wet_bulb_cache.h"
 #include "formats/try_record.h"
 #include "hour_writers.h"
 
@@ -107,6 +108,7 @@ RunResult TFuncoes::GenerateTry(ProgressSink& progress)
     int hour = DataHour;
     int count = SkipToIntervalStart(RawFile, day, month, hour, progress);
     RawReader reader(RawFile, count + 1);
+    WetBulbCache wetBulbs;  // raw years repeat most pairs of dry bulb and humidity
     while (!std::feof(RawFile) && BeforeIntervalEnd(count, day, month, hour)) {
         float dryRaw = 0;
         float secondRaw = 0;
@@ -137,7 +139,7 @@ RunResult TFuncoes::GenerateTry(ProgressSink& progress)
             // Below the vapour pressure there is no dry air and no wet bulb.
             if (!(air.humidityRatio > 0) || !std::isfinite(air.humidityRatio))
                 return result.StopAt(RunStop::PressureTooLow, line, Pressure);
-            Tw = WetBulb(Pressure, air.dewPointC, T, air.humidityRatio);
+            Tw = wetBulbs.WetBulb(Pressure, air.dewPointC, T, air.humidityRatio, air.saturationKPa);
             if (std::isnan(Tw))
                 return result.StopAt(RunStop::NoWetBulb, line, secondRaw);
         }
