@@ -1,5 +1,7 @@
 // The wet-bulb search against the plain march it replaces: single hours and
-// whole years of TRY generation from relative humidity. Two years are made up
+// whole years of TRY generation from relative humidity, the search also as
+// the conversions call it (knowing the saturation pressure at the dry bulb,
+// and through the cache of a run). Two years are made up
 // here (a warm humid one like Miami's and a hot dry one); the real years of
 // HYGROVIA_SHARED_DATA are added when that folder is present.
 
@@ -15,11 +17,13 @@
 #include "engine/funcoes.h"
 #include "engine/moist_air_relations.h"
 #include "engine/wet_bulb.h"
+#include "engine/wet_bulb_cache.h"
 
 namespace {
 
 struct Hour {
     float P, td, T, W;
+    double psDryBulbKPa;  // as the conversions have it
 };
 
 // The search's arguments as TRY generation computes them from a raw line
@@ -31,7 +35,7 @@ Hour FromRaw(float dryTenths, float rhPercent, float P)
     const MoistAirState air = StateFromRelativeHumidity(T, phi, P);
     const float td = air.dewPointC;
     const float W = air.humidityRatio;
-    return {P, td, T, W};
+    return {P, td, T, W, air.saturationKPa};
 }
 
 // A made-up year of 8760 hours: a seasonal and a daily swing of the dry bulb
@@ -79,6 +83,27 @@ void RunYear(benchmark::State& state, const std::vector<Hour>& year, WetBulbFunc
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(year.size()));
 }
 
+// The search as the conversions call it: knowing the saturation pressure at
+// the dry bulb, and through a cache made anew for each pass over the year.
+void RunYearKnowingSaturation(benchmark::State& state, const std::vector<Hour>& year)
+{
+    for (auto _ : state) {
+        for (const Hour& h : year)
+            benchmark::DoNotOptimize(WetBulbSearchKnowingSaturation(h.P, h.td, h.T, h.W, h.psDryBulbKPa));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(year.size()));
+}
+
+void RunYearCached(benchmark::State& state, const std::vector<Hour>& year)
+{
+    for (auto _ : state) {
+        WetBulbCache cache;
+        for (const Hour& h : year)
+            benchmark::DoNotOptimize(cache.WetBulb(h.P, h.td, h.T, h.W, h.psDryBulbKPa));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(year.size()));
+}
+
 void RunHour(benchmark::State& state, const Hour& h, WetBulbFunction wetBulb)
 {
     for (auto _ : state)
@@ -101,6 +126,10 @@ BENCHMARK_CAPTURE(RunYear, March_HumidYear, HumidYear(), WetBulbMarch)->Unit(ben
 BENCHMARK_CAPTURE(RunYear, Search_HumidYear, HumidYear(), WetBulbSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunYear, March_DryYear, DryYear(), WetBulbMarch)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(RunYear, Search_DryYear, DryYear(), WetBulbSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunYearKnowingSaturation, HumidYear, HumidYear())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunYearKnowingSaturation, DryYear, DryYear())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunYearCached, HumidYear, HumidYear())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunYearCached, DryYear, DryYear())->Unit(benchmark::kMillisecond);
 
 namespace {
 
@@ -123,6 +152,9 @@ const bool RealYearsRegistered = [] {
             ->Iterations(1);
         benchmark::RegisterBenchmark((name + "/Search").c_str(), RunYear, year, WetBulbSearch)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/KnowingSaturation").c_str(), RunYearKnowingSaturation, year)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/Cached").c_str(), RunYearCached, year)->Unit(benchmark::kMillisecond);
     }
     return true;
 }();
