@@ -131,23 +131,11 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto next = [&](std::string& into) {
-            if (i + 1 >= args.size()) {
-                error = "falta o valor de " + a;
-                return false;
-            }
-            into = args[++i];
-            return true;
-        };
+        auto next = [&](std::string& into) { return TakeOptionValue(args, i, into, error); };
         auto date = [&](PlotDate& into) {
-            std::string text;
-            if (!next(text))
-                return false;
             ConversionDate d;
-            if (!ParseDate(text, d)) {
-                error = "data inválida em " + a + ": " + text + " (use DIA/MES/HORA)";
+            if (!TakeOptionDate(args, i, d, error))
                 return false;
-            }
             into = {d.month, d.day, d.hour};
             return true;
         };

@@ -63,22 +63,22 @@ bool ParseSummaryOptions(const std::vector<std::string>& args, SummaryOptions& o
             return true;
         }
         if (a == "--met" || a == "--clo" || a == "--air-speed") {
+            std::string value;
+            if (!TakeOptionValue(args, i, value, error))
+                return false;
             double number = 0;
-            if (i + 1 >= args.size() || !ParseDecimal(args[i + 1], number) || number < 0) {
-                error = i + 1 >= args.size() ? "falta o valor de " + a : "número inválido em " + a + ": " + args[i + 1];
+            if (!ParseDecimal(value, number) || number < 0) {
+                error = "número inválido em " + a + ": " + value;
                 return false;
             }
-            ++i;
             (a == "--met" ? options.comfort.met : a == "--clo" ? options.comfort.clo : options.comfort.airSpeedMS) =
                 number;
             continue;
         }
         if (a == "--format" || a == "--jobs") {
-            if (i + 1 >= args.size()) {
-                error = "falta o valor de " + a;
+            std::string value;
+            if (!TakeOptionValue(args, i, value, error))
                 return false;
-            }
-            const std::string value = args[++i];
             if (a == "--format") {
                 if (value == "text")
                     options.format = Format::Text;

@@ -5,29 +5,36 @@
 #include "convert/conversion_messages.h"
 #include "engine/funcoes.h"
 
+bool TakeOptionValue(const std::vector<std::string>& args, size_t& i, std::string& value, std::string& error)
+{
+    if (i + 1 >= args.size()) {
+        error = "falta o valor de " + args[i];
+        return false;
+    }
+    value = args[++i];
+    return true;
+}
+
+bool TakeOptionDate(const std::vector<std::string>& args, size_t& i, ConversionDate& date, std::string& error)
+{
+    const std::string& option = args[i];
+    std::string text;
+    if (!TakeOptionValue(args, i, text, error))
+        return false;
+    if (!ParseDate(text, date)) {
+        error = "data inválida em " + option + ": " + text + " (use DIA/MES/HORA)";
+        return false;
+    }
+    return true;
+}
+
 OptionParse ParseWeatherOption(const std::vector<std::string>& args, size_t& i, WeatherOptions& options,
                                std::string& error)
 {
     ConversionEntries& e = options.entries;
     const std::string& a = args[i];
-    auto next = [&](std::string& into) {
-        if (i + 1 >= args.size()) {
-            error = "falta o valor de " + a;
-            return false;
-        }
-        into = args[++i];
-        return true;
-    };
-    auto date = [&](ConversionDate& into) {
-        std::string text;
-        if (!next(text))
-            return false;
-        if (!ParseDate(text, into)) {
-            error = "data inválida em " + a + ": " + text + " (use DIA/MES/HORA)";
-            return false;
-        }
-        return true;
-    };
+    auto next = [&](std::string& into) { return TakeOptionValue(args, i, into, error); };
+    auto date = [&](ConversionDate& into) { return TakeOptionDate(args, i, into, error); };
     const auto done = [](bool ok) { return ok ? OptionParse::Handled : OptionParse::Failed; };
     if (a == "--pressure" || a == "--altitude") {
         if (!next(e.valueText))
@@ -99,14 +106,8 @@ bool ParseConversionOptions(const std::vector<std::string>& args, ConversionKind
         } else if (!allowTryOptions && a == "--csv") {
             e.format = PropertiesFormat::Csv;
         } else if (allowTryOptions && a == "--data-start") {
-            if (i + 1 >= args.size()) {
-                error = "falta o valor de " + a;
+            if (!TakeOptionDate(args, i, e.dataStart, error))
                 return false;
-            }
-            if (!ParseDate(args[++i], e.dataStart)) {
-                error = "data inválida em " + a + ": " + args[i] + " (use DIA/MES/HORA)";
-                return false;
-            }
         } else if (allowTryOptions && a == "--rh") {
             e.rhInput = true;
         } else if (allowTryOptions && a == "--wet-bulb") {

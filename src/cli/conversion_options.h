@@ -24,6 +24,14 @@ struct ConversionOptions : WeatherOptions {
 
 enum class OptionParse { Handled, NotMine, Failed };
 
+// The value of the option at args[i], moving i on to it; false with
+// "falta o valor de OPTION" in error when none follows.
+bool TakeOptionValue(const std::vector<std::string>& args, size_t& i, std::string& value, std::string& error);
+
+// The DIA/MES/HORA date after the option at args[i], moving i on to it;
+// false with the usage message in error.
+bool TakeOptionDate(const std::vector<std::string>& args, size_t& i, ConversionDate& date, std::string& error);
+
 // Takes the shared option at args[i] (and its value, moving i on):
 // --pressure, --altitude, --station-pressure, --humidity, --start, --end.
 // Failed with the usage message in error.
