@@ -45,18 +45,7 @@ PlotRect TextBox(PlotPainter& painter, const std::string& text, PlotPoint at, co
 {
     const double w = painter.TextWidth(text, style);
     const double h = style.sizePx * 1.25;
-    double dx = 0, dy = 0;
-    switch (style.anchor) {
-    case PlotAnchor::TopLeft: break;
-    case PlotAnchor::Top: dx = -w / 2; break;
-    case PlotAnchor::TopRight: dx = -w; break;
-    case PlotAnchor::Left: dy = -h / 2; break;
-    case PlotAnchor::Center: dx = -w / 2; dy = -h / 2; break;
-    case PlotAnchor::Right: dx = -w; dy = -h / 2; break;
-    case PlotAnchor::BottomLeft: dy = -h; break;
-    case PlotAnchor::Bottom: dx = -w / 2; dy = -h; break;
-    case PlotAnchor::BottomRight: dx = -w; dy = -h; break;
-    }
+    const auto [dx, dy] = AnchorOffset(style.anchor, w, h);
     const double a = -style.angleDeg * Pi / 180.0;
     const double c = std::cos(a), s = std::sin(a);
     double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;

@@ -28,6 +28,24 @@ struct PlotPen {
 // Where the point given to Text lies on the text's box.
 enum class PlotAnchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
+// The top-left corner of a text box of width w and height h (pixels) from
+// its anchor point, before rotation.
+inline PlotPoint AnchorOffset(PlotAnchor anchor, double w, double h)
+{
+    switch (anchor) {
+    case PlotAnchor::TopLeft: return {0, 0};
+    case PlotAnchor::Top: return {-w / 2, 0};
+    case PlotAnchor::TopRight: return {-w, 0};
+    case PlotAnchor::Left: return {0, -h / 2};
+    case PlotAnchor::Center: return {-w / 2, -h / 2};
+    case PlotAnchor::Right: return {-w, -h / 2};
+    case PlotAnchor::BottomLeft: return {0, -h};
+    case PlotAnchor::Bottom: return {-w / 2, -h};
+    case PlotAnchor::BottomRight: return {-w, -h};
+    }
+    return {0, 0};
+}
+
 struct PlotTextStyle {
     double sizePx = 12;  // height of the font's em, pixels
     PlotAnchor anchor = PlotAnchor::TopLeft;

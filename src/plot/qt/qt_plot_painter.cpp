@@ -106,18 +106,7 @@ void QtPlotPainter::Text(const std::string& text, PlotPoint at, const PlotTextSt
     const QFontMetricsF metrics(font, painter_.device());
     const double w = metrics.horizontalAdvance(q);
     const double h = metrics.height();
-    double dx = 0, dy = 0;
-    switch (style.anchor) {
-    case PlotAnchor::TopLeft: break;
-    case PlotAnchor::Top: dx = -w / 2; break;
-    case PlotAnchor::TopRight: dx = -w; break;
-    case PlotAnchor::Left: dy = -h / 2; break;
-    case PlotAnchor::Center: dx = -w / 2; dy = -h / 2; break;
-    case PlotAnchor::Right: dx = -w; dy = -h / 2; break;
-    case PlotAnchor::BottomLeft: dy = -h; break;
-    case PlotAnchor::Bottom: dx = -w / 2; dy = -h; break;
-    case PlotAnchor::BottomRight: dx = -w; dy = -h; break;
-    }
+    const auto [dx, dy] = AnchorOffset(style.anchor, w, h);
     painter_.save();
     painter_.translate(at.x, at.y);
     painter_.rotate(-style.angleDeg);
