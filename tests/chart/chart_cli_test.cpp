@@ -1,17 +1,12 @@
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <QImage>
+
+#include "cli_run.h"
 
 #include "chart/cartas_psicrometricas.h"
 #include "chart/painter_canvas.h"
@@ -24,46 +19,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class ChartCliTest : public ::testing::Test {
 protected:
     fs::path dir;
 
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("hygrovia_chart_cli_" + std::to_string(::getpid()) + "_" + std::string(info->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = MakeScratchDir("chart_cli");
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    CliRun Cli(const std::string& args)
-    {
-        const fs::path out = dir / "stdout.txt";
-        const fs::path err = dir / "stderr.txt";
-        const std::string command = "cd '" + dir.string() + "' && '" HYGROVIA_CLI "' chart " + args + " >'" +
-                                    out.string() + "' 2>'" + err.string() + "'";
-        const int status = std::system(command.c_str());
-        CliRun run;
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = Slurp(out);
-        run.err = Slurp(err);
-        return run;
-    }
+    CliRun Cli(const std::string& args) { return RunCliIn(dir, "chart " + args); }
 
     // A TRY file of the hours (dry bulb, wet bulb) given.
     std::string WriteTry(const std::string& name, const std::vector<std::pair<float, float>>& hours)

@@ -1,16 +1,11 @@
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <QImage>
+
+#include "cli_run.h"
 
 // hygrovia-cli plot, run as a program.
 
@@ -18,47 +13,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class PlotCliTest : public ::testing::Test {
 protected:
     fs::path dir;
 
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("hygrovia_plot_cli_" + std::to_string(::getpid()) + "_" + std::string(info->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = MakeScratchDir("plot_cli");
         fs::copy_file(fs::path(HYGROVIA_TEST_DATA) / "two_days.TRY", dir / "two_days.TRY");
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    CliRun Cli(const std::string& args)
-    {
-        const fs::path out = dir / "stdout.txt";
-        const fs::path err = dir / "stderr.txt";
-        const std::string command = "cd '" + dir.string() + "' && '" HYGROVIA_CLI "' plot " + args + " >'" +
-                                    out.string() + "' 2>'" + err.string() + "'";
-        const int status = std::system(command.c_str());
-        CliRun run;
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = Slurp(out);
-        run.err = Slurp(err);
-        return run;
-    }
+    CliRun Cli(const std::string& args) { return RunCliIn(dir, "plot " + args); }
 };
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
