@@ -118,10 +118,9 @@ void TForm5::ShowChart(QWidget* caller, const QString& fileName)
     setWindowTitle(QFileInfo(fileName).fileName());
     ChartFileName = fileName;
     LoadFailed = 0;
-    if (ReadTryPoints(fileName) == 1) {
+    if (ReadTryPoints(fileName) != 0) {
         // Over the window that asked: this one is hidden and has no place yet.
-        Messages().Show(caller ? caller : this, QString::fromUtf8(TryNotReadMessage),
-                        ErrorCaption);
+        Messages().Show(caller ? caller : this, QString::fromStdString(ChartReadMessage(FileInfo)), ErrorCaption);
         LoadFailed = 1;
         close();
         return;

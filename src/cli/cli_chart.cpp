@@ -13,6 +13,7 @@
 #include "chart/try_points.h"
 #include "cli_common.h"
 #include "cli_qt.h"
+#include "convert/conversion_messages.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ int RunChart(const std::vector<std::string>& args)
     int lastHourIndex = -1;
     ChartFileInfo info;
     if (ReadChartPoints(options.input, points, lastHourIndex, info) != 0) {
-        Say(TryNotReadMessage);
+        Say(DescribeConversionNamingFile(info.result, ConversionKind::Properties));
         return ExitRefused;
     }
 

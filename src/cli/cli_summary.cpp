@@ -165,7 +165,7 @@ int RunSummary(const std::vector<std::string>& args)
         const FileSummary& r = results[i];
         if (!r.summary) {
             failed = true;
-            Say(options.inputs[i] + ": " + DescribeConversion(r.result, ConversionKind::Properties));
+            Say(options.inputs[i] + ": " + DescribeConversionNamingFile(r.result, ConversionKind::Properties));
             continue;
         }
         switch (options.format) {

@@ -138,7 +138,7 @@ int RunConversionCommand(const ConversionOptions& options)
     ConversionResult result = job.Check([&] { return options.force; });
     if (result.ok())
         result = job.Run();
-    Say(DescribeConversion(result, kind));
+    Say(DescribeConversionNamingFile(result, kind));
     // After a failed write nothing is known to have reached the disk.
     const bool writeFailed = result.outcome == ConversionOutcome::WriteFailed ||
                              (result.outcome == ConversionOutcome::Stopped && result.run.stop == RunStop::WriteFailed);

@@ -1,5 +1,7 @@
 #include "conversion_job.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <locale>
 #include <sstream>
 #include <sys/stat.h>
@@ -109,9 +111,45 @@ void ApplyPressure(TFuncoes& engine, const ConversionEntries& e, float value)
 
 }  // namespace
 
-WeatherHours LoadWeatherHours(const ConversionEntries& e)
+namespace {
+
+// The input's errno after a failed open: a folder opens on Linux but is no
+// file of hours.
+int OpenError(const std::string& path)
+{
+    const int error = errno;
+    return IsFolder(path) ? EISDIR : error;
+}
+
+ConversionOutcome OutcomeOf(WeatherOpen opened)
+{
+    switch (opened) {
+    case WeatherOpen::Ok:
+        return ConversionOutcome::Done;
+    case WeatherOpen::StationPressureNeedsEpw:
+        return ConversionOutcome::StationPressureNeedsEpw;
+    case WeatherOpen::Stopped:
+        return ConversionOutcome::Stopped;
+    }
+    return ConversionOutcome::Stopped;
+}
+
+// A run that stopped, or one that found no hour of the interval.
+ConversionOutcome OutcomeOfRun(const RunResult& run)
+{
+    if (!run.ok())
+        return ConversionOutcome::Stopped;
+    if (run.records == 0 && run.dropped == 0)
+        return ConversionOutcome::NoHours;
+    return ConversionOutcome::Done;
+}
+
+}  // namespace
+
+WeatherHours LoadWeatherHours(const ConversionEntries& e, const WeatherHoursLimits& limits)
 {
     WeatherHours w;
+    w.result.inputPath = e.inputPath;
     TFuncoes engine;
     float value = 0;
     const ConversionOutcome checked = CheckValueAndInterval(engine, e, value);
@@ -119,39 +157,40 @@ WeatherHours LoadWeatherHours(const ConversionEntries& e)
         w.result.outcome = checked;
         return w;
     }
+    errno = 0;
     if (!engine.OpenTryInput(e.inputPath.c_str())) {
         w.result.outcome = ConversionOutcome::InputNotOpened;
+        w.result.inputError = OpenError(e.inputPath);
         return w;
     }
-    ApplyPressure(engine, e, value);
-    std::FILE* in = engine.TryInFile;
-    NullProgress none;
-    HourProperties hour;
-    w.result.epw = LooksLikeEpw(in);
-    if (!w.result.epw && e.pressureSource == PressureSource::StationHourly) {
-        w.result.outcome = ConversionOutcome::StationPressureNeedsEpw;
-    } else if (w.result.epw) {
-        EpwHours hours(engine, in, e.humidity, e.pressureSource);
-        w.result.humidity = e.humidity;
-        if (hours.ReadHeader(w.result.run)) {
-            w.result.station = hours.Header().station;
-            w.design = hours.Header().design;
-            w.result.pressureKPa = hours.PressureKPa();
-            while (hours.Next(hour, w.result.run))
-                w.hours.push_back(hour);
-        }
+    WeatherReading reading;
+    reading.pressure = e.pressureSource;
+    reading.humidity = e.humidity;
+    reading.dryBulbMinC = limits.dryBulbMinC;
+    reading.dryBulbMaxC = limits.dryBulbMaxC;
+    if (limits.pressureKPa) {
+        engine.SetPressure(*limits.pressureKPa);
+        reading.pressure = PressureSource::Entered;
     } else {
-        TryHours hours(engine, in, none);
-        w.result.pressureKPa = engine.Pressure;
-        while (hours.Next(hour, w.result.run))
+        ApplyPressure(engine, e, value);
+    }
+    NullProgress none;
+    WeatherSource source;
+    const WeatherOpen opened = OpenWeatherSource(engine, engine.TryInFile, reading, none, source, w.result.run);
+    w.result.epw = source.kind == WeatherKind::Epw;
+    w.result.humidity = e.humidity;
+    w.result.outcome = OutcomeOf(opened);
+    if (opened == WeatherOpen::Ok) {
+        w.result.station = source.station;
+        w.result.pressureKPa = source.pressureKPa;
+        w.design = source.design;
+        HourProperties hour;
+        while (source.hours->Next(hour, w.result.run))
             w.hours.push_back(hour);
+        w.result.run.records = static_cast<int>(w.hours.size());
+        w.result.outcome = OutcomeOfRun(w.result.run);
     }
     engine.CloseTryInput();
-    if (w.result.outcome == ConversionOutcome::Done && !w.result.run.ok())
-        w.result.outcome = ConversionOutcome::Stopped;
-    if (w.result.ok() && w.hours.empty())
-        w.result.outcome = ConversionOutcome::NoHours;
-    w.result.run.records = static_cast<int>(w.hours.size());
     return w;
 }
 
@@ -173,9 +212,14 @@ ConversionResult ConversionJob::Check(const std::function<bool()>& mayReplaceOut
         if (FileExists(e.outputPath) && !IsFolder(e.outputPath) && !mayReplaceOutput())
             return refuse(ConversionOutcome::OutputExists);
     }
+    errno = 0;
     const bool inputOpen = props ? engine_.OpenTryInput(e.inputPath.c_str()) : engine_.OpenRawInput(e.inputPath.c_str());
-    if (!inputOpen)
-        return refuse(ConversionOutcome::InputNotOpened);
+    if (!inputOpen) {
+        ConversionResult r = refuse(ConversionOutcome::InputNotOpened);
+        r.inputPath = e.inputPath;
+        r.inputError = OpenError(e.inputPath);
+        return r;
+    }
     epw_ = LooksLikeEpw(Input());
     if (!epw_ && e.pressureSource == PressureSource::StationHourly) {
         CloseAll();
@@ -203,38 +247,36 @@ std::FILE* ConversionJob::Input() const
 ConversionResult ConversionJob::Run(ProgressSink& progress)
 {
     ConversionResult result;
+    result.inputPath = entries_.inputPath;
     const bool props = entries_.kind == ConversionKind::Properties;
-    if (epw_) {
-        // A leap year has 8784 hours.
-        progress.SetRange(1, HoursPerYear + 24);
-        progress.SetStep(1);
-        EpwHours hours(engine_, Input(), entries_.humidity, entries_.pressureSource);
-        result.epw = true;
+    // A leap year has 8784 hours.
+    progress.SetRange(1, epw_ ? HoursPerYear + 24 : HoursPerYear);
+    progress.SetStep(1);
+    WeatherReading reading;
+    reading.rawData = !props;
+    reading.pressure = entries_.pressureSource;
+    reading.humidity = entries_.humidity;
+    WeatherSource source;
+    const WeatherOpen opened = OpenWeatherSource(engine_, Input(), reading, progress, source, result.run);
+    result.epw = source.kind == WeatherKind::Epw;
+    if (result.epw)
         result.humidity = entries_.humidity;
-        if (hours.ReadHeader(result.run)) {
-            result.station = hours.Header().station;
-            result.pressureKPa = hours.PressureKPa();
-            result.run = props ? WriteProperties(engine_.PropsFile, hours, entries_.format, progress)
-                               : GenerateTryFromHours(engine_.TryOutFile, hours, progress);
-        }
-    } else if (props) {
-        progress.SetRange(1, HoursPerYear);
-        progress.SetStep(1);
-        TryHours hours(engine_, engine_.TryInFile, progress);
-        result.run = WriteProperties(engine_.PropsFile, hours, entries_.format, progress);
-        result.pressureKPa = engine_.Pressure;
-    } else {
-        result.run = engine_.GenerateTry(progress);
-        result.pressureKPa = engine_.Pressure;
+    if (opened == WeatherOpen::Ok) {
+        result.station = source.station;
+        result.pressureKPa = source.pressureKPa;
+        result.run = props ? WriteProperties(engine_.PropsFile, *source.hours, entries_.format, progress)
+                           : GenerateTryFromHours(engine_.TryOutFile, *source.hours, progress);
     }
     const bool inputClosed = props ? engine_.CloseTryInput() : engine_.CloseRawInput();
     // A file that could not be written in full is no result to report.
     const bool written = props ? engine_.ClosePropsOutput() : engine_.CloseTryOutput();
     (void)inputClosed;  // nothing is lost when an input fails to close
-    if (!result.run.ok())
-        result.outcome = ConversionOutcome::Stopped;
-    else if (!written)
+    result.outcome = opened == WeatherOpen::Ok ? OutcomeOfRun(result.run) : OutcomeOf(opened);
+    if (result.ok() && !written)
         result.outcome = ConversionOutcome::WriteFailed;
+    // No hour of the interval: the file of a header alone is no result.
+    if (result.outcome == ConversionOutcome::NoHours && !entries_.standardOutput)
+        std::remove(entries_.outputPath.c_str());
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/progress.h"
 #include "hour_readers.h"
 #include "hour_writers.h"
+#include "weather_source.h"
 
 // What a conversion makes.
 enum class ConversionKind {
@@ -69,6 +70,10 @@ struct ConversionResult {
     std::string station;
     std::optional<float> pressureKPa;
     HumiditySource humidity = HumiditySource::DewPoint;
+    // The input as named by the user, and why it could not be opened (an
+    // errno value) for InputNotOpened.
+    std::string inputPath;
+    int inputError = 0;
     bool ok() const { return outcome == ConversionOutcome::Done; }
 };
 
@@ -80,7 +85,14 @@ struct WeatherHours {
     std::optional<EpwDesignConditions> design;  // an EPW file's own ASHRAE design values
     std::vector<HourProperties> hours;
 };
-WeatherHours LoadWeatherHours(const ConversionEntries& entries);
+// What a reader of hours may ask beyond the entries: a fixed pressure (kPa)
+// for every kind of file, and the range of an EPW file's dry bulbs.
+struct WeatherHoursLimits {
+    std::optional<float> pressureKPa;
+    double dryBulbMinC = -std::numeric_limits<double>::infinity();
+    double dryBulbMaxC = std::numeric_limits<double>::infinity();
+};
+WeatherHours LoadWeatherHours(const ConversionEntries& entries, const WeatherHoursLimits& limits = {});
 
 // The pressure (kPa) or altitude (m) as typed: a decimal number with a point
 // or a comma ("101.325", "101,325"), blanks around it allowed; not negative,

@@ -1,8 +1,10 @@
 #include "conversion_messages.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "formats/epw_file.h"
+#include "formats/try_record.h"
 
 std::string DecimalComma(double value, const char* format)
 {
@@ -25,6 +27,49 @@ std::string FieldName(int field)
 {
     const std::string name = EpwFieldName(field);
     return name.empty() ? std::string() : " (" + name + ")";
+}
+
+// "colunas 6-8 (temperatura de bulbo seco)": a temperature field of a TRY record.
+std::string TryColumns(int field)
+{
+    return field == TryWetBulbField ? "colunas 9-11 (temperatura de bulbo úmido)"
+                                    : "colunas 6-8 (temperatura de bulbo seco)";
+}
+
+// Whether a path names an EPW file by its extension (for a file that could
+// not be opened, whose content is unknown).
+bool NamedEpw(const std::string& path)
+{
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos)
+        return false;
+    std::string ext = path.substr(dot + 1);
+    for (char& c : ext)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return ext == "epw";
+}
+
+// Why a file could not be opened, in the program's words.
+std::string OpenErrorText(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return "arquivo inexistente";
+    case EACCES:
+    case EPERM:
+        return "sem permissão de leitura";
+    case EISDIR:
+        return "é uma pasta";
+    case ENOTDIR:
+        return "caminho inválido";
+    case ENAMETOOLONG:
+        return "nome longo demais";
+    case ELOOP:
+        return "ligações simbólicas demais";
+    default:
+        return "erro " + std::to_string(error) + " do sistema";
+    }
 }
 
 const char* ExistsMessage(ConversionKind kind)
@@ -56,6 +101,11 @@ std::string DescribeRunStop(const RunResult& r)
         return "Pressão barométrica de " + Number(r.value, "%g") + " kPa abaixo da pressão de vapor do ar na linha " +
                line + " do arquivo de entrada";
     case RunStop::DryBulbOutOfRange:
+        if (r.field > 0)
+            return "Temperatura de bulbo seco de " + Number(r.value, "%.1f") + " °C na linha " + line +
+                   " do arquivo de entrada, campo " + std::to_string(r.field) + FieldName(r.field) +
+                   ": fora da faixa de um arquivo EPW (de " + Number(EpwDryBulbMinC, "%g") + " a " +
+                   Number(EpwDryBulbMaxC, "%g") + " °C)";
         return "Temperatura de bulbo seco de " + Number(r.value, "%.1f") + " °C na linha " + line +
                " do arquivo de entrada" + fit;
     case RunStop::WetBulbOutOfRange:
@@ -68,7 +118,7 @@ std::string DescribeRunStop(const RunResult& r)
     case RunStop::BadHeader:
         return "Cabeçalho EPW inválido na linha " + line + " do arquivo de entrada" +
                (r.field > 0 ? ", campo " + std::to_string(r.field) + ": \"" + r.text + "\"" : "") +
-               " (são 8 linhas, a primeira LOCATION com a altitude no campo 10)";
+               " (a primeira linha é LOCATION, com a altitude no campo 10)";
     case RunStop::TooFewFields:
         return "Registro incompleto na linha " + line + " do arquivo de entrada: falta o campo " +
                std::to_string(r.field) + FieldName(r.field);
@@ -82,6 +132,11 @@ std::string DescribeRunStop(const RunResult& r)
         return "Registro fora de sequência na linha " + line + " do arquivo de entrada, campo " +
                std::to_string(r.field) + FieldName(r.field) + ": a data \"" + r.text +
                "\" não segue a do registro anterior por uma hora";
+    case RunStop::BadTryField:
+        return "Valor inválido na linha " + line + " do arquivo de entrada, " + TryColumns(r.field) + ": \"" + r.text +
+               "\"";
+    case RunStop::CutTryRecord:
+        return "Registro incompleto na linha " + line + " do arquivo de entrada: faltam as " + TryColumns(r.field);
     case RunStop::PressureNotPositive:
         return "Pressão atmosférica inválida na linha " + line + " do arquivo de entrada, campo " +
                std::to_string(r.field) + FieldName(r.field) + ": \"" + r.text + "\"";
@@ -106,6 +161,8 @@ std::string DescribeConversion(const ConversionResult& result, ConversionKind ki
     case ConversionOutcome::OutputExists:
         return ExistsMessage(kind);
     case ConversionOutcome::InputNotOpened:
+        if (NamedEpw(result.inputPath))
+            return "Arquivo EPW de entrada não pode ser aberto";
         return props ? "Arquivo TRY de entrada não pode ser aberto" : "Arquivo Arq de entrada não pode ser aberto";
     case ConversionOutcome::OutputNotOpened:
         return "Arquivo de saida não pode ser aberto";
@@ -123,12 +180,30 @@ std::string DescribeConversion(const ConversionResult& result, ConversionKind ki
     return {};
 }
 
+std::string DescribeConversionNamingFile(const ConversionResult& result, ConversionKind kind)
+{
+    std::string text = DescribeConversion(result, kind);
+    if (result.outcome == ConversionOutcome::InputNotOpened)
+        text += ": " + result.inputPath + " (" + OpenErrorText(result.inputError) + ")";
+    return text;
+}
+
+std::string DescribeEndedEarly(const RunResult& run)
+{
+    if (!run.endedEarly)
+        return {};
+    return "O arquivo de entrada terminou em " + std::to_string(run.lastDay) + "/" + std::to_string(run.lastMonth) +
+           " às " + std::to_string(run.lastHour) + " h, antes do fim do intervalo";
+}
+
 std::string DescribeWritten(const ConversionResult& result, ConversionKind kind)
 {
     const std::string n = std::to_string(result.run.records);
     std::string text = kind == ConversionKind::Properties ? n + " horas gravadas" : n + " registros gravados";
     if (result.run.dropped > 0)
         text += "\n" + std::to_string(result.run.dropped) + " horas de 29 de fevereiro omitidas (o ano TRY tem 365 dias)";
+    if (result.run.endedEarly)
+        text += "\n" + DescribeEndedEarly(result.run);
     return text;
 }
 

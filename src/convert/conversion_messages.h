@@ -16,7 +16,16 @@ std::string DescribeRunStop(const RunResult& result);
 // nothing to say.
 std::string DescribeConversion(const ConversionResult& result, ConversionKind kind);
 
-// "N horas gravadas" or "N registros gravados".
+// The same for the command line: a file that could not be opened is named,
+// with the reason ("...: clima.epw (arquivo inexistente)").
+std::string DescribeConversionNamingFile(const ConversionResult& result, ConversionKind kind);
+
+// "O arquivo de entrada terminou em D/M às H h, antes do fim do intervalo"
+// when the input ended before the interval; empty otherwise.
+std::string DescribeEndedEarly(const RunResult& run);
+
+// "N horas gravadas" or "N registros gravados", and where the input ended
+// when it ended before the interval.
 std::string DescribeWritten(const ConversionResult& result, ConversionKind kind);
 
 // What a weather file gave: its station, the pressure used and the humidity

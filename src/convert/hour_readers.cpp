@@ -1,5 +1,6 @@
 #include "hour_readers.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "formats/try_record.h"
@@ -11,13 +12,29 @@ TryHours::TryHours(const TFuncoes& job, std::FILE* in, ProgressSink& progress) :
 
 bool TryHours::Next(HourProperties& h, RunResult& result)
 {
-    if (std::feof(in_) || !job_.BeforeIntervalEnd(count_, day_, month_, hour_))
+    if (std::feof(in_) || !job_.BeforeIntervalEnd(count_, day_, month_, hour_)) {
+        if (std::feof(in_) && job_.BeforeIntervalEnd(count_, day_, month_, hour_))
+            EndedEarly(result);
         return false;
+    }
     float T = 0;
     float Tw = 0;
-    if (!ReadTryRecord(in_, T, Tw)) {
-        if (std::ferror(in_))
-            result.StopAt(RunStop::ReadFailed, count_ + 1, 0);
+    TryRecordProblem problem;
+    switch (ReadTryRecord(in_, T, Tw, problem)) {
+    case TryRead::Record:
+        break;
+    case TryRead::End:
+        EndedEarly(result);
+        return false;
+    case TryRead::Cut:
+        result.StopAt(RunStop::CutTryRecord, count_ + 1, 0).field = problem.field;
+        return false;
+    case TryRead::NotANumber:
+        result.StopAt(RunStop::BadTryField, count_ + 1, 0).field = problem.field;
+        result.text = problem.text;
+        return false;
+    case TryRead::ReadFailed:
+        result.StopAt(RunStop::ReadFailed, count_ + 1, 0);
         return false;
     }
     const float P = job_.Pressure;
@@ -35,6 +52,7 @@ bool TryHours::Next(HourProperties& h, RunResult& result)
     h.hour = hour_;
     h.pressureKPa = P;
     h.wetBulbC = Tw;
+    Handed(h);
     ++count_;
     TFuncoes::NextHour(day_, month_, hour_);
     return true;
@@ -58,7 +76,6 @@ RunResult& StopAtEpwProblem(RunResult& result, const EpwProblem& problem)
     switch (problem.error) {
     case EpwError::None:
         return result;
-    case EpwError::HeaderTooShort:
     case EpwError::BadLocation:
         why = RunStop::BadHeader;
         break;
@@ -96,8 +113,10 @@ RunResult& StopAtEpwProblem(RunResult& result, const EpwProblem& problem)
     return result;
 }
 
-EpwHours::EpwHours(const TFuncoes& job, std::FILE* in, HumiditySource humidity, PressureSource pressure)
-    : job_(job), reader_(in, NeedsOf(humidity, pressure)), humidity_(humidity), pressure_(pressure)
+EpwHours::EpwHours(const TFuncoes& job, std::FILE* in, HumiditySource humidity, PressureSource pressure,
+                   double dryBulbMinC, double dryBulbMaxC)
+    : job_(job), reader_(in, NeedsOf(humidity, pressure)), humidity_(humidity), pressure_(pressure),
+      dryBulbMinC_(dryBulbMinC), dryBulbMaxC_(dryBulbMaxC)
 {
 }
 
@@ -137,6 +156,7 @@ bool EpwHours::Next(HourProperties& h, RunResult& result)
         EpwProblem problem;
         switch (reader_.ReadRecord(r, problem)) {
         case EpwReader::Next::End:
+            EndedEarly(result);
             return false;
         case EpwReader::Next::Error:
             StopAtEpwProblem(result, problem);
@@ -149,6 +169,10 @@ bool EpwHours::Next(HourProperties& h, RunResult& result)
         if (TFuncoes::CompareDates(r.day, r.month, r.hour, job_.EndDay, job_.EndMonth, job_.EndHour) == 1)
             return false;
 
+        if (!(r.dryBulbC >= dryBulbMinC_ && r.dryBulbC <= dryBulbMaxC_)) {
+            result.StopAt(RunStop::DryBulbOutOfRange, r.line, r.dryBulbC).field = 7;
+            return false;
+        }
         const float T = static_cast<float>(r.dryBulbC);
         const float P = pressure_ == PressureSource::StationHourly ? static_cast<float>(r.stationPressurePa / 1000)
                                                                    : pressureKPa_;
@@ -174,7 +198,160 @@ bool EpwHours::Next(HourProperties& h, RunResult& result)
         h.hour = r.hour;
         h.pressureKPa = P;
         h.wetBulbC = Tw;
+        Handed(h);
         ended_ = TFuncoes::CompareDates(r.day, r.month, r.hour, job_.EndDay, job_.EndMonth, job_.EndHour) == 0;
         return true;
     }
+}
+
+// The numbers of a raw file one after the other, line ends counting as white
+// space, keeping the line each number stands on for the messages.
+class RawHours::Numbers {
+public:
+    Numbers(std::FILE* in, long firstLine) : in_(in), line_(firstLine - 1) {}
+
+    enum class Status { Number, End, Invalid, ReadFailed };
+
+    // Reads the next number: digits with an optional sign, point, fraction
+    // and exponent, as "%f" reads them, followed by white space or the end of
+    // the line. Invalid for anything else or for a value out of range.
+    Status Next(float& value)
+    {
+        for (;;) {
+            while (pos_ < text_.size() && IsSpace(text_[pos_]))
+                ++pos_;
+            if (pos_ < text_.size())
+                break;
+            if (!NextLine())
+                return std::ferror(in_) ? Status::ReadFailed : Status::End;
+        }
+        numberLine_ = line_;
+        size_t end = pos_;
+        while (end < text_.size() && !IsSpace(text_[end]))
+            ++end;
+        const char* first = text_.data() + pos_;
+        const char* last = text_.data() + end;
+        pos_ = end;
+        if (*first == '+' && last - first > 1 && first[1] != '-')
+            ++first;
+        const auto [stop, error] = std::from_chars(first, last, value, std::chars_format::general);
+        if (error != std::errc() || stop != last || !std::isfinite(value))
+            return Status::Invalid;
+        return Status::Number;
+    }
+
+    // Line (from 1) on which the last number started, and its text without
+    // the line end.
+    long NumberLine() const { return numberLine_; }
+    std::string LineText() const
+    {
+        std::string t = text_;
+        while (!t.empty() && (t.back() == '\n' || t.back() == '\r'))
+            t.pop_back();
+        constexpr size_t Longest = 200;  // a quote, not a dump of a broken file
+        if (t.size() > Longest)
+            t = t.substr(0, Longest) + "...";
+        return t;
+    }
+
+private:
+    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+    bool NextLine()
+    {
+        text_.clear();
+        pos_ = 0;
+        int c;
+        while ((c = std::fgetc(in_)) != EOF) {
+            text_ += static_cast<char>(c);
+            if (c == '\n')
+                break;
+        }
+        if (text_.empty())
+            return false;
+        ++line_;
+        return true;
+    }
+
+    std::FILE* in_;
+    long line_;
+    std::string text_;
+    size_t pos_ = 0;
+    long numberLine_ = 0;
+};
+
+RawHours::RawHours(const TFuncoes& job, std::FILE* in, ProgressSink& progress)
+    : job_(job), in_(in), day_(job.DataDay), month_(job.DataMonth), hour_(job.DataHour)
+{
+    count_ = job_.SkipToIntervalStart(in_, day_, month_, hour_, progress);
+    numbers_ = std::make_unique<Numbers>(in_, count_ + 1);
+}
+
+RawHours::~RawHours() = default;
+
+bool RawHours::Next(HourProperties& h, RunResult& result)
+{
+    if (std::feof(in_) || !job_.BeforeIntervalEnd(count_, day_, month_, hour_)) {
+        if (std::feof(in_) && job_.BeforeIntervalEnd(count_, day_, month_, hour_))
+            EndedEarly(result);
+        return false;
+    }
+    float dryRaw = 0;
+    float secondRaw = 0;
+    Numbers::Status status = numbers_->Next(dryRaw);
+    const long line = numbers_->NumberLine();
+    if (status == Numbers::Status::Number)
+        status = numbers_->Next(secondRaw);
+    switch (status) {
+    case Numbers::Status::Number:
+        break;
+    case Numbers::Status::End:
+        EndedEarly(result);
+        return false;
+    case Numbers::Status::ReadFailed:
+        result.StopAt(RunStop::ReadFailed, numbers_->NumberLine() + 1, 0);
+        return false;
+    case Numbers::Status::Invalid:
+        result.text = numbers_->LineText();
+        result.StopAt(RunStop::InvalidNumber, numbers_->NumberLine(), 0);
+        return false;
+    }
+
+    const float P = job_.Pressure;
+    const float T = static_cast<float>(static_cast<double>(dryRaw) * 0.1);
+    float Tw;
+    if (!job_.RhInput) {
+        Tw = static_cast<float>(static_cast<double>(secondRaw) * 0.1);
+        // The wet bulb is kept as read; the state is what it gives.
+        h.air = StateFromWetBulb(T, Tw, P);
+    } else {
+        const float phi = static_cast<float>(static_cast<double>(secondRaw) * 0.01);
+        if (!(phi > 0)) {
+            result.StopAt(RunStop::HumidityNotPositive, line, secondRaw);
+            return false;
+        }
+        h.air = StateFromRelativeHumidity(T, phi, P);
+        // Below the vapour pressure there is no dry air and no wet bulb.
+        if (!(h.air.humidityRatio > 0) || !std::isfinite(h.air.humidityRatio)) {
+            result.StopAt(RunStop::PressureTooLow, line, P);
+            return false;
+        }
+        Tw = wetBulbs_.WetBulb(P, h.air.dewPointC, T, h.air.humidityRatio, h.air.saturationKPa);
+        if (std::isnan(Tw)) {
+            result.StopAt(RunStop::NoWetBulb, line, secondRaw);
+            return false;
+        }
+    }
+    if (Tw > T)
+        Tw = T;
+    h.line = line;
+    h.month = month_;
+    h.day = day_;
+    h.hour = hour_;
+    h.pressureKPa = P;
+    h.wetBulbC = Tw;
+    Handed(h);
+    ++count_;
+    TFuncoes::NextHour(day_, month_, hour_);
+    return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdio>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,19 +38,46 @@ enum class PressureSource {
 };
 
 // The hours of a reader come one by one; Next is false at the end of the
-// interval or of the file (result untouched) and at a stop (result.stop
-// says why and where).
+// interval or of the file and at a stop (result.stop says why and where).
+// When the file ends before the interval does, result.endedEarly is set with
+// the date of the last hour read.
 class HourSource {
 public:
     virtual ~HourSource() = default;
     virtual bool Next(HourProperties& hour, RunResult& result) = 0;
+
+protected:
+    // Notes the date of an hour handed out, for endedEarly.
+    void Handed(const HourProperties& hour)
+    {
+        handed_ = true;
+        lastMonth_ = hour.month;
+        lastDay_ = hour.day;
+        lastHour_ = hour.hour;
+    }
+    // At the file's end before the interval's: result.endedEarly with the
+    // date of the last hour handed out (none: nothing to say, no hours).
+    void EndedEarly(RunResult& result) const
+    {
+        if (!handed_)
+            return;
+        result.endedEarly = true;
+        result.lastMonth = lastMonth_;
+        result.lastDay = lastDay_;
+        result.lastHour = lastHour_;
+    }
+
+private:
+    bool handed_ = false;
+    int lastMonth_ = 0, lastDay_ = 0, lastHour_ = 0;
 };
 
 // The records of a TRY file over the job's interval, dated from 1 January
 // 0 h at the first record, at the job's pressure. Hours before the interval
 // are skipped whole, one progress step each. Stops where the pressure is not
-// above the vapour pressure or the saturation pressure at the wet bulb, and
-// at a read error.
+// above the vapour pressure or the saturation pressure at the wet bulb, at a
+// line that ends before column 11 or a temperature field without a number
+// (naming line and field), and at a read error.
 class TryHours final : public HourSource {
 public:
     TryHours(const TFuncoes& job, std::FILE* in, ProgressSink& progress);
@@ -71,7 +100,11 @@ private:
 // the vapour pressure.
 class EpwHours final : public HourSource {
 public:
-    EpwHours(const TFuncoes& job, std::FILE* in, HumiditySource humidity, PressureSource pressure);
+    // Dry bulbs outside dryBulbMinC to dryBulbMaxC stop the run
+    // (DryBulbOutOfRange), as those the file marks as missing do.
+    EpwHours(const TFuncoes& job, std::FILE* in, HumiditySource humidity, PressureSource pressure,
+             double dryBulbMinC = -std::numeric_limits<double>::infinity(),
+             double dryBulbMaxC = std::numeric_limits<double>::infinity());
     // Reads the header; false with the stop when it is refused.
     bool ReadHeader(RunResult& result);
     const EpwHeader& Header() const { return header_; }
@@ -85,9 +118,39 @@ private:
     HumiditySource humidity_;
     PressureSource pressure_;
     EpwHeader header_;
+    double dryBulbMinC_;
+    double dryBulbMaxC_;
     float pressureKPa_ = 0;
     WetBulbCache wetBulbs_;
     bool ended_ = false;
+};
+
+// The hours of a raw file over the job's interval: one hour per line, the
+// dry bulb in tenths of a degree and either the wet bulb in tenths or the
+// relative humidity in percent (job.RhInput), without dates: line k is k
+// hours after the job's data start. Hours before the interval are skipped by
+// whole lines, one progress step each; then every hour takes the next two
+// numbers of the stream, line ends counting as white space. A wet bulb from
+// the relative humidity goes through the program's wet-bulb search; a given
+// one is kept as read. Stops at the first value that cannot make an hour
+// (text, a humidity not above 0 %, a pressure not above the vapour pressure,
+// no wet bulb), naming its line.
+class RawHours final : public HourSource {
+public:
+    RawHours(const TFuncoes& job, std::FILE* in, ProgressSink& progress);
+    ~RawHours() override;
+    bool Next(HourProperties& hour, RunResult& result) override;
+
+private:
+    class Numbers;
+    const TFuncoes& job_;
+    std::FILE* in_;
+    int day_ = 1;
+    int month_ = 1;
+    int hour_ = 0;
+    int count_ = 0;
+    std::unique_ptr<Numbers> numbers_;
+    WetBulbCache wetBulbs_;  // raw years repeat most pairs of dry bulb and humidity
 };
 
 // The stop for a problem of the EPW reader.

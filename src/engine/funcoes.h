@@ -30,6 +30,9 @@ enum class RunStop {
     BadDate,              // month, day or hour outside the calendar
     NotConsecutive,       // a date that does not follow the previous one by one hour
     PressureNotPositive,  // a station pressure of 0 Pa or below
+    // TRY files: the record's line and field (1 dry bulb, 2 wet bulb) say where.
+    BadTryField,          // a temperature field that holds no number
+    CutTryRecord,         // a line that ends before column 11
 };
 
 // Outcome of a conversion run: how many records (TRY records or properties
@@ -43,6 +46,11 @@ struct RunResult {
     double value = 0.0;  // the offending temperature (degC) or humidity (%)
     int records = 0;
     int dropped = 0;     // hours of 29 February left out of a TRY file
+    // The input ended before the interval did: the date of its last hour.
+    bool endedEarly = false;
+    int lastMonth = 0;
+    int lastDay = 0;
+    int lastHour = 0;
     bool ok() const { return stop == RunStop::None; }
     // Records why the run stops, and where.
     RunResult& StopAt(RunStop why, long atLine, double offending)

@@ -1,5 +1,6 @@
 #include "epw_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int HeaderLines = 8;
 constexpr int RecordFields = 10;
 constexpr double MarkerTolerance = 1e-9;
 constexpr double MissingTemperature = 99.9;
@@ -64,6 +64,13 @@ bool WholeIn(double value, int lo, int hi, int& whole)
         return false;
     whole = static_cast<int>(value);
     return true;
+}
+
+// A data record begins with its year; every header line with a keyword.
+bool LooksLikeRecord(std::string_view line)
+{
+    double year = 0;
+    return ParseEpwNumber(line.substr(0, line.find(',')), year);
 }
 
 std::string Cut(std::string_view text)
@@ -197,15 +204,35 @@ bool LooksLikeEpw(std::FILE* in)
 {
     static const char tag[] = "LOCATION,";
     constexpr size_t n = sizeof tag - 1;
+    constexpr size_t bom = sizeof ByteOrderMark - 1;
     const long position = std::ftell(in);
     if (position < 0)
         return false;
-    char start[n];
-    const size_t got = std::fread(start, 1, n, in);
+    char start[bom + n];
+    const size_t got = std::fread(start, 1, sizeof start, in);
     const bool failed = std::ferror(in);
     if (std::fseek(in, position, SEEK_SET) != 0)
         return false;
-    return !failed && got == n && std::string_view(start, n) == std::string_view(tag, n);
+    std::string_view text(start, got);
+    if (text.substr(0, bom) == ByteOrderMark)
+        text.remove_prefix(bom);
+    return !failed && text.substr(0, n) == std::string_view(tag, n);
+}
+
+bool SkipByteOrderMark(std::FILE* in)
+{
+    constexpr size_t bom = sizeof ByteOrderMark - 1;
+    const long position = std::ftell(in);
+    if (position < 0)
+        return false;
+    char start[bom];
+    const size_t got = std::fread(start, 1, bom, in);
+    if (std::ferror(in))
+        return false;
+    if (got == bom && std::string_view(start, bom) == ByteOrderMark)
+        return true;
+    std::fseek(in, position, SEEK_SET);
+    return false;
 }
 
 EpwReader::EpwReader(std::FILE* in, EpwNeeds needs) : in_(in), needs_(needs) {}
@@ -268,15 +295,31 @@ bool EpwReader::ReadHeader(EpwHeader& header, EpwProblem& problem)
     problem = EpwProblem{};
     std::string line;
     bool designSeen = false;
-    for (int i = 1; i <= HeaderLines; ++i) {
+    // The header ends at the first line that reads as a record, however many
+    // lines it has: a missing or an extra header line loses no hour.
+    for (int i = 1;; ++i) {
         const Line got = ReadLine(line);
         if (got == Line::Failed) {
             SetProblem(EpwError::ReadFailed, line_ + 1, 0, "", problem);
             return false;
         }
         if (got == Line::End) {
-            SetProblem(EpwError::HeaderTooShort, line_ + 1, 0, "", problem);
-            return false;
+            if (i == 1) {
+                SetProblem(EpwError::BadLocation, line_ + 1, 1, "", problem);
+                return false;
+            }
+            ended_ = true;  // a header without records
+            return true;
+        }
+        if (i == 1) {
+            constexpr size_t bom = sizeof ByteOrderMark - 1;
+            if (line.compare(0, bom, ByteOrderMark) == 0)
+                line.erase(0, bom);
+        }
+        if (i > 1 && LooksLikeRecord(line)) {
+            pending_ = std::move(line);
+            havePending_ = true;
+            return true;
         }
         const std::vector<std::string> fields = SplitFields(line);
         if (i == 1) {
@@ -348,6 +391,10 @@ EpwReader::Next EpwReader::ReadRecord(EpwRecord& record, EpwProblem& problem)
     if (ended_)
         return Next::End;
     std::string line;
+    if (havePending_) {
+        havePending_ = false;
+        return CheckRecord(pending_, record, problem);
+    }
     Line got = ReadLine(line);
     if (got == Line::Read && line.empty()) {
         // Blank lines are allowed only as the file's end.
@@ -384,6 +431,15 @@ EpwReader::Next EpwReader::CheckRecord(const std::string& line, EpwRecord& recor
     }
     if (count < RecordFields)
         return Fail(EpwError::TooFewFields, line_, count + 1, line, problem);
+    // Every record has the fields of the first one: a record cut short (a
+    // file that ends in the middle of a line) has fewer.
+    const int total = RecordFields + static_cast<int>(std::count(fields[RecordFields - 1].data() +
+                                                                      fields[RecordFields - 1].size(),
+                                                                  end, ','));
+    if (recordFields_ == 0)
+        recordFields_ = total;
+    else if (total < recordFields_)
+        return Fail(EpwError::TooFewFields, line_, total + 1, line, problem);
     auto number = [&fields](int field, double& value) { return ParseEpwNumber(fields[field - 1], value); };
 
     double value;

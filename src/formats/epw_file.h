@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
-// EnergyPlus weather file (EPW): 8 header lines (LOCATION first), then one
-// comma-separated record per hour. Line ends LF or CR LF; lines of any length.
+// EnergyPlus weather file (EPW): header lines (LOCATION first, usually 8,
+// up to the first line that begins with a year), then one comma-separated
+// record per hour, each with as many fields as the first. The file may begin
+// with a UTF-8 byte-order mark. Line ends LF or CR LF; lines of any length.
 // Whether the year of a record sequence is a leap year cannot be known from
 // dates alone: 29 February is simply a valid day.
 
@@ -46,9 +48,8 @@ struct EpwNeeds {
 
 enum class EpwError {
     None,
-    HeaderTooShort,       // fewer than 8 lines
-    BadLocation,          // line 1 is no LOCATION line or its elevation is no number
-    TooFewFields,         // a record with fewer than 10 fields
+    BadLocation,          // line 1 is no LOCATION line or its elevation is no number (or the file is empty)
+    TooFewFields,         // a record with fewer than 10 fields, or fewer than the first record
     NotANumber,           // a field read is no plain decimal number
     MissingValue,         // 99.9, 999 or 999999 in a column used
     BadDate,              // month, day or hour not whole or out of the calendar
@@ -79,8 +80,20 @@ const char* EpwFieldName(int field);
 // value too large for a double is no number. Independent of the C locale.
 bool ParseEpwNumber(std::string_view text, double& value);
 
-// True when the file's first line begins with "LOCATION,"; false when it
-// cannot be read.
+// The valid range of a dry bulb (degC) in an EPW file (EnergyPlus Auxiliary
+// Programs, weather file format): beyond it a number is no air temperature.
+inline constexpr double EpwDryBulbMinC = -70;
+inline constexpr double EpwDryBulbMaxC = 70;
+
+// The UTF-8 byte-order mark that some editors put before a text file.
+inline constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
+
+// Moves an open stream past a UTF-8 byte-order mark at its position; true
+// when there was one (the stream is left where it was otherwise).
+bool SkipByteOrderMark(std::FILE* in);
+
+// True when the file's first line begins with "LOCATION," (after a UTF-8
+// byte-order mark, if any); false when it cannot be read.
 bool LooksLikeEpw(const std::string& path);
 
 // The same for an open stream, which is left at the position it had; false
@@ -94,8 +107,9 @@ public:
     // Does not own the stream.
     EpwReader(std::FILE* in, EpwNeeds needs);
 
-    // Reads the 8 header lines (call once, first); false with the problem
-    // when refused.
+    // Reads the header lines (call once, first); false with the problem
+    // when refused. A header without records is no problem: ReadRecord then
+    // gives End.
     bool ReadHeader(EpwHeader& header, EpwProblem& problem);
 
     enum class Next { Record, End, Error };
@@ -121,6 +135,9 @@ private:
     bool headerRead_ = false;
     bool ended_ = false;
     std::optional<EpwProblem> failed_;
+    std::string pending_;  // the first record, read as the header's end
+    bool havePending_ = false;
+    int recordFields_ = 0;  // fields of the first record
     bool havePrevious_ = false;
     int previousMonth_ = 0, previousDay_ = 0, previousHour_ = 0;  // EPW hour 1-24
 };

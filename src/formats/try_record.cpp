@@ -8,18 +8,6 @@
 
 namespace {
 
-// Reads n characters without stopping at a line end; false at end of file.
-bool ReadChars(std::FILE* in, char* buffer, int n)
-{
-    for (int i = 0; i < n; ++i) {
-        const int c = std::fgetc(in);
-        if (c == EOF)
-            return false;
-        buffer[i] = static_cast<char>(c);
-    }
-    return true;
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
@@ -131,26 +119,110 @@ double TryFieldValue(const char* field)
     return value == 0.0 ? 0.0 : value;
 }
 
-bool ReadTryRecord(std::FILE* in, float& dryBulb, float& wetBulb)
+bool IsTryFieldNumber(const char* field)
 {
-    if (std::feof(in))
+    const char* p = field;
+    if (*p == '+' || *p == '-')
+        ++p;
+    int digits = 0;
+    while (IsDigit(*p)) {
+        ++p;
+        ++digits;
+    }
+    if (*p == '.') {
+        ++p;
+        while (IsDigit(*p)) {
+            ++p;
+            ++digits;
+        }
+    }
+    const bool blanksOnly = p == field;
+    if (digits == 0 && !blanksOnly)
         return false;
-    char skip[5];
-    char dry[4] = {};
-    char wet[4] = {};
-    bool complete = ReadChars(in, skip, 5) && ReadChars(in, dry, 3) && ReadChars(in, wet, 3);
-    if (complete) {
-        // The rest of the line, up to and including its line feed.
-        int c;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return *p == '\0';
+}
+
+namespace {
+
+bool IsBlankLine(const std::string& line)
+{
+    for (char c : line)
+        if (c != ' ' && c != '\t' && c != '\r')
+            return false;
+    return true;
+}
+
+// One line without its line feed; false at the end of the stream (nothing
+// read) or at a read error.
+bool ReadLine(std::FILE* in, std::string& line)
+{
+    line.clear();
+    int c;
+    while ((c = std::fgetc(in)) != EOF && c != '\n')
+        line += static_cast<char>(c);
+    return c == '\n' || !line.empty();
+}
+
+}  // namespace
+
+TryRead ReadTryRecord(std::FILE* in, float& dryBulb, float& wetBulb, TryRecordProblem& problem)
+{
+    constexpr size_t RecordColumns = 11;
+    problem = TryRecordProblem{};
+    if (std::feof(in))
+        return TryRead::End;
+    // Only columns 1-11 are kept; the rest of the line is discarded as read.
+    char columns[RecordColumns];
+    size_t n = 0;
+    int c;
+    while ((c = std::fgetc(in)) != EOF && c != '\n') {
+        if (n < RecordColumns)
+            columns[n++] = static_cast<char>(c);
+        else if (n == RecordColumns)
+            break;
+    }
+    if (c != EOF && c != '\n') {
         do {
             c = std::fgetc(in);
         } while (c != '\n' && c != EOF);
     }
-    if (!complete)
-        return false;
+    if (std::ferror(in))
+        return TryRead::ReadFailed;
+    const std::string start(columns, n);
+    if (n == 0 && c == EOF)
+        return TryRead::End;
+    if (IsBlankLine(start) && n < RecordColumns) {
+        // Blank lines may only close the file.
+        std::string line;
+        while (ReadLine(in, line)) {
+            if (!IsBlankLine(line)) {
+                problem.field = TryDryBulbField;
+                return TryRead::Cut;
+            }
+        }
+        return std::ferror(in) ? TryRead::ReadFailed : TryRead::End;
+    }
+    // A carriage return before column 11 ends a line as short as the ones
+    // without it.
+    const size_t cr = start.find('\r');
+    const size_t length = cr == std::string::npos ? n : cr;
+    if (length < RecordColumns) {
+        problem.field = length < 8 ? TryDryBulbField : TryWetBulbField;
+        return TryRead::Cut;
+    }
+    char dry[4] = {columns[5], columns[6], columns[7], '\0'};
+    char wet[4] = {columns[8], columns[9], columns[10], '\0'};
     TrimLeadingBlanks(dry);
     TrimLeadingBlanks(wet);
+    if (!IsTryFieldNumber(dry) || !IsTryFieldNumber(wet)) {
+        const bool dryBad = !IsTryFieldNumber(dry);
+        problem.field = dryBad ? TryDryBulbField : TryWetBulbField;
+        problem.text = start.substr(dryBad ? 5 : 8, 3);
+        return TryRead::NotANumber;
+    }
     dryBulb = static_cast<float>(TryFieldValue(dry) * 0.1);
     wetBulb = static_cast<float>(TryFieldValue(wet) * 0.1);
-    return true;
+    return TryRead::Record;
 }

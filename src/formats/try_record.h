@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // Hourly TRY record: 79 fixed columns. Columns 6-8 and 9-11 hold the dry-bulb
 // and wet-bulb temperatures in tenths of a degree; the date in 74-79 is
@@ -23,7 +24,32 @@ void TrimLeadingBlanks(char field[4]);
 // negative zero reads as plain 0.
 double TryFieldValue(const char* field);
 
-// Reads the next record: the dry and wet bulb (degC) from columns 6-11, then
-// discards the rest of the line. False when the stream is at its end or ends
-// before column 11.
-bool ReadTryRecord(std::FILE* in, float& dryBulb, float& wetBulb);
+// True when a temperature field (after TrimLeadingBlanks) holds a number and
+// nothing else but trailing blanks, or only blanks (read as 0): the form of
+// real TRY files, "-0" included. Text, "1e3", "12a", "-" or "." are none.
+bool IsTryFieldNumber(const char* field);
+
+// The temperature fields of a record, numbered for the messages.
+enum TryField { TryDryBulbField = 1, TryWetBulbField = 2 };
+
+enum class TryRead {
+    Record,      // dryBulb and wetBulb hold the record's temperatures
+    End,         // end of the file; blank lines at its very end are no records
+    Cut,         // the line ends before column 11 (a blank line before more records too)
+    NotANumber,  // a temperature field holds no number
+    ReadFailed,  // the stream reported a read error
+};
+
+// Where a record was refused: the field (TryField), and its text for
+// NotANumber (the field's three characters).
+struct TryRecordProblem {
+    int field = 0;
+    std::string text;
+};
+
+// Reads the next record, one line: the dry and wet bulb (degC) from columns
+// 6-11, each the field's number times 0.1 in single precision; the rest of
+// the line up to its line feed is discarded. A line that ends before column
+// 11 or a field that holds no number is refused (problem says which field);
+// blank lines after the last record end the file.
+TryRead ReadTryRecord(std::FILE* in, float& dryBulb, float& wetBulb, TryRecordProblem& problem);

@@ -9,7 +9,7 @@ bool LoadPlotData(const ConversionEntries& entries, PlotData& data, std::string&
 {
     const WeatherHours w = LoadWeatherHours(entries);
     if (!w.result.ok()) {
-        error = DescribeConversion(w.result, ConversionKind::Properties);
+        error = DescribeConversionNamingFile(w.result, ConversionKind::Properties);
         return false;
     }
     PlotData d;

@@ -87,7 +87,6 @@ const char* Name(EpwError e)
 {
     switch (e) {
     case EpwError::None: return "None";
-    case EpwError::HeaderTooShort: return "HeaderTooShort";
     case EpwError::BadLocation: return "BadLocation";
     case EpwError::TooFewFields: return "TooFewFields";
     case EpwError::NotANumber: return "NotANumber";
@@ -268,7 +267,7 @@ TEST(EpwFile, RecognisedByTheLocationLine)
     };
     const Case cases[] = {
         {"LOCATION,x\n", true}, {"LOCATION,", true},   {"LOCATION\n", false}, {"location,x\n", false},
-        {" LOCATION,x\n", false}, {"LOCATIO", false},  {"", false},           {"\xEF\xBB\xBFLOCATION,x\n", false},
+        {" LOCATION,x\n", false}, {"LOCATIO", false},  {"", false},           {"\xEF\xBB\xBFLOCATION,x\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
@@ -304,9 +303,7 @@ TEST(EpwFile, HeaderRefusals)
         std::string text;
     };
     const Case cases[] = {
-        {"", EpwError::HeaderTooShort, 1, 0, ""},
-        {"LOCATION,a,b,c,d,e,1,2,3,4\nDESIGN CONDITIONS,0\n", EpwError::HeaderTooShort, 3, 0, ""},
-        {h.substr(0, h.rfind("DATA PERIODS")), EpwError::HeaderTooShort, 8, 0, ""},
+        {"", EpwError::BadLocation, 1, 1, ""},
         {"Date,Time,Dry bulb\n" + rest, EpwError::BadLocation, 1, 1, "Date"},
         {"LOCATION,Teste,SP,BRA,Teste,000001,-23.5,-46.6,-3.0\n" + rest, EpwError::BadLocation, 1, 10, ""},
         {"LOCATION,Teste,SP,BRA,Teste,000001,-23.5,-46.6,-3.0,\n" + rest, EpwError::BadLocation, 1, 10, ""},
@@ -322,6 +319,62 @@ TEST(EpwFile, HeaderRefusals)
         EXPECT_EQ(r.problem.field, c.field);
         EXPECT_EQ(r.problem.text, c.text);
     }
+}
+
+// The header ends at the first line that begins with a year, however many
+// lines it has; a byte-order mark before LOCATION changes nothing.
+TEST(EpwFile, HeaderEndsAtTheFirstRecordWhateverItsLength)
+{
+    const std::string h = Header();
+    const std::string records = Record(1, 1, 1, "10.0") + Record(1, 1, 2, "11.0") + Record(1, 1, 3, "12.0");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        long firstLine;
+    };
+    const Case cases[] = {
+        {"eight lines", h + records, 9},
+        {"no DATA PERIODS", h.substr(0, h.rfind("DATA PERIODS")) + records, 8},
+        {"LOCATION alone", h.substr(0, h.find('\n') + 1) + records, 2},
+        {"an extra line", h + "COMMENTS 3,mais uma\n" + records, 10},
+        {"byte-order mark", "\xEF\xBB\xBF" + h + records, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReadResult r = ReadBytes(c.bytes);
+        ASSERT_TRUE(r.headerOk);
+        EXPECT_EQ(r.header.station, "Teste");
+        EXPECT_EQ(r.header.elevationM, 12.5);
+        ASSERT_EQ(r.records.size(), 3u);
+        EXPECT_EQ(r.records[0].line, c.firstLine);
+        EXPECT_EQ(r.records[0].dryBulbC, 10.0);
+        EXPECT_EQ(r.records[2].dryBulbC, 12.0);
+        EXPECT_EQ(r.last, EpwReader::Next::End);
+    }
+    std::FILE* f = StreamOf("\xEF\xBB\xBF" + h + records);
+    EXPECT_TRUE(LooksLikeEpw(f));
+    std::fclose(f);
+}
+
+// A record with fewer fields than the first one is a record cut short: the
+// file ended in the middle of a line, or a line lost its end.
+TEST(EpwFile, RecordCutShortIsRefusedNamingItsFirstMissingField)
+{
+    const std::string whole = Record(1, 1, 2);
+    const std::string cut = whole.substr(0, whole.find(",300"));  // ends after field 12
+    for (const std::string& end : {std::string("\n"), std::string()}) {
+        SCOPED_TRACE(end.empty() ? "without line end" : "with line end");
+        const ReadResult r = ReadBytes(Header() + Record(1, 1, 1) + cut + end);
+        ASSERT_EQ(r.records.size(), 1u);
+        EXPECT_EQ(r.last, EpwReader::Next::Error);
+        EXPECT_STREQ(Name(r.problem.error), "TooFewFields");
+        EXPECT_EQ(r.problem.line, 10);
+        EXPECT_EQ(r.problem.field, 13);
+    }
+    // More fields than the first record is no problem.
+    const ReadResult r = ReadBytes(Header() + Record(1, 1, 1) + whole.substr(0, whole.size() - 1) + ",9,9\n");
+    EXPECT_EQ(r.records.size(), 2u);
+    EXPECT_EQ(r.last, EpwReader::Next::End);
 }
 
 TEST(EpwFile, HeaderOfEightLinesAndNoRecordsEndsAtOnce)
@@ -591,7 +644,7 @@ TEST(EpwFile, ReadErrorIsNeverTheEndOfData)
         {0, false, 1, 0},                     // nothing readable
         {20, false, 1, 0},                    // inside the LOCATION line
         {Header().size() - 3, false, 8, 0},   // inside the last header line
-        {Header().size(), true, 9, 0},        // right after the header
+        {Header().size(), false, 9, 0},       // right after the header: the first record ends it
         {endOfLine10 + 5, true, 11, 2},       // inside line 11
         {endOfLine10, true, 11, 2},           // at the start of line 11
     };

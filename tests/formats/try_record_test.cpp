@@ -27,7 +27,8 @@ std::vector<Temps> ReadAll(const std::string& bytes)
     std::FILE* f = StreamOf(bytes);
     std::vector<Temps> records;
     Temps t{};
-    while (records.size() < 20000 && ReadTryRecord(f, t.db, t.wb))
+    TryRecordProblem problem;
+    while (records.size() < 20000 && ReadTryRecord(f, t.db, t.wb, problem) == TryRead::Record)
         records.push_back(t);
     std::fclose(f);
     return records;
@@ -130,11 +131,68 @@ TEST(TryRecord, ReadsConsecutiveRecordsWhateverTheLineEnds)
     EXPECT_EQ(ReadAll(lf.substr(0, lf.size() - 1)).size(), 3u);  // last line without its line end
 }
 
-TEST(TryRecord, ShortTailsAndEmptyFilesYieldNoRecord)
+// How the reading of a file ends: at its end, or refused at a line that is
+// no record of the layout (text, a cut line), naming line and field.
+TEST(TryRecord, ReadingEndsAtTheEndOrAtTheFirstLineThatIsNoRecord)
 {
-    EXPECT_TRUE(ReadAll("").empty());
-    EXPECT_EQ(ReadAll("82599253198\n\n").size(), 1u);        // trailing empty line
-    EXPECT_EQ(ReadAll("82599253198\n8259925319").size(), 1u);  // tail of 10 characters
+    struct Case {
+        const char* text;
+        size_t records;
+        TryRead last;
+        int field;
+        const char* fieldText;
+    };
+    const Case cases[] = {
+        {"", 0, TryRead::End, 0, ""},
+        {"82599253198\n", 1, TryRead::End, 0, ""},
+        {"82599253198\n\n", 1, TryRead::End, 0, ""},             // blank lines close the file
+        {"82599253198\r\n  \r\n\r\n", 1, TryRead::End, 0, ""},
+        {"82599253198\n8259925319", 1, TryRead::Cut, TryWetBulbField, ""},  // cut in the wet bulb
+        {"82599253198\n82599\n82599253198\n", 1, TryRead::Cut, TryDryBulbField, ""},
+        {"82599253198\n\n82599253198\n", 1, TryRead::Cut, TryDryBulbField, ""},  // a blank line between records
+        {"82599253\r\n82599253198\r\n", 0, TryRead::Cut, TryWetBulbField, ""},  // CR before column 11
+        {"Hygrovia turns hourly weather data\n", 0, TryRead::NotANumber, TryDryBulbField, "via"},
+        {"# Hygrovia\n\nHygrovia turns hourly weather data\n", 0, TryRead::Cut, TryWetBulbField, ""},
+        {"82599253x98\n", 0, TryRead::NotANumber, TryWetBulbField, "x98"},
+        {"825991e3198\n", 0, TryRead::NotANumber, TryDryBulbField, "1e3"},
+        {"8259912a198\n", 0, TryRead::NotANumber, TryDryBulbField, "12a"},
+        {"82599  -198\n", 0, TryRead::NotANumber, TryDryBulbField, "  -"},
+        {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 0, TryRead::Cut, TryDryBulbField, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::FILE* f = StreamOf(c.text);
+        size_t records = 0;
+        float db = 0, wb = 0;
+        TryRecordProblem problem;
+        TryRead got;
+        while ((got = ReadTryRecord(f, db, wb, problem)) == TryRead::Record)
+            ++records;
+        std::fclose(f);
+        EXPECT_EQ(records, c.records);
+        EXPECT_EQ(got, c.last);
+        EXPECT_EQ(problem.field, c.field);
+        EXPECT_EQ(problem.text, c.fieldText);
+    }
+}
+
+// The fields real TRY files hold: blank-padded numbers, "-0", blanks alone.
+TEST(TryRecord, FieldsThatHoldNumbers)
+{
+    const char* numbers[] = {"  7", " -5", "   ", "253", " -0", "1.5", "-.5", "+12", "7  ", " 7 "};
+    const char* others[] = {"1e3", "inf", "nan", "0x1", "  -", "  .", "12a", "1 2", "abc", "--1"};
+    for (const char* field : numbers) {
+        SCOPED_TRACE(field);
+        char buffer[4] = {field[0], field[1], field[2], '\0'};
+        TrimLeadingBlanks(buffer);
+        EXPECT_TRUE(IsTryFieldNumber(buffer));
+    }
+    for (const char* field : others) {
+        SCOPED_TRACE(field);
+        char buffer[4] = {field[0], field[1], field[2], '\0'};
+        TrimLeadingBlanks(buffer);
+        EXPECT_FALSE(IsTryFieldNumber(buffer));
+    }
 }
 
 // The record is written without the C library's formatted output; its text

@@ -350,6 +350,8 @@ void ConversionDialog::Button1Click()
     std::string text = DescribeConversion(result, entries.kind);
     if (result.epw)
         text += "\n" + DescribeWritten(result, entries.kind) + "\n" + DescribeWeatherFile(result);
+    else if (result.run.endedEarly)
+        text += "\n" + DescribeEndedEarly(result.run);
     Messages().Show(this, QString::fromStdString(text), QStringLiteral("OK"));
     if (entries.kind == ConversionKind::Properties)
         ResetProgress();
