@@ -1,12 +1,13 @@
 // Arbitrary bytes as an EnergyPlus weather file: the first byte chooses the
 // columns used (and the pressure of the hours), the rest is the file, read
-// to its end or first refusal, then read again as the hours of a
-// conversion, each wet bulb checked against the search without the cache.
+// to its end or first refusal, then read again through the program's opener
+// of weather sources as the hours of a conversion, each wet bulb checked
+// against the search without the cache.
 
 #include <cmath>
 #include <cstring>
 
-#include "convert/hour_readers.h"
+#include "convert/weather_source.h"
 #include "engine/funcoes.h"
 #include "formats/epw_file.h"
 #include "fuzz_input.h"
@@ -23,12 +24,18 @@ void ReadHours(std::FILE* in, uint8_t choice)
     const PressureSource pressure = (choice & 2)   ? PressureSource::StationHourly
                                     : (choice & 4) ? PressureSource::FileElevation
                                                    : PressureSource::Entered;
-    EpwHours hours(job, in, humidity, pressure);
+    WeatherReading reading;
+    reading.humidity = humidity;
+    reading.pressure = pressure;
+    NullProgress none;
+    WeatherSource source;
     RunResult result;
-    if (!hours.ReadHeader(result))
+    if (OpenWeatherSource(job, in, reading, none, source, result) != WeatherOpen::Ok)
         return;
     HourProperties h;
-    while (hours.Next(h, result)) {
+    while (source.hours->Next(h, result)) {
+        if (source.kind != WeatherKind::Epw)
+            return;
         // The remembered wet bulb is the search's own, capped at the dry bulb
         // (checked where the search brackets: beyond, it marches, and an
         // input of absurd hours would take the fuzzer's time twice).
@@ -64,13 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (reader.ReadHeader(header, problem)) {
         EpwRecord record;
         long records = 0;
+        long previousLine = 0;
         EpwReader::Next next;
         while ((next = reader.ReadRecord(record, problem)) == EpwReader::Next::Record) {
             ++records;
             // One year of hours at most: nothing may follow 31 December hour 24.
             if (records > 8784 || record.month < 1 || record.month > 12 || record.day < 1 || record.day > 31 ||
-                record.hour < 0 || record.hour > 23 || record.line != 8 + records)
+                record.hour < 0 || record.hour > 23 || (records > 1 && record.line != previousLine + 1) ||
+                record.line < 2)
                 __builtin_trap();
+            previousLine = record.line;
         }
         if (next == EpwReader::Next::Error && problem.error == EpwError::None)
             __builtin_trap();

@@ -15,7 +15,6 @@ int ReadChartPoints(const std::string& fileName, HourPointArray& points, int& la
     limits.dryBulbMinC = EpwDryBulbMinC;
     limits.dryBulbMaxC = EpwDryBulbMaxC;
     const WeatherHours w = LoadWeatherHours(entries, limits);
-    info = ChartFileInfo{};
     info.result = w.result;
     if (w.result.outcome == ConversionOutcome::InputNotOpened)
         return 1;

@@ -39,7 +39,8 @@ struct ChartFileInfo {
 // the index of the last hour stored), 1 when it cannot be opened and 2 when
 // it was refused: a record the reader refuses, an EPW dry bulb outside -70 to
 // 70 degC, or no hour at all (info.result says why and where). Points and
-// lastHourIndex are untouched unless the file was read.
+// lastHourIndex (and info but its result) are untouched unless the file was
+// read.
 int ReadChartPoints(const std::string& fileName, HourPointArray& points, int& lastHourIndex, ChartFileInfo& info);
 
 // The same, for the callers that know the file as a TRY file.

@@ -142,7 +142,8 @@ int RunConversionCommand(const ConversionOptions& options)
     // After a failed write nothing is known to have reached the disk.
     const bool writeFailed = result.outcome == ConversionOutcome::WriteFailed ||
                              (result.outcome == ConversionOutcome::Stopped && result.run.stop == RunStop::WriteFailed);
-    const bool ran = result.ok() || result.outcome == ConversionOutcome::Stopped;
+    // A run that stopped says what it wrote before, if anything.
+    const bool ran = result.ok() || (result.outcome == ConversionOutcome::Stopped && result.run.records > 0);
     if (ran && !writeFailed)
         Say(DescribeWritten(result, kind));
     if (result.ok() && result.epw)

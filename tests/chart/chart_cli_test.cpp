@@ -101,14 +101,14 @@ TEST_F(ChartCliTest, SizeDrawsTheSameChartOnALargerSurface)
     }
 }
 
-TEST_F(ChartCliTest, EmptyFileGivesTheBareChart)
+// An empty file once gave a bare chart and exit 0, as if it held a year.
+TEST_F(ChartCliTest, EmptyFileIsRefused)
 {
     WriteTry("empty.TRY", {});
     const CliRun run = Cli("empty.TRY bare.png");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "Carta psicrométrica gravada em bare.png\n0 horas marcadas\n");
-    const QImage image(QString::fromStdString((dir / "bare.png").string()), "PNG");
-    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), Expected(497, 273, {}));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Nenhuma hora do intervalo no arquivo de entrada\n");
+    EXPECT_FALSE(fs::exists(dir / "bare.png"));
 }
 
 TEST_F(ChartCliTest, AtMostOneYearOfHours)
@@ -157,8 +157,8 @@ TEST_F(ChartCliTest, RefusedFiles)
         std::string err;
     };
     const Case cases[] = {
-        {"missing.TRY out.bmp", "Arquivo TRY não pôde ser aberto para leitura\n"},
-        {"'*.TRY' out.bmp", "Arquivo TRY não pôde ser aberto para leitura\n"},
+        {"missing.TRY out.bmp", "Arquivo TRY de entrada não pode ser aberto: missing.TRY (arquivo inexistente)\n"},
+        {"'*.TRY' out.bmp", "Arquivo TRY de entrada não pode ser aberto: *.TRY (arquivo inexistente)\n"},
         {"a.TRY no/such/folder/out.bmp", "Arquivo de imagem não pôde ser gravado: no/such/folder/out.bmp\n"},
     };
     for (const Case& c : cases) {

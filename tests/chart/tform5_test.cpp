@@ -255,18 +255,21 @@ TEST_F(TForm5Test, HourCountsAndTheBareChart)
     struct Case {
         int records, lastIndex;
     };
-    for (const Case c : {Case{0, -1}, Case{3, 2}, Case{9000, 8759}}) {
+    for (const Case c : {Case{3, 2}, Case{9000, 8759}}) {
         SCOPED_TRACE(c.records);
         form.ShowChart(&caller, WriteTry("n.TRY", c.records));
         EXPECT_EQ(form.LastHourIndex, c.lastIndex);
         EXPECT_TRUE(form.isVisible());
-        if (c.records == 0) {
-            EXPECT_EQ(form.Bitmap->pixel(305, 147), qRgb(255, 255, 255));  // the 25 degC grid line, no marker
-        } else {
-            EXPECT_EQ(form.Bitmap->pixel(305, 147), qRgb(0, 0, 0));
-        }
+        EXPECT_EQ(form.Bitmap->pixel(305, 147), qRgb(0, 0, 0));
         form.close();
     }
+    // An empty file was once shown as a bare chart, as if it were a year
+    // without hours: it is refused with the reason.
+    form.ShowChart(&caller, WriteTry("n.TRY", 0));
+    EXPECT_EQ(form.LoadFailed, 1);
+    EXPECT_FALSE(form.isVisible());
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Nenhuma hora do intervalo no arquivo de entrada"));
 }
 
 TEST_F(TForm5Test, PictureIsTheCommandLinePicture)

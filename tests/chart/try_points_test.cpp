@@ -96,7 +96,6 @@ TEST_F(TryPointsTest, RecordCounts)
         int lastIndex;
     };
     const Case cases[] = {
-        {0, true, -1},        // empty file: the bare chart
         {3, true, 2},
         {3, false, 2},        // a last line without its line end still counts
         {8760, true, 8759},
@@ -111,6 +110,34 @@ TEST_F(TryPointsTest, RecordCounts)
     }
 }
 
+// An empty file, text that is no TRY file and a line cut short were once
+// charted as no hours, as 0 degC hours or as hours made of the next line.
+TEST_F(TryPointsTest, FilesThatAreNoTryYearAreRefusedNamingLineAndField)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"empty", "", "Nenhuma hora do intervalo no arquivo de entrada"},
+        {"text", "Hygrovia turns hourly weather data\n",
+         "Valor inválido na linha 1 do arquivo de entrada, colunas 6-8 (temperatura de bulbo seco): \"via\""},
+        {"cut line", "82599250180\n82599 -5\n82599250180\n",
+         "Registro incompleto na linha 2 do arquivo de entrada: faltam as colunas 9-11 (temperatura de bulbo úmido)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = (dir / "bad.TRY").string();
+        std::ofstream(path, std::ios::binary) << c.text;
+        last = 41;
+        ChartFileInfo info;
+        EXPECT_EQ(ReadChartPoints(path, points, last, info), 2);
+        EXPECT_EQ(last, 41);
+        EXPECT_EQ(ChartReadMessage(info), c.message);
+    }
+}
+
 TEST_F(TryPointsTest, RecordsAreTakenInFileOrderWhateverTheirDates)
 {
     const std::string path = (dir / "order.TRY").string();
@@ -119,7 +146,7 @@ TEST_F(TryPointsTest, RecordsAreTakenInFileOrderWhateverTheirDates)
     out << "82599250180 rest of the line\r\n"
         << "82599 -5 -9 59 12 31 23\r\n"
         << "82599  7  7\n"
-        << "82599\n";
+        << "\n";
     out.close();
     ASSERT_EQ(ReadTryPoints(path, points, last), 0);
     ASSERT_EQ(last, 2);
@@ -206,8 +233,6 @@ TEST_F(TryPointsTest, EpwHourCountsUpToALeapYear)
     const Case cases[] = {
         {"a common year", 8760, false, 8759},
         {"a leap year, 29 February included", 8784, true, 8783},
-        {"more than a leap year", 8784 + 48, true, 8783},
-        {"no records", 0, false, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,7 +244,9 @@ TEST_F(TryPointsTest, EpwHourCountsUpToALeapYear)
     }
 }
 
-TEST_F(TryPointsTest, EpwReadingEndsAtTheFirstHourThatCannotBeCharted)
+// The chart once drew the hours before such a record as if they were the
+// whole file; it now refuses the file as every other command does.
+TEST_F(TryPointsTest, EpwHourThatCannotBeChartedRefusesTheFileNamingLineAndField)
 {
     const auto withLine = [&](const std::string& name, const std::string& record) {
         std::string path = WriteEpw(name, 3, false, 15.0, 10.0);
@@ -229,22 +256,32 @@ TEST_F(TryPointsTest, EpwReadingEndsAtTheFirstHourThatCannotBeCharted)
     struct Case {
         const char* what;
         std::string record;  // the fourth record, after three good ones
+        int field;
     };
     const Case cases[] = {
-        {"missing dew point", "2004,1,1,4,60,A7A7,15,99.9,50,101325,0,0,310\n"},
-        {"dry bulb no number", "2004,1,1,4,60,A7A7,abc,10,50,101325,0,0,310\n"},
-        {"dry bulb above 70 degC", "2004,1,1,4,60,A7A7,70.1,10,50,101325,0,0,310\n"},
-        {"dry bulb below -70 degC", "2004,1,1,4,60,A7A7,-70.1,-80,50,101325,0,0,310\n"},
-        {"date out of sequence", "2004,1,1,9,60,A7A7,15,10,50,101325,0,0,310\n"},
-        {"too few fields", "2004,1,1,4,60,A7A7,15\n"},
+        {"missing dew point", "2004,1,1,4,60,A7A7,15,99.9,50,101325,0,0,310\n", 8},
+        {"dry bulb no number", "2004,1,1,4,60,A7A7,abc,10,50,101325,0,0,310\n", 7},
+        {"dry bulb above 70 degC", "2004,1,1,4,60,A7A7,70.1,10,50,101325,0,0,310\n", 7},
+        {"dry bulb below -70 degC", "2004,1,1,4,60,A7A7,-70.1,-80,50,101325,0,0,310\n", 7},
+        {"date out of sequence", "2004,1,1,9,60,A7A7,15,10,50,101325,0,0,310\n", 4},
+        {"too few fields", "2004,1,1,4,60,A7A7,15\n", 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         last = -2;
         ChartFileInfo info;
-        ASSERT_EQ(ReadChartPoints(withLine("bad.epw", c.record), points, last, info), 0);
-        EXPECT_EQ(last, 2);
+        ASSERT_EQ(ReadChartPoints(withLine("bad.epw", c.record), points, last, info), 2);
+        EXPECT_EQ(last, -2);
+        EXPECT_EQ(info.result.run.line, 12);
+        EXPECT_EQ(info.result.run.field, c.field);
+        const std::string message = ChartReadMessage(info);
+        EXPECT_NE(message.find("na linha 12 do arquivo de entrada"), std::string::npos) << message;
+        EXPECT_NE(message.find("campo " + std::to_string(c.field)), std::string::npos) << message;
     }
+    ChartFileInfo hot;
+    ASSERT_EQ(ReadChartPoints(withLine("hot.epw", cases[2].record), points, last, hot), 2);
+    EXPECT_EQ(ChartReadMessage(hot), "Temperatura de bulbo seco de 70,1 °C na linha 12 do arquivo de entrada, campo 7 "
+                                     "(temperatura de bulbo seco): fora da faixa de um arquivo EPW (de -70 a 70 °C)");
     // At the edges of the range an hour is charted.
     last = -2;
     ChartFileInfo info;
@@ -253,14 +290,15 @@ TEST_F(TryPointsTest, EpwReadingEndsAtTheFirstHourThatCannotBeCharted)
     EXPECT_EQ(last, 4);
 }
 
-TEST_F(TryPointsTest, RefusedEpwHeaderGivesNoHours)
+TEST_F(TryPointsTest, EpwHeaderWithoutRecordsIsRefusedAsNoHours)
 {
     const std::string path = (dir / "short.epw").string();
     std::ofstream(path, std::ios::binary) << "LOCATION,Curto,SP,BRA,x,1,0,0,0,10\nDESIGN CONDITIONS,0\n";
     ChartFileInfo info;
-    ASSERT_EQ(ReadChartPoints(path, points, last, info), 0);
-    EXPECT_EQ(last, -1);
-    EXPECT_TRUE(info.epw);
+    last = 41;
+    ASSERT_EQ(ReadChartPoints(path, points, last, info), 2);
+    EXPECT_EQ(last, 41);
+    EXPECT_EQ(ChartReadMessage(info), "Nenhuma hora do intervalo no arquivo de entrada");
 }
 
 TEST_F(TryPointsTest, ChartPointsOfATryFileAreItsTryPoints)

@@ -102,7 +102,8 @@ TEST_F(Cli, PropsConvertsAndReports)
 {
     Result r = Cmd("props hours.TRY out.props");
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.err, "Arquivo psicrométrico gerado\n3 horas gravadas\n");
+    EXPECT_EQ(r.err, "Arquivo psicrométrico gerado\n3 horas gravadas\n"
+                     "O arquivo de entrada terminou em 1/1 às 2 h, antes do fim do intervalo\n");
     const std::string props = Slurp("out.props");
     EXPECT_EQ(props.rfind("  TBS   TBU", 0), 0u);
     EXPECT_NE(props.find("\n25.00 18.00 "), std::string::npos);
@@ -130,9 +131,11 @@ TEST_F(Cli, RefusedRunsLeaveTheOutputUntouched)
         {"props hours.TRY keep.txt --force --altitude -5", "Valor inválido em dados de entrada"},
         {"props hours.TRY keep.txt --force --pressure 1e2", "Valor inválido em dados de entrada"},
         {"props hours.TRY keep.txt --force --start 2/1/0 --end 1/1/0", "Intervalo de tempo nao adequado"},
-        {"props missing.TRY keep.txt --force", "Arquivo TRY de entrada não pode ser aberto"},
+        {"props missing.TRY keep.txt --force",
+         "Arquivo TRY de entrada não pode ser aberto: missing.TRY (arquivo inexistente)"},
         {"try hours.raw keep.txt", "Arquivo TRY já existente."},
-        {"try missing.raw keep.txt --force", "Arquivo Arq de entrada não pode ser aberto"},
+        {"try missing.raw keep.txt --force",
+         "Arquivo Arq de entrada não pode ser aberto: missing.raw (arquivo inexistente)"},
         {"try hours.raw keep.txt --force --start 1/1/5 --data-start 1/1/6", "Inicio dos dados no arquivo nao adequado"},
         {"try hours.raw keep.txt --force --start 2/1/0 --end 1/1/0 --data-start 3/1/0", "Intervalo de tempo nao adequado"},
     };
@@ -167,7 +170,8 @@ TEST_F(Cli, TryGeneratesAndRoundTripsThroughProps)
 {
     Result r = Cmd("try hours.raw made.TRY");
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.err, "Arquivo TRY gerado\n3 registros gravados\n");
+    EXPECT_EQ(r.err, "Arquivo TRY gerado\n3 registros gravados\n"
+                     "O arquivo de entrada terminou em 1/1 às 2 h, antes do fim do intervalo\n");
     EXPECT_EQ(Slurp("made.TRY"), Slurp("hours.TRY"));
 
     r = Cmd("props made.TRY made.props");
@@ -218,10 +222,10 @@ TEST_F(Cli, InputThatIsNoRegularFileIsRefusedNotConverted)
         const char* message;
     };
     const Case cases[] = {
-        {"props sub out.props", "Arquivo TRY de entrada não pode ser aberto"},
-        {"props '' out.props", "Arquivo TRY de entrada não pode ser aberto"},
-        {"try sub out.TRY", "Arquivo Arq de entrada não pode ser aberto"},
-        {"try '' out.TRY", "Arquivo Arq de entrada não pode ser aberto"},
+        {"props sub out.props", "Arquivo TRY de entrada não pode ser aberto: sub (é uma pasta)"},
+        {"props '' out.props", "Arquivo TRY de entrada não pode ser aberto:  (arquivo inexistente)"},
+        {"try sub out.TRY", "Arquivo Arq de entrada não pode ser aberto: sub (é uma pasta)"},
+        {"try '' out.TRY", "Arquivo Arq de entrada não pode ser aberto:  (arquivo inexistente)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -343,9 +347,8 @@ TEST_F(Cli, SummaryOfSeveralFilesReportsEachFailureAndSummarisesTheOthers)
         SCOPED_TRACE(jobs);
         const Result r = Cmd("summary " + epw + " bad.epw missing.TRY " + tryFile + " --format csv --jobs " + jobs);
         EXPECT_EQ(r.code, 1);
-        EXPECT_EQ(r.err, "bad.epw: Cabeçalho EPW inválido na linha 2 do arquivo de entrada (são 8 linhas, a primeira "
-                         "LOCATION com a altitude no campo 10)\n"
-                         "missing.TRY: Arquivo TRY de entrada não pode ser aberto\n");
+        EXPECT_EQ(r.err, "bad.epw: Nenhuma hora do intervalo no arquivo de entrada\n"
+                         "missing.TRY: Arquivo TRY de entrada não pode ser aberto: missing.TRY (arquivo inexistente)\n");
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3) << r.out;  // header and two rows, in order
         EXPECT_LT(r.out.find("synthetic.epw"), r.out.find("synthetic.TRY"));
     }

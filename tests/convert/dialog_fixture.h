@@ -17,6 +17,13 @@
 #include "convert/gui/funcoes_instance.h"
 #include "fake_messages.h"
 
+// The first line of a message: the outcome, before what the run adds (where
+// a short input ended).
+inline QString FirstLine(const QString& text)
+{
+    return text.section(QLatin1Char('\n'), 0, 0);
+}
+
 // A scratch folder as the current directory, a stand-in main window, the
 // chart window and message boxes answered by the test; the dialog under test
 // is opened the way the main window opens it.

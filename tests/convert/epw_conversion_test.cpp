@@ -190,12 +190,20 @@ TEST_F(EpwConversion, RecordsAfterTheIntervalAreNotRead)
     EXPECT_EQ(r.run.records, 2);
 }
 
-TEST_F(EpwConversion, ShortHeaderIsRefused)
+// A header without records was once "0 horas gravadas", a success.
+TEST_F(EpwConversion, HeaderWithoutRecordsIsRefusedAndLeavesNoOutput)
 {
     const ConversionResult r = Convert(Write("short.epw", "LOCATION,x,,,,,,,,10\nDESIGN CONDITIONS,0\n"));
-    EXPECT_EQ(r.outcome, ConversionOutcome::Stopped);
-    EXPECT_EQ(r.run.stop, RunStop::BadHeader);
-    EXPECT_EQ(r.run.line, 3);
+    EXPECT_EQ(r.outcome, ConversionOutcome::NoHours);
+    EXPECT_FALSE(fs::exists(dir / "out"));
+    EXPECT_EQ(DescribeConversion(r, ConversionKind::Properties), "Nenhuma hora do intervalo no arquivo de entrada");
+    const ConversionResult bad = Convert(Write("bad.epw", "LOCATION,x,,,,,,,,alto\nDESIGN CONDITIONS,0\n"));
+    EXPECT_EQ(bad.outcome, ConversionOutcome::Stopped);
+    EXPECT_EQ(bad.run.stop, RunStop::BadHeader);
+    EXPECT_EQ(bad.run.line, 1);
+    EXPECT_EQ(DescribeConversion(bad, ConversionKind::Properties),
+              "Cabeçalho EPW inválido na linha 1 do arquivo de entrada, campo 10: \"alto\" (a primeira linha é "
+              "LOCATION, com a altitude no campo 10)");
 }
 
 // A whole year of records: 8784 hours when leap.

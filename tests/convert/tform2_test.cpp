@@ -273,6 +273,29 @@ TEST_F(TForm2Test, RefusedIntervalLeavesThePreviousOne)
     EXPECT_EQ((std::array{Funcoes->StartMonth, Funcoes->EndMonth}), (std::array{1, 12}));
 }
 
+// A file shorter than the interval once ended the run without a word; an
+// empty one was converted into a file of its header, "gerado".
+TEST_F(TForm2Test, ShortFileSaysWhereItEndedAndAFileWithoutHoursIsRefused)
+{
+    Ready();
+    dialog->Button1Click();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo psicrométrico gerado\n"
+                                                     "O arquivo de entrada terminou em 2/1 às 23 h, antes do fim do "
+                                                     "intervalo"));
+    QFile empty(Path(QStringLiteral("empty.TRY")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    if (!dialog->isVisible())
+        Open(dialog.get());
+    Ready(QStringLiteral("empty.TRY"), QStringLiteral("none.txt"));
+    messages.boxes.clear();
+    dialog->Button1Click();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Nenhuma hora do intervalo no arquivo de entrada"));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("none.txt"))));
+}
+
 TEST_F(TForm2Test, StartEqualToEndIsAccepted)
 {
     Ready();
@@ -284,7 +307,7 @@ TEST_F(TForm2Test, StartEqualToEndIsAccepted)
     Choose(dialog->ComboBox6, QStringLiteral("05"));
     dialog->Button1Click();
     ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo psicrométrico gerado"));
+    EXPECT_EQ(FirstLine(messages.boxes[0].text), QStringLiteral("Arquivo psicrométrico gerado"));
     EXPECT_EQ(Contents(Path(QStringLiteral("out.txt"))).count('\n'), 2);
 }
 
@@ -315,7 +338,7 @@ TEST_F(TForm2Test, PressureAndAltitudeAreReadAsDecimalsLikeTheCommandLine)
         dialog->Edit5->setText(QString::fromLatin1(c.text));
         dialog->Button1Click();
         ASSERT_EQ(messages.boxes.size(), 1u);
-        EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo psicrométrico gerado"));
+        EXPECT_EQ(FirstLine(messages.boxes[0].text), QStringLiteral("Arquivo psicrométrico gerado"));
 
         const QString cliOut = Path(QStringLiteral("cli.txt"));
         QFile::remove(cliOut);
@@ -357,7 +380,7 @@ TEST_F(TForm2Test, SuccessfulRunWritesReportsAndCloses)
     dialog->Button1Click();
 
     ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo psicrométrico gerado"));
+    EXPECT_EQ(FirstLine(messages.boxes[0].text), QStringLiteral("Arquivo psicrométrico gerado"));
     EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("OK"));
     const QByteArray out = Contents(Path(QStringLiteral("out.txt")));
     EXPECT_EQ(out.count('\n'), 25);  // header and the 24 hours of 2 January
@@ -395,7 +418,7 @@ TEST_F(TForm2Test, NoPathOfTheOkProcedureLeavesAFileOpen)
         dialog->Button1Click();
         EXPECT_EQ(OpenDescriptors(), before);
         ASSERT_EQ(messages.boxes.size(), 1u);
-        EXPECT_EQ(messages.boxes[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(FirstLine(messages.boxes[0].text), QString::fromUtf8(c.message));
     }
 }
 
@@ -422,7 +445,7 @@ TEST_F(TForm2Test, OverwriteQuestionAnsweredNoLeavesTheFileAlone)
     messages.answers = {true};
     dialog->Button1Click();
     ASSERT_EQ(messages.boxes.size(), 2u);
-    EXPECT_EQ(messages.boxes[1].text, QStringLiteral("Arquivo psicrométrico gerado"));
+    EXPECT_EQ(FirstLine(messages.boxes[1].text), QStringLiteral("Arquivo psicrométrico gerado"));
     EXPECT_TRUE(Contents(Path(QStringLiteral("out.txt"))).startsWith("  TBS   TBU"));
 }
 
@@ -439,7 +462,7 @@ TEST_F(TForm2Test, PathsJoinTheDirectoryListsWithTheNames)
     dialog->Edit4->setText(QStringLiteral("props.txt"));
     dialog->Button1Click();
     ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo psicrométrico gerado"));
+    EXPECT_EQ(FirstLine(messages.boxes[0].text), QStringLiteral("Arquivo psicrométrico gerado"));
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("out/props.txt"))));
     EXPECT_EQ(ConversionDialog::JoinPath(QStringLiteral("/"), QStringLiteral("x")), QStringLiteral("/x"));
 }
@@ -470,7 +493,7 @@ TEST_F(TForm2Test, FileListsShowTheNewFileAfterARun)
         Ready(QStringLiteral("two_days.TRY"), c.output);
         dialog->Button1Click();
         ASSERT_EQ(messages.boxes.size(), 1u);
-        ASSERT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo psicrométrico gerado"));
+        ASSERT_EQ(FirstLine(messages.boxes[0].text), QStringLiteral("Arquivo psicrométrico gerado"));
         EXPECT_EQ(dialog->FileListBox2->findItems(c.output, Qt::MatchExactly).size(), 1);
         EXPECT_EQ(dialog->FileListBox3->findItems(c.output, Qt::MatchExactly).size(), c.inInputList ? 1 : 0);
     }
@@ -801,7 +824,7 @@ TEST_F(TForm2Test, EpwOnlyChoicesOnATryFile)
     ChooseWeatherSources(dialog.get(), 1, 1);
     dialog->Button1Click();
     ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo psicrométrico gerado"));
+    EXPECT_EQ(FirstLine(messages.boxes[0].text), QStringLiteral("Arquivo psicrométrico gerado"));
     EXPECT_EQ(Contents(Path(QStringLiteral("out.txt"))), EngineOutput(1, 1, 0, 31, 12, 23, false, 0));
 
     // The hourly station pressure of a file without it: refused, the focus

@@ -251,7 +251,7 @@ TEST_F(TForm4Test, IntervalStartIsNotMovedToTheDataStartDay)
     Choose(dialog->ComboBox1, QStringLiteral("15"));
     dialog->Button1Click();
     ASSERT_FALSE(messages.boxes.empty());
-    EXPECT_EQ(messages.boxes.back().text, QStringLiteral("Arquivo TRY gerado"));
+    EXPECT_EQ(FirstLine(messages.boxes.back().text), QStringLiteral("Arquivo TRY gerado"));
 }
 
 TEST_F(TForm4Test, DataStartDay31BecomesDay28InFebruary)
@@ -303,7 +303,7 @@ TEST_F(TForm4Test, RunOnEachInputKind)
         dialog->RadioGroup1->SetItemIndex(c.kind);
         dialog->Button1Click();
         ASSERT_FALSE(messages.boxes.empty());
-        EXPECT_EQ(messages.boxes.back().text, QStringLiteral("Arquivo TRY gerado"));
+        EXPECT_EQ(FirstLine(messages.boxes.back().text), QStringLiteral("Arquivo TRY gerado"));
         EXPECT_EQ(messages.boxes.back().caption, QStringLiteral("OK"));
         const QList<QByteArray> records = Records();
         ASSERT_EQ(records.size(), 1);
@@ -339,7 +339,7 @@ TEST_F(TForm4Test, FileListsShowTheNewFileAfterARun)
         Ready("234 180\n", c.output);
         dialog->Button1Click();
         ASSERT_EQ(messages.boxes.size(), 1u);
-        ASSERT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo TRY gerado"));
+        ASSERT_EQ(FirstLine(messages.boxes[0].text), QStringLiteral("Arquivo TRY gerado"));
         EXPECT_EQ(dialog->FileListBox2->findItems(c.output, Qt::MatchExactly).size(), 1);
         EXPECT_EQ(dialog->FileListBox3->findItems(c.output, Qt::MatchExactly).size(), c.inInputList ? 1 : 0);
     }
@@ -382,7 +382,7 @@ TEST_F(TForm4Test, RunSkipsTheHoursBeforeTheInterval)
             [&](int value) { highest = std::max(highest, value); });
     dialog->Button1Click();
     ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo TRY gerado"));
+    EXPECT_EQ(FirstLine(messages.boxes[0].text), QStringLiteral("Arquivo TRY gerado"));
     const QList<QByteArray> records = Records();
     ASSERT_EQ(records.size(), 5);
     EXPECT_TRUE(records[0].endsWith("59 1 1 5"));
@@ -509,7 +509,7 @@ TEST_F(TForm4Test, EpwOnlyChoicesOnARawFile)
     ChooseWeatherSources(dialog.get(), 1, 1);
     dialog->Button1Click();
     ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo TRY gerado"));
+    EXPECT_EQ(FirstLine(messages.boxes[0].text), QStringLiteral("Arquivo TRY gerado"));
     const CliRun cli = RunCli({QStringLiteral("try"), Path(QStringLiteral("data.raw")), Path(QStringLiteral("cli.TRY"))});
     ASSERT_EQ(cli.exitCode, 0) << cli.err.toStdString();
     EXPECT_EQ(Contents(Path(QStringLiteral("out.TRY"))), Contents(Path(QStringLiteral("cli.TRY"))));

@@ -123,7 +123,7 @@ TEST_F(PlotCliTest, RefusesBadArguments)
          "hygrovia-cli: valor inválido em --air-speed: 0.1m (use de 0 a 1)"},
         {"two_days.TRY c.png --comfort-zone --met", 2, "hygrovia-cli: falta o valor de --met"},
         {"two_days.TRY c.png --clo 1", 2, "hygrovia-cli: --met, --clo e --air-speed valem só com --comfort-zone"},
-        {"nada.TRY c.png", 1, "Arquivo TRY de entrada não pode ser aberto"},
+        {"nada.TRY c.png", 1, "Arquivo TRY de entrada não pode ser aberto: nada.TRY (arquivo inexistente)"},
         {"two_days.TRY c.png --station-pressure", 1,
          "A pressão horária da estação só existe em arquivos EPW"},
         {"two_days.TRY sem/pasta/c.png", 1, "Arquivo da carta não pôde ser gravado: sem/pasta/c.png"},

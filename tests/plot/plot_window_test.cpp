@@ -229,7 +229,7 @@ TEST(PlotWindow, LoadFileReportsAFileThatCannotBeRead)
     PlotWindow window;
     EXPECT_FALSE(window.LoadFile(nullptr, QStringLiteral("/nao/existe.TRY")));
     ASSERT_EQ(boxes.shown.size(), 1);
-    EXPECT_EQ(boxes.shown[0], "Arquivo TRY de entrada não pode ser aberto");
+    EXPECT_EQ(boxes.shown[0], "Arquivo TRY de entrada não pode ser aberto: /nao/existe.TRY (arquivo inexistente)");
     ASSERT_TRUE(window.LoadFile(nullptr, QStringLiteral(HYGROVIA_TEST_DATA "/two_days.TRY")));
     EXPECT_EQ(window.Model().Data().hours.size(), 48u);
     EXPECT_EQ(window.Model().Data().station, "two_days");
