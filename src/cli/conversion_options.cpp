@@ -142,8 +142,7 @@ int RunConversionCommand(const ConversionOptions& options)
     // After a failed write nothing is known to have reached the disk.
     const bool writeFailed = result.outcome == ConversionOutcome::WriteFailed ||
                              (result.outcome == ConversionOutcome::Stopped && result.run.stop == RunStop::WriteFailed);
-    // A run that stopped says what it wrote before, if anything.
-    const bool ran = result.ok() || (result.outcome == ConversionOutcome::Stopped && result.run.records > 0);
+    const bool ran = result.ok() || result.outcome == ConversionOutcome::Stopped;
     if (ran && !writeFailed)
         Say(DescribeWritten(result, kind));
     if (result.ok() && result.epw)

@@ -115,7 +115,7 @@ TEST_F(ReadingFaults, TextThatIsNoTryFileIsRefusedAtItsFirstLine)
     const CliRun readme = RunCliIn(dir, "props README.md out.txt");
     EXPECT_EQ(readme.exitCode, 1);
     EXPECT_EQ(readme.err, "Registro incompleto na linha 1 do arquivo de entrada: faltam as colunas 9-11 "
-                          "(temperatura de bulbo úmido)\n");
+                          "(temperatura de bulbo úmido)\n0 horas gravadas\n");
 }
 
 TEST_F(ReadingFaults, RecordCutShortIsRefusedByEveryCommand)
