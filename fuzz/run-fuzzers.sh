@@ -5,17 +5,20 @@
 # Corpora grow in build-fuzz/corpus/TARGET (seeded from tests/data);
 # crashes, hangs (over 5 s, so that a loaded machine gives no false ones) and leaks are written to build-fuzz/artifacts/TARGET.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=scripts/common.sh
+source "$(dirname "$0")/../scripts/common.sh"
+root="$HYGROVIA_ROOT"
 seconds="${1:?usage: fuzz/run-fuzzers.sh SECONDS [TARGET...]}"
 shift
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(fuzz_properties fuzz_try fuzz_chart fuzz_epw fuzz_cli_options)
 build="$root/build-fuzz"
 
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DHYGROVIA_FUZZ=ON -DHYGROVIA_BUILD_TESTS=OFF -DHYGROVIA_BUILD_BENCH=OFF -DHYGROVIA_BUILD_GUI=OFF
-fi
+# The build's packages and clang with its libFuzzer and sanitizer runtimes,
+# only those missing.
+hygrovia_install_missing "${HYGROVIA_PACKAGES[@]}" clang libclang-rt-14-dev
+hygrovia_configure "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DHYGROVIA_FUZZ=ON -DHYGROVIA_BUILD_TESTS=OFF -DHYGROVIA_BUILD_BENCH=OFF -DHYGROVIA_BUILD_GUI=OFF
 cmake --build "$build" --target "${targets[@]}"
 
 status=0
