@@ -5,18 +5,61 @@
 
 #include "formats/try_record.h"
 
-TryHours::TryHours(const TFuncoes& job, std::FILE* in, ProgressSink& progress) : job_(job), in_(in)
+HourState FullState(const HourProperties& h)
+{
+    HourState w;
+    w.month = h.month;
+    w.day = h.day;
+    w.hour = h.hour;
+    w.dryBulbC = h.air.dryBulbC;
+    w.wetBulbC = h.wetBulbC;
+    w.relativeHumidityPercent = static_cast<double>(h.air.relativeHumidity) * 100;
+    w.dewPointC = h.air.dewPointC;
+    w.humidityRatioGPerKg = static_cast<double>(h.air.humidityRatio) * 1000;
+    w.enthalpyKJPerKg = MoistAirEnthalpy(h.air.dryBulbC, h.air.humidityRatio);
+    w.specificVolumeM3PerKg = MoistAirSpecificVolume(h.air.dryBulbC, h.air.humidityRatio, h.pressureKPa);
+    w.vapourKPa = h.air.vapourKPa;
+    w.saturationKPa = h.air.saturationKPa;
+    w.pressureKPa = h.pressureKPa;
+    w.line = h.line;
+    return w;
+}
+
+LineHours::LineHours(const TFuncoes& job, std::FILE* in, int day, int month, int hour, ProgressSink& progress)
+    : job_(job), in_(in), day_(day), month_(month), hour_(hour)
 {
     count_ = job_.SkipToIntervalStart(in_, day_, month_, hour_, progress);
 }
 
+bool LineHours::Done(RunResult& result) const
+{
+    if (!job_.BeforeIntervalEnd(count_, day_, month_, hour_))
+        return true;
+    if (!std::feof(in_))
+        return false;
+    EndedEarly(result);
+    return true;
+}
+
+void LineHours::Dated(HourProperties& h, float pKPa, float wetBulbC)
+{
+    h.line = Line();
+    h.month = month_;
+    h.day = day_;
+    h.hour = hour_;
+    h.pressureKPa = pKPa;
+    h.wetBulbC = wetBulbC;
+    Handed(h);
+    ++count_;
+    TFuncoes::NextHour(day_, month_, hour_);
+}
+
+TryHours::TryHours(const TFuncoes& job, std::FILE* in, ProgressSink& progress) : LineHours(job, in, 1, 1, 0, progress) {}
+
 bool TryHours::Next(HourProperties& h, RunResult& result)
 {
-    if (std::feof(in_) || !job_.BeforeIntervalEnd(count_, day_, month_, hour_)) {
-        if (std::feof(in_) && job_.BeforeIntervalEnd(count_, day_, month_, hour_))
-            EndedEarly(result);
+    if (Done(result))
         return false;
-    }
     float T = 0;
     float Tw = 0;
     TryRecordProblem problem;
@@ -27,14 +70,14 @@ bool TryHours::Next(HourProperties& h, RunResult& result)
         EndedEarly(result);
         return false;
     case TryRead::Cut:
-        result.StopAt(RunStop::CutTryRecord, count_ + 1, 0).field = problem.field;
+        result.StopAt(RunStop::CutTryRecord, Line(), 0).field = problem.field;
         return false;
     case TryRead::NotANumber:
-        result.StopAt(RunStop::BadTryField, count_ + 1, 0).field = problem.field;
+        result.StopAt(RunStop::BadTryField, Line(), 0).field = problem.field;
         result.text = problem.text;
         return false;
     case TryRead::ReadFailed:
-        result.StopAt(RunStop::ReadFailed, count_ + 1, 0);
+        result.StopAt(RunStop::ReadFailed, Line(), 0);
         return false;
     }
     const float P = job_.Pressure;
@@ -43,18 +86,10 @@ bool TryHours::Next(HourProperties& h, RunResult& result)
     const float pwb = static_cast<float>(TFuncoes::SaturationPressure(Tw));
     h.air = StateFromWetBulb(T, Tw, P);
     if (!(P > pwb) || !(P > h.air.vapourKPa)) {
-        result.StopAt(RunStop::PressureTooLow, count_ + 1, P);
+        result.StopAt(RunStop::PressureTooLow, Line(), P);
         return false;
     }
-    h.line = count_ + 1;
-    h.month = month_;
-    h.day = day_;
-    h.hour = hour_;
-    h.pressureKPa = P;
-    h.wetBulbC = Tw;
-    Handed(h);
-    ++count_;
-    TFuncoes::NextHour(day_, month_, hour_);
+    Dated(h, P, Tw);
     return true;
 }
 
@@ -281,21 +316,17 @@ private:
 };
 
 RawHours::RawHours(const TFuncoes& job, std::FILE* in, ProgressSink& progress)
-    : job_(job), in_(in), day_(job.DataDay), month_(job.DataMonth), hour_(job.DataHour)
+    : LineHours(job, in, job.DataDay, job.DataMonth, job.DataHour, progress),
+      numbers_(std::make_unique<Numbers>(in_, Line()))
 {
-    count_ = job_.SkipToIntervalStart(in_, day_, month_, hour_, progress);
-    numbers_ = std::make_unique<Numbers>(in_, count_ + 1);
 }
 
 RawHours::~RawHours() = default;
 
 bool RawHours::Next(HourProperties& h, RunResult& result)
 {
-    if (std::feof(in_) || !job_.BeforeIntervalEnd(count_, day_, month_, hour_)) {
-        if (std::feof(in_) && job_.BeforeIntervalEnd(count_, day_, month_, hour_))
-            EndedEarly(result);
+    if (Done(result))
         return false;
-    }
     float dryRaw = 0;
     float secondRaw = 0;
     Numbers::Status status = numbers_->Next(dryRaw);
@@ -344,14 +375,7 @@ bool RawHours::Next(HourProperties& h, RunResult& result)
     }
     if (Tw > T)
         Tw = T;
-    h.line = line;
-    h.month = month_;
-    h.day = day_;
-    h.hour = hour_;
-    h.pressureKPa = P;
-    h.wetBulbC = Tw;
-    Handed(h);
-    ++count_;
-    TFuncoes::NextHour(day_, month_, hour_);
+    Dated(h, P, Tw);
+    h.line = line;  // where the hour's numbers begin
     return true;
 }

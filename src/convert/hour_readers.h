@@ -24,6 +24,27 @@ struct HourProperties {
     float wetBulbC = 0;
 };
 
+// An hour with its whole moist-air state, as the charts, the report and the
+// comfort tables take it: each property the properties file gives for the
+// hour (single precision, widened), with the enthalpy and the specific volume
+// at the hour's own pressure.
+struct HourState {
+    int month, day, hour;            // 1-12, 1-31, 0-23
+    double dryBulbC, wetBulbC;       // degC
+    double relativeHumidityPercent;  // %, over liquid water
+    double dewPointC;                // degC, over liquid water
+    double humidityRatioGPerKg;      // g of water per kg of dry air
+    double enthalpyKJPerKg;          // kJ per kg of dry air
+    double specificVolumeM3PerKg;    // m3 per kg of dry air
+    double vapourKPa = 0;            // partial pressure of the vapour
+    double saturationKPa = 0;        // at the dry bulb
+    double pressureKPa = 0;          // barometric pressure of the hour
+    long line = 0;                   // line of the input file (from 1)
+};
+
+// The whole state of an hour as a reader gives it.
+HourState FullState(const HourProperties& hour);
+
 // Where the humidity of a weather file's hour comes from.
 enum class HumiditySource {
     DewPoint,          // the vapour pressure is the saturation pressure at the dew point (EPW field 8)
@@ -72,24 +93,43 @@ private:
     int lastMonth_ = 0, lastDay_ = 0, lastHour_ = 0;
 };
 
+// The hours of a file without dates, one line an hour from a first date:
+// the lines before the job's interval skipped whole (one progress step
+// each), then the hours up to the interval's end, the file's end or the
+// year's last hour.
+class LineHours : public HourSource {
+protected:
+    // The first line is the hour day/month/hour.
+    LineHours(const TFuncoes& job, std::FILE* in, int day, int month, int hour, ProgressSink& progress);
+    // True when no hour is left to read; at the file's end before the
+    // interval's, result.endedEarly.
+    bool Done(RunResult& result) const;
+    // The next line's number (from 1).
+    long Line() const { return count_ + 1; }
+    // Dates the hour of the next line (at pressure pKPa, with its wet bulb)
+    // and moves on to the line after it.
+    void Dated(HourProperties& hour, float pKPa, float wetBulbC);
+
+    const TFuncoes& job_;
+    std::FILE* in_;
+
+private:
+    int day_;
+    int month_;
+    int hour_;
+    int count_ = 0;
+};
+
 // The records of a TRY file over the job's interval, dated from 1 January
 // 0 h at the first record, at the job's pressure. Hours before the interval
 // are skipped whole, one progress step each. Stops where the pressure is not
 // above the vapour pressure or the saturation pressure at the wet bulb, at a
 // line that ends before column 11 or a temperature field without a number
 // (naming line and field), and at a read error.
-class TryHours final : public HourSource {
+class TryHours final : public LineHours {
 public:
     TryHours(const TFuncoes& job, std::FILE* in, ProgressSink& progress);
     bool Next(HourProperties& hour, RunResult& result) override;
-
-private:
-    const TFuncoes& job_;
-    std::FILE* in_;
-    int day_ = 1;
-    int month_ = 1;
-    int hour_ = 0;
-    int count_ = 0;
 };
 
 // The records of an EPW file over the job's interval (the record's own
@@ -135,7 +175,7 @@ private:
 // one is kept as read. Stops at the first value that cannot make an hour
 // (text, a humidity not above 0 %, a pressure not above the vapour pressure,
 // no wet bulb), naming its line.
-class RawHours final : public HourSource {
+class RawHours final : public LineHours {
 public:
     RawHours(const TFuncoes& job, std::FILE* in, ProgressSink& progress);
     ~RawHours() override;
@@ -143,12 +183,6 @@ public:
 
 private:
     class Numbers;
-    const TFuncoes& job_;
-    std::FILE* in_;
-    int day_ = 1;
-    int month_ = 1;
-    int hour_ = 0;
-    int count_ = 0;
     std::unique_ptr<Numbers> numbers_;
     WetBulbCache wetBulbs_;  // raw years repeat most pairs of dry bulb and humidity
 };

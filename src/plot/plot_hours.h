@@ -4,17 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "convert/hour_readers.h"
+
 // One hour of weather as the interactive chart takes it: its date and its
 // moist-air state, each property worked out at the hour's own pressure.
-struct PlotHour {
-    int month, day, hour;            // 1-12, 1-31, 0-23
-    double dryBulbC, wetBulbC;       // degC
-    double relativeHumidityPercent;  // %
-    double dewPointC;                // degC
-    double humidityRatioGPerKg;      // g of water per kg of dry air
-    double enthalpyKJPerKg;          // kJ per kg of dry air
-    double specificVolumeM3PerKg;    // m3 per kg of dry air
-};
+using PlotHour = HourState;
 
 // The hours of one station and the pressures they were worked out at.
 struct PlotData {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "convert/hour_readers.h"
+
 // Climate summary of an interval of already-computed hours: design
 // conditions, monthly means and extremes, and a table of dry-bulb bins.
 // Units throughout: degC, percent, g of water per kg of dry air (g/kg),
@@ -31,11 +33,7 @@
 
 // One computed hour. month 1..12 (an hour of another month counts only in
 // the whole interval), day, hour as read.
-struct SummaryHour {
-    int month, day, hour;
-    double dryBulbC, wetBulbC, dewPointC, relativeHumidityPercent, humidityRatioGPerKg,
-        enthalpyKJPerKg;
-};
+using SummaryHour = HourState;
 
 // The station's own long-term design values as given in the file (ASHRAE).
 struct StationDesign {

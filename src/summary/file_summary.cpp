@@ -28,19 +28,8 @@ FileSummary SummariseFile(const ConversionEntries& entries, const ComfortSetting
         input.stationDesign = d;
     }
     input.hours.reserve(w.hours.size());
-    for (const HourProperties& h : w.hours) {
-        SummaryHour s;
-        s.month = h.month;
-        s.day = h.day;
-        s.hour = h.hour;
-        s.dryBulbC = h.air.dryBulbC;
-        s.wetBulbC = h.wetBulbC;
-        s.dewPointC = h.air.dewPointC;
-        s.relativeHumidityPercent = static_cast<double>(h.air.relativeHumidity) * 100;
-        s.humidityRatioGPerKg = static_cast<double>(h.air.humidityRatio) * 1000;
-        s.enthalpyKJPerKg = MoistAirEnthalpy(h.air.dryBulbC, h.air.humidityRatio);
-        input.hours.push_back(s);
-    }
+    for (const HourProperties& h : w.hours)
+        input.hours.push_back(FullState(h));
     // The humidity ratio of the design dew point, at the pressure used.
     const auto humidityRatio = [](double dewPointC, double pressureKPa) {
         const float pv = static_cast<float>(TFuncoes::SaturationPressure(static_cast<float>(dewPointC)));

@@ -15,7 +15,17 @@ namespace {
 SummaryHour Hour(int month, double db, double wb, double dp = 0, double rh = 0, double w = 0,
                  double h = 0)
 {
-    return SummaryHour{month, 1, 1, db, wb, dp, rh, w, h};
+    SummaryHour hour{};
+    hour.month = month;
+    hour.day = 1;
+    hour.hour = 1;
+    hour.dryBulbC = db;
+    hour.wetBulbC = wb;
+    hour.dewPointC = dp;
+    hour.relativeHumidityPercent = rh;
+    hour.humidityRatioGPerKg = w;
+    hour.enthalpyKJPerKg = h;
+    return hour;
 }
 
 SummaryInput InputOf(std::vector<SummaryHour> hours)
