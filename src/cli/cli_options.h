@@ -101,15 +101,11 @@ OptionSpec MonthSetOption(const std::string& name, std::bitset<12>& months);
 // "horas inválidas em NAME: VALUE (use por exemplo 8-18 ou 0,6,12)".
 OptionSpec HourSetOption(const std::string& name, std::bitset<24>& hours);
 
-// One of a few words: "REFUSAL em NAME: VALUE (use A, B ou C)", refusal
-// being the words of the kind ("formato inválido", "cor inválida").
-template <typename T>
-OptionSpec ChoiceOption(const std::string& name, const std::string& refusal,
-                        std::initializer_list<std::pair<const char*, T>> choices, T& into);
-
 // "a, b ou c".
 std::string ChoiceList(const std::vector<std::string>& words);
 
+// One of a few words: "REFUSAL em NAME: VALUE (use A, B ou C)", refusal
+// being the words of the kind ("formato inválido", "cor inválida").
 template <typename T>
 OptionSpec ChoiceOption(const std::string& name, const std::string& refusal,
                         std::initializer_list<std::pair<const char*, T>> choices, T& into)
