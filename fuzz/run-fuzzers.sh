@@ -26,14 +26,16 @@ for t in "${targets[@]}"; do
   corpus="$build/corpus/$t"
   artifacts="$build/artifacts/$t"
   mkdir -p "$corpus" "$artifacts"
-  # Seeds: every fixture behind a few bytes of settings.
+  # Seeds: every fixture behind a few bytes of settings (the command-line
+  # fuzzer takes arguments, not files: its seeds are under regressions).
   case "$t" in
+    fuzz_cli_options) prefixes=() ;;
     fuzz_epw) prefixes=('\x00' '\x03' '\x04') ;;  # one byte: the columns used, the pressure
     *) prefixes=('\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' '\x01\x00\x00\x00\x0b\x1e\x17\x00\x00\x00\x00\x00') ;;
   esac
   for f in "$root"/tests/data/*; do
     [ -f "$f" ] || continue
-    for prefix in "${prefixes[@]}"; do
+    for prefix in ${prefixes[@]+"${prefixes[@]}"}; do
       seed="$corpus/seed-$(basename "$f")-${#prefix}-$(printf '%s' "$prefix" | md5sum | cut -c1-6)"
       { printf "$prefix"; cat "$f"; } > "$seed"
     done
@@ -43,11 +45,7 @@ for t in "${targets[@]}"; do
     cp "$root/fuzz/regressions/$t"/* "$corpus"/
   fi
   echo "== $t: ${seconds}s"
-  # The command-line fuzzer drives commands that print usage texts: their
-  # output is closed (libFuzzer keeps its own reports).
-  quiet=()
-  [ "$t" = fuzz_cli_options ] && quiet=(-close_fd_mask=3)
-  if ! "$build/fuzz/$t" "$corpus" "${quiet[@]}" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+  if ! "$build/fuzz/$t" "$corpus" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$artifacts/" 2>"$build/$t.log"; then
     status=1
   fi

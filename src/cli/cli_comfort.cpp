@@ -9,10 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_common.h"
-#include "convert/conversion_messages.h"
+#include "command_options.h"
 #include "comfort/adaptive_comfort.h"
 #include "comfort/pmv.h"
-#include "convert/conversion_job.h"
+#include "convert/conversion_messages.h"
 
 namespace {
 
@@ -25,14 +25,14 @@ const char* const ComfortUsage =
     "  --tdb T          temperatura do ar (bulbo seco), °C\n"
     "  --rh UR          umidade relativa, %\n"
     "  --tr T           temperatura radiante média, °C (padrão: a do ar)\n"
-    "  --air-speed V    velocidade relativa do ar, m/s (padrão: 0,1)\n"
-    "  --met M          taxa metabólica, met (padrão: 1,1)\n"
-    "  --clo C          isolamento da vestimenta, clo (padrão: 0,5)\n"
+    "  --air-speed V    velocidade relativa do ar, m/s, de 0 a 1 (padrão: 0,1)\n"
+    "  --met M          taxa metabólica, met, de 0,8 a 4 (padrão: 1,1)\n"
+    "  --clo C          isolamento da vestimenta, clo, de 0 a 2 (padrão: 0,5)\n"
     "  --t-pma T        temperatura externa média predominante, °C (média dos 7 dias anteriores)\n"
     "  --format         text (padrão) ou json\n"
-    "Fora dos limites do modelo (ISO 7730: 10-30 °C do ar, 10-40 °C radiante, 0-1 m/s,\n"
-    "0,8-4 met, 0-2 clo, pressão de vapor até 2700 Pa; adaptativo: t_pma de 10 a 33,5 °C)\n"
-    "não há resposta, e a saída diz por quê.\n";
+    "Com o ar fora dos limites do modelo (ISO 7730: 10-30 °C do ar, 10-40 °C radiante,\n"
+    "pressão de vapor até 2700 Pa; adaptativo: t_pma de 10 a 33,5 °C) não há resposta,\n"
+    "e a saída diz por quê.\n";
 
 // The program's words for a state outside the PMV model.
 const char* PmvRangeText(PmvRange range)
@@ -58,76 +58,57 @@ const char* PmvRangeText(PmvRange range)
     return "";
 }
 
+// The program's words for a prevailing mean outdoor temperature outside the
+// adaptive model.
+std::string AdaptiveOutsideText()
+{
+    return "temperatura externa média predominante fora de " + DecimalComma(AdaptiveMinPrevailingC, "%g") + " a " +
+           DecimalComma(AdaptiveMaxPrevailingC, "%g") + " °C";
+}
+
+// A value of the JSON answer, to 0.01 as the text gives it.
+double Hundredths(double value) { return std::round(value * 100) / 100; }
+
 }  // namespace
 
 int RunComfort(const std::vector<std::string>& args)
 {
-    std::optional<double> tdb, rh, tr, tpma;
-    double airSpeed = 0.1, met = 1.1, clo = 0.5;
-    bool json = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            std::fputs(ComfortUsage, stdout);
-            return ExitOk;
-        }
-        if (i + 1 >= args.size())
-            return UsageError(a.rfind("--", 0) == 0 ? "falta o valor de " + a : "argumento inesperado: " + a,
-                              ComfortUsage);
-        const std::string& value = args[++i];
-        if (a == "--format") {
-            if (value != "text" && value != "json")
-                return UsageError("formato inválido em --format: " + value + " (use text ou json)", ComfortUsage);
-            json = value == "json";
-            continue;
-        }
-        double number = 0;
-        // Temperatures may be negative; the rest may not.
-        if (!ParseDecimal(value, number))
-            return UsageError("número inválido em " + a + ": " + value, ComfortUsage);
-        if (a == "--tdb")
-            tdb = number;
-        else if (a == "--rh")
-            rh = number;
-        else if (a == "--tr")
-            tr = number;
-        else if (a == "--t-pma")
-            tpma = number;
-        else if (a == "--air-speed")
-            airSpeed = number;
-        else if (a == "--met")
-            met = number;
-        else if (a == "--clo")
-            clo = number;
-        else
-            return UsageError("opção desconhecida: " + a, ComfortUsage);
+    ComfortOptions options;
+    std::string error;
+    if (!ParseComfortOptions(args, options, error))
+        return UsageError(error, ComfortUsage);
+    if (options.help) {
+        std::fputs(ComfortUsage, stdout);
+        return ExitOk;
     }
-    if (!tdb || !rh)
-        return UsageError("faltam --tdb e --rh", ComfortUsage);
+    const double tdb = *options.tdb;
+    const double rh = *options.rh;
+    const std::optional<double>& tpma = options.tpma;
+    const ComfortSettings& settings = options.settings;
 
-    const double radiant = tr ? *tr : *tdb;
-    const PmvResult pmv = ComputePmv({*tdb, radiant, airSpeed, *rh, met, clo});
+    const double radiant = options.tr ? *options.tr : tdb;
+    const PmvResult pmv = ComputePmv({tdb, radiant, settings.airSpeedMS, rh, settings.met, settings.clo});
     std::optional<AdaptiveComfort> adaptive;
     if (tpma)
-        adaptive = AdaptiveComfortAshrae55(*tpma, OperativeTemperatureC(*tdb, radiant));
+        adaptive = AdaptiveComfortAshrae55(*tpma, OperativeTemperatureC(tdb, radiant));
     const bool answered = pmv.ok() && (!tpma || adaptive);
 
-    if (json) {
+    if (options.json) {
         nlohmann::json j;
-        j["pmv"] = pmv.ok() ? nlohmann::json(std::round(pmv.pmv * 100) / 100) : nlohmann::json(nullptr);
+        j["pmv"] = pmv.ok() ? nlohmann::json(Hundredths(pmv.pmv)) : nlohmann::json(nullptr);
         j["ppd"] = pmv.ok() ? nlohmann::json(std::round(pmv.ppd * 10) / 10) : nlohmann::json(nullptr);
         if (!pmv.ok())
             j["pmv_outside_model"] = PmvRangeText(pmv.range);
         if (tpma) {
             if (adaptive) {
                 const AdaptiveComfort& c = *adaptive;
-                j["adaptive"] = {{"comfort_temperature", std::round(c.comfortTempC * 100) / 100},
-                                 {"limits_80", {c.limits80.lowC, c.limits80.highC}},
-                                 {"limits_90", {c.limits90.lowC, c.limits90.highC}},
+                j["adaptive"] = {{"comfort_temperature", Hundredths(c.comfortTempC)},
+                                 {"limits_80", {Hundredths(c.limits80.lowC), Hundredths(c.limits80.highC)}},
+                                 {"limits_90", {Hundredths(c.limits90.lowC), Hundredths(c.limits90.highC)}},
                                  {"acceptable_80", c.acceptable80},
                                  {"acceptable_90", c.acceptable90}};
             } else {
-                j["adaptive"] = nullptr;
+                j["adaptive"] = {{"reason", AdaptiveOutsideText()}};
             }
         }
         std::printf("%s\n", j.dump(2).c_str());

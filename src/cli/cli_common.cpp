@@ -1,22 +1,12 @@
 #include "cli_common.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/funcoes.h"
-
-bool ParseWholeNumber(const std::string& text, size_t maxDigits, int& value)
-{
-    if (text.empty() || text.size() > maxDigits)
-        return false;
-    value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    return true;
-}
+#include "convert/conversion_messages.h"
+#include "engine/file_identity.h"
 
 bool TakeTwoFiles(const std::vector<std::string>& positional, std::string& input, std::string& output,
                   std::string& error)
@@ -30,19 +20,22 @@ bool TakeTwoFiles(const std::vector<std::string>& positional, std::string& input
     return true;
 }
 
-bool ParseDate(const std::string& text, ConversionDate& date)
+bool MayWriteOutput(const std::vector<std::string>& inputs, const std::string& output, bool force,
+                    const std::string& existsMessage, std::string& why)
 {
-    const size_t a = text.find('/');
-    const size_t b = a == std::string::npos ? a : text.find('/', a + 1);
-    if (b == std::string::npos)
+    for (const std::string& input : inputs) {
+        if (SameFile(input, output)) {
+            ConversionResult same;
+            same.outcome = ConversionOutcome::SameFile;
+            why = DescribeConversion(same, ConversionKind::Properties);
+            return false;
+        }
+    }
+    struct stat info {};
+    if (!force && ::stat(output.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
+        why = existsMessage;
         return false;
-    ConversionDate d;
-    if (!ParseWholeNumber(text.substr(0, a), 4, d.day) || !ParseWholeNumber(text.substr(a + 1, b - a - 1), 4, d.month) ||
-        !ParseWholeNumber(text.substr(b + 1), 4, d.hour))
-        return false;
-    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > TFuncoes::DaysInMonth(d.month) || d.hour > 23)
-        return false;
-    date = d;
+    }
     return true;
 }
 

@@ -3,23 +3,22 @@
 #include <string>
 #include <vector>
 
-#include "convert/conversion_job.h"
-
 // Exit codes of hygrovia-cli.
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitRefused = 1;  // refused input or a failed file
 inline constexpr int ExitUsage = 2;    // unknown option, missing argument, bad date
 
-
-// Digits only, at most maxDigits of them.
-bool ParseWholeNumber(const std::string& text, size_t maxDigits, int& value);
-
 // The two file arguments of a command; false with a usage message otherwise.
 bool TakeTwoFiles(const std::vector<std::string>& positional, std::string& input, std::string& output,
                   std::string& error);
 
-// "D/M/H" with a day that exists in the month and an hour 0-23.
-bool ParseDate(const std::string& text, ConversionDate& date);
+// Whether a command may write output: never onto one of its inputs (the
+// same file by any name or link), and onto an existing file only with force.
+// False with the program's message in why: the conversions' for the same
+// file, existsMessage for an existing output. A folder is left for the
+// write to fail on.
+bool MayWriteOutput(const std::vector<std::string>& inputs, const std::string& output, bool force,
+                    const std::string& existsMessage, std::string& why);
 
 // Prints "hygrovia-cli: <message>" and the usage of one command to stderr;
 // returns ExitUsage.

@@ -1,22 +1,18 @@
 // hygrovia-cli plot: the interactive chart of a weather file, with its
 // filters and colourings, written to a PNG, SVG or PDF file.
 
-#include <bitset>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <optional>
 #include <string>
 
 #include <QFile>
 
 #include "cli_common.h"
-#include "conversion_options.h"
 #include "cli_qt.h"
+#include "command_options.h"
 #include "convert/conversion_job.h"
+#include "plot/plot_loader.h"
 #include "plot/plot_model.h"
 #include "plot/qt/plot_export.h"
-#include "plot/plot_loader.h"
 
 namespace {
 
@@ -45,188 +41,8 @@ const char* const PlotUsage =
     "                          igual à de bulbo seco) e a parcela das horas mostradas nela\n"
     "  --met M                 atividade metabólica em met, de 0,8 a 4 (padrão: 1,1)\n"
     "  --clo C                 isolamento da vestimenta em clo, de 0 a 2 (padrão: 0,5)\n"
-    "  --air-speed V           velocidade do ar em m/s, de 0 a 1 (padrão: 0,1)\n";
-
-constexpr int DefaultWidth = 1600;
-constexpr int DefaultHeight = 1000;
-constexpr int MinSide = 200;
-constexpr int MaxSide = 8000;
-
-struct PlotCommandOptions {
-    std::string input;
-    std::string output;
-    int width = DefaultWidth;
-    int height = DefaultHeight;
-    PlotOptions plot;
-    WeatherOptions weather;  // pressure source and humidity column
-    bool zoneSettingGiven = false;  // --met, --clo or --air-speed
-    bool help = false;
-};
-
-// A decimal number with a point or a comma ("1.1", "1,1"), all of the text.
-bool ParseDecimal(std::string text, double& value)
-{
-    for (char& c : text)
-        if (c == ',')
-            c = '.';
-    double v = 0;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
-    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v))
-        return false;
-    value = v;
-    return true;
-}
-
-bool ParseSize(const std::string& text, int& width, int& height)
-{
-    const size_t x = text.find_first_of("xX");
-    if (x == std::string::npos)
-        return false;
-    int w = 0, h = 0;
-    if (!ParseWholeNumber(text.substr(0, x), 5, w) || !ParseWholeNumber(text.substr(x + 1), 5, h))
-        return false;
-    if (w < MinSide || h < MinSide || w > MaxSide || h > MaxSide)
-        return false;
-    width = w;
-    height = h;
-    return true;
-}
-
-// "a", "a-b" (wrapping when a > b) or a comma list of them, each number in
-// [low, high]; bit (n - low) set for each n.
-template <size_t N>
-bool ParseSet(const std::string& text, int low, int high, std::bitset<N>& set)
-{
-    std::bitset<N> result;
-    size_t begin = 0;
-    for (;;) {
-        const size_t comma = text.find(',', begin);
-        const std::string item = text.substr(begin, comma == std::string::npos ? std::string::npos : comma - begin);
-        const size_t dash = item.find('-');
-        int a = 0, b = 0;
-        if (dash == std::string::npos) {
-            if (!ParseWholeNumber(item, 2, a))
-                return false;
-            b = a;
-        } else if (!ParseWholeNumber(item.substr(0, dash), 2, a) || !ParseWholeNumber(item.substr(dash + 1), 2, b)) {
-            return false;
-        }
-        if (a < low || a > high || b < low || b > high)
-            return false;
-        for (int n = a;; n = n == high ? low : n + 1) {
-            result.set(static_cast<size_t>(n - low));
-            if (n == b)
-                break;
-        }
-        if (comma == std::string::npos)
-            break;
-        begin = comma + 1;
-    }
-    set = result;
-    return true;
-}
-
-bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& o, std::string& error)
-{
-    std::vector<std::string> positional;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto next = [&](std::string& into) { return TakeOptionValue(args, i, into, error); };
-        auto date = [&](PlotDate& into) {
-            ConversionDate d;
-            if (!TakeOptionDate(args, i, d, error))
-                return false;
-            into = {d.month, d.day, d.hour};
-            return true;
-        };
-        std::string value;
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-            return true;
-        } else if (a == "--size") {
-            if (!next(value))
-                return false;
-            if (!ParseSize(value, o.width, o.height)) {
-                error = "tamanho inválido em --size: " + value + " (use LARGURAxALTURA, de 200x200 até 8000x8000)";
-                return false;
-            }
-        } else if (a == "--months") {
-            if (!next(value))
-                return false;
-            if (!ParseSet(value, 1, 12, o.plot.months)) {
-                error = "meses inválidos em --months: " + value + " (use por exemplo 6-8 ou 1,2,12)";
-                return false;
-            }
-        } else if (a == "--hours") {
-            if (!next(value))
-                return false;
-            if (!ParseSet(value, 0, 23, o.plot.hours)) {
-                error = "horas inválidas em --hours: " + value + " (use por exemplo 8-18 ou 0,6,12)";
-                return false;
-            }
-        } else if (a == "--colour") {
-            if (!next(value))
-                return false;
-            if (value == "month")
-                o.plot.colouring = PlotColouring::Month;
-            else if (value == "hour")
-                o.plot.colouring = PlotColouring::HourOfDay;
-            else {
-                error = "cor inválida em --colour: " + value + " (use month ou hour)";
-                return false;
-            }
-        } else if (a == "--density") {
-            o.plot.colouring = PlotColouring::Density;
-        } else if (a == "--enthalpy") {
-            o.plot.slanted = PlotSlantedLines::Enthalpy;
-        } else if (a == "--start") {
-            if (!date(o.plot.start))
-                return false;
-        } else if (a == "--end") {
-            if (!date(o.plot.end))
-                return false;
-        } else if (a == "--pressure" || a == "--altitude" || a == "--station-pressure" || a == "--humidity") {
-            // As the conversions take them (the period shown is the chart's own).
-            if (ParseWeatherOption(args, i, o.weather, error) != OptionParse::Handled)
-                return false;
-        } else if (a == "--comfort-zone") {
-            o.plot.comfort.show = true;
-        } else if (a == "--met" || a == "--clo" || a == "--air-speed") {
-            if (!next(value))
-                return false;
-            struct Setting {
-                double* into;
-                double low, high;
-                const char* range;
-            };
-            const Setting s = a == "--met"   ? Setting{&o.plot.comfort.met, 0.8, 4.0, "de 0,8 a 4"}
-                              : a == "--clo" ? Setting{&o.plot.comfort.clo, 0.0, 2.0, "de 0 a 2"}
-                                             : Setting{&o.plot.comfort.airSpeedMS, 0.0, 1.0, "de 0 a 1"};
-            double v = 0;
-            if (!ParseDecimal(value, v) || v < s.low || v > s.high) {
-                error = "valor inválido em " + a + ": " + value + " (use " + s.range + ")";
-                return false;
-            }
-            *s.into = v;
-            o.zoneSettingGiven = true;
-        } else if (a == "--") {
-            positional.insert(positional.end(), args.begin() + static_cast<long>(i) + 1, args.end());
-            break;
-        } else if (a.size() > 1 && a[0] == '-') {
-            error = "opção desconhecida: " + a;
-            return false;
-        } else {
-            positional.push_back(a);
-        }
-    }
-    if (o.zoneSettingGiven && !o.plot.comfort.show) {
-        error = "--met, --clo e --air-speed valem só com --comfort-zone";
-        return false;
-    }
-    if (!FinishWeatherOptions(o.weather, error))
-        return false;
-    return TakeTwoFiles(positional, o.input, o.output, error);
-}
+    "  --air-speed V           velocidade do ar em m/s, de 0 a 1 (padrão: 0,1)\n"
+    "  --force                 substitui um arquivo de saída existente\n";
 
 }  // namespace
 
@@ -243,6 +59,10 @@ int RunPlot(const std::vector<std::string>& args)
     const auto format = PlotFormatOfPath(QFile::decodeName(options.output.c_str()));
     if (!format)
         return UsageError("a saída deve terminar em .png, .svg ou .pdf: " + options.output, PlotUsage);
+    if (!MayWriteOutput({options.input}, options.output, options.force, "Arquivo da carta já existente.", error)) {
+        Say(error);
+        return ExitRefused;
+    }
 
     // The whole file at the pressure the conversions would take; the period
     // shown is a filter of the chart.

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_common.h"
-#include "conversion_options.h"
+#include "command_options.h"
 #include "convert/conversion_messages.h"
 #include "summary/file_summary.h"
 #include "summary/summary_report.h"
@@ -26,96 +26,21 @@ const char* const SummaryUsage =
     "Resume o clima de arquivos TRY ou EPW: condições de projeto, tabela mensal e\n"
     "horas por faixa de temperatura de bulbo seco (2 °C).\n"
     "  --format text|csv|json  relatório em texto (padrão), uma linha CSV por arquivo\n"
-    "                          com as condições de projeto, ou JSON com tudo\n"
+    "                          com as condições de projeto, ou JSON com tudo (uma\n"
+    "                          lista, um elemento por arquivo); um arquivo que falhou\n"
+    "                          tem no CSV e no JSON o seu lugar com a mensagem do erro\n"
     "  --jobs N                arquivos resumidos ao mesmo tempo (padrão: um por núcleo)\n"
     "  --pressure, --altitude, --station-pressure, --humidity, --start, --end:\n"
     "                          como em props\n"
     "  --met, --clo, --air-speed  atividade, vestimenta e velocidade do ar das horas\n"
-    "                          de conforto pelo PMV (padrão: 1,1 met, 0,5 clo, 0,1 m/s)\n"
+    "                          de conforto pelo PMV (padrão: 1,1 met, 0,5 clo, 0,1 m/s;\n"
+    "                          de 0,8 a 4 met, de 0 a 2 clo, de 0 a 1 m/s)\n"
     "\n"
     "Definições: um valor de p % é o quantil das horas, linear entre as duas\n"
     "estatísticas de ordem vizinhas (h = (N - 1) q); resfriamento e evaporação\n"
     "\"excedidos em p % das horas\" usam q = 1 - p/100, aquecimento 99,6 % e 99 % usam\n"
     "q = 0,004 e 0,01. Um valor coincidente médio é a média da outra grandeza nas horas\n"
     "em que a grandeza de projeto está a até 0,5 (°C ou kJ/kg) do valor de projeto.\n";
-
-enum class Format { Text, Csv, Json };
-
-struct SummaryOptions : WeatherOptions {
-    std::vector<std::string> inputs;
-    Format format = Format::Text;
-    unsigned jobs = 0;  // 0: one per core
-    ComfortSettings comfort;
-    bool help = false;
-};
-
-bool ParseSummaryOptions(const std::vector<std::string>& args, SummaryOptions& options, std::string& error)
-{
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const OptionParse shared = ParseWeatherOption(args, i, options, error);
-        if (shared == OptionParse::Failed)
-            return false;
-        if (shared == OptionParse::Handled)
-            continue;
-        if (a == "--help" || a == "-h") {
-            options.help = true;
-            return true;
-        }
-        if (a == "--met" || a == "--clo" || a == "--air-speed") {
-            std::string value;
-            if (!TakeOptionValue(args, i, value, error))
-                return false;
-            double number = 0;
-            if (!ParseDecimal(value, number) || number < 0) {
-                error = "número inválido em " + a + ": " + value;
-                return false;
-            }
-            (a == "--met" ? options.comfort.met : a == "--clo" ? options.comfort.clo : options.comfort.airSpeedMS) =
-                number;
-            continue;
-        }
-        if (a == "--format" || a == "--jobs") {
-            std::string value;
-            if (!TakeOptionValue(args, i, value, error))
-                return false;
-            if (a == "--format") {
-                if (value == "text")
-                    options.format = Format::Text;
-                else if (value == "csv")
-                    options.format = Format::Csv;
-                else if (value == "json")
-                    options.format = Format::Json;
-                else {
-                    error = "formato inválido em --format: " + value + " (use text, csv ou json)";
-                    return false;
-                }
-            } else {
-                int jobs = 0;
-                if (!ParseWholeNumber(value, 4, jobs) || jobs < 1) {
-                    error = "número inválido em --jobs: " + value;
-                    return false;
-                }
-                options.jobs = static_cast<unsigned>(jobs);
-            }
-        } else if (a == "--") {
-            options.inputs.insert(options.inputs.end(), args.begin() + static_cast<long>(i) + 1, args.end());
-            break;
-        } else if (a.size() > 1 && a[0] == '-') {
-            error = "opção desconhecida: " + a;
-            return false;
-        } else {
-            options.inputs.push_back(a);
-        }
-    }
-    if (!FinishWeatherOptions(options, error))
-        return false;
-    if (options.inputs.empty()) {
-        error = "falta o arquivo de entrada";
-        return false;
-    }
-    return true;
-}
 
 // Each file summarised on its own; `jobs` threads take the next file in
 // turn, so every result is the same whatever the number of jobs.
@@ -146,7 +71,6 @@ std::vector<FileSummary> SummariseAll(const SummaryOptions& options)
 int RunSummary(const std::vector<std::string>& args)
 {
     SummaryOptions options;
-    options.entries.kind = ConversionKind::Properties;
     std::string error;
     if (!ParseSummaryOptions(args, options, error))
         return UsageError(error, SummaryUsage);
@@ -159,32 +83,37 @@ int RunSummary(const std::vector<std::string>& args)
     bool failed = false;
     nlohmann::json array = nlohmann::json::array();
     std::string text;
-    if (options.format == Format::Csv)
+    if (options.format == SummaryFormat::Csv)
         text = SummaryCsvHeader() + "\n";
+    // Every input has its place in the order given: a failed one is said on
+    // standard error and, in CSV and JSON, stands in the output with its
+    // message.
     for (size_t i = 0; i < results.size(); ++i) {
         const FileSummary& r = results[i];
         if (!r.summary) {
             failed = true;
-            Say(options.inputs[i] + ": " + DescribeConversionNamingFile(r.result, ConversionKind::Properties));
+            const std::string why = DescribeConversionNamingFile(r.result, ConversionKind::Properties);
+            Say(options.inputs[i] + ": " + why);
+            if (options.format == SummaryFormat::Csv)
+                text += SummaryCsvErrorRow(options.inputs[i], why) + "\n";
+            else if (options.format == SummaryFormat::Json)
+                array.push_back(SummaryErrorJson(options.inputs[i], why));
             continue;
         }
         switch (options.format) {
-        case Format::Text:
+        case SummaryFormat::Text:
             text += (text.empty() ? "" : "\n") + SummaryText(*r.summary);
             break;
-        case Format::Csv:
+        case SummaryFormat::Csv:
             text += SummaryCsvRow(*r.summary) + "\n";
             break;
-        case Format::Json:
+        case SummaryFormat::Json:
             array.push_back(SummaryJson(*r.summary));
             break;
         }
     }
-    if (options.format == Format::Json) {
-        // One object for one file, an array for several.
-        const nlohmann::json& doc = options.inputs.size() == 1 && !array.empty() ? array[0] : array;
-        text = doc.dump(2) + "\n";
-    }
+    if (options.format == SummaryFormat::Json)
+        text = array.dump(2) + "\n";  // an array, also for one file
     if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
         Say("Erro ao gravar o arquivo de saída");
         return ExitRefused;

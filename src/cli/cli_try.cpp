@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli_common.h"
-#include "conversion_options.h"
+#include "conversion_command.h"
 
 namespace {
 

@@ -26,7 +26,8 @@ const char* const Usage =
     "  comfort --tdb T --rh UR    PMV/PPD (ISO 7730) e conforto adaptativo (ASHRAE 55)\n"
     "  plot   ENTRADA SAIDA.png|SAIDA.svg|SAIDA.pdf   desenha a carta com filtros e cores\n"
     "\n"
-    "hygrovia-cli COMANDO --help mostra as opções de cada comando.\n";
+    "hygrovia-cli COMANDO --help mostra as opções de cada comando. Uma opção com valor\n"
+    "se escreve --opção valor ou --opção=valor; depois de -- tudo é arquivo.\n";
 
 // The picture program beside this one (same folder).
 std::string PicturesProgram()

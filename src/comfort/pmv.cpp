@@ -20,12 +20,6 @@ constexpr double WattsPerMet = 58.15;       // W/m2
 constexpr double M2KPerWattPerClo = 0.155;  // m2K/W
 constexpr double IterationTolerance = 1e-8;  // in hundreds of kelvins
 constexpr int MaxIterations = 150;
-
-bool Within(double x, double low, double high)
-{
-    return x >= low && x <= high;  // false for NaN
-}
-
 }  // namespace
 
 double IsoVapourPressurePa(double airTempC, double relativeHumidityPercent)
@@ -91,23 +85,24 @@ PmvResult ComputePmv(const PmvInput& in)
 {
     PmvResult r;
     const double pa = IsoVapourPressurePa(in.airTempC, in.relativeHumidityPercent);
-    if (!Within(in.met, 0.8, 4.0))
+    if (!PmvMetLimits.Contains(in.met))
         r.range = PmvRange::MetabolicRate;
-    else if (!Within(in.clo, 0.0, 2.0))
+    else if (!PmvCloLimits.Contains(in.clo))
         r.range = PmvRange::Clothing;
-    else if (!Within(in.airTempC, 10.0, 30.0))
+    else if (!PmvAirTempLimitsC.Contains(in.airTempC))
         r.range = PmvRange::AirTemperature;
-    else if (!Within(in.radiantTempC, 10.0, 40.0))
+    else if (!PmvRadiantTempLimitsC.Contains(in.radiantTempC))
         r.range = PmvRange::RadiantTemperature;
-    else if (!Within(in.airSpeedMS, 0.0, 1.0))
+    else if (!PmvAirSpeedLimitsMS.Contains(in.airSpeedMS))
         r.range = PmvRange::AirSpeed;
-    else if (!Within(in.relativeHumidityPercent, 0.0, 100.0) || !Within(pa, 0.0, 2700.0))
+    else if (!PmvRelativeHumidityLimitsPercent.Contains(in.relativeHumidityPercent) ||
+             !PmvVapourPressureLimitsPa.Contains(pa))
         r.range = PmvRange::VapourPressure;
     else if (const std::optional<double> pmv = PmvUnchecked(in)) {
         r.range = PmvRange::Ok;
         r.pmv = *pmv;
         r.ppd = PpdOfPmv(*pmv);
-        r.pmvInRecommendedRange = Within(*pmv, -2.0, 2.0);
+        r.pmvInRecommendedRange = PmvRecommendedLimits.Contains(*pmv);
     } else
         r.range = PmvRange::NoConvergence;
     return r;

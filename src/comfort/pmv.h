@@ -15,6 +15,27 @@ struct PmvInput {
     double clo = 0;
 };
 
+// A closed interval of one input of the model, both ends included.
+struct PmvLimits {
+    double low = 0;
+    double high = 0;
+
+    bool Contains(double x) const { return x >= low && x <= high; }  // false for NaN
+};
+
+// The model's ranges (ISO 7730 section 4.1). ComputePmv refuses an input
+// outside them; the command line refuses a personal setting (met, clo, air
+// speed) outside them before anything is computed.
+inline constexpr PmvLimits PmvMetLimits{0.8, 4.0};
+inline constexpr PmvLimits PmvCloLimits{0.0, 2.0};
+inline constexpr PmvLimits PmvAirTempLimitsC{10.0, 30.0};
+inline constexpr PmvLimits PmvRadiantTempLimitsC{10.0, 40.0};
+inline constexpr PmvLimits PmvAirSpeedLimitsMS{0.0, 1.0};
+inline constexpr PmvLimits PmvVapourPressureLimitsPa{0.0, 2700.0};
+inline constexpr PmvLimits PmvRelativeHumidityLimitsPercent{0.0, 100.0};
+// The PMV itself is recommended only within these (ISO 7730 section 4.1).
+inline constexpr PmvLimits PmvRecommendedLimits{-2.0, 2.0};
+
 // Why ComputePmv gave no answer: the first input outside the model's ranges
 // (ISO 7730 section 4.1), or the clothing surface temperature iteration not
 // converging. Ok when it answered.

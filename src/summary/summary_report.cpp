@@ -398,7 +398,16 @@ std::string CsvField(const std::string& field)
     return out + "\"";
 }
 
-std::string SummaryCsvHeader()
+nlohmann::json SummaryErrorJson(const std::string& file, const std::string& error)
+{
+    return {{"file", file}, {"error", error}};
+}
+
+namespace {
+
+// The CSV columns, in order: the file, the design values, the comfort
+// counts, the error.
+std::vector<std::string> CsvNames()
 {
     std::vector<std::string> names{"file", "station", "hours", "pressure_kPa"};
     for (const char* k : kHeatingKeys)
@@ -422,11 +431,22 @@ std::string SummaryCsvHeader()
     }
     for (const std::string& name : ComfortCsvNames())
         names.push_back(name);
+    names.push_back("error");
+    return names;
+}
+
+// Fields already quoted, joined by commas.
+std::string CsvLine(const std::vector<std::string>& fields)
+{
     std::string out;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        out += (i ? "," : "") + names[i];
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        out += (i ? "," : "") + fields[i];
     return out;
 }
+
+}  // namespace
+
+std::string SummaryCsvHeader() { return CsvLine(CsvNames()); }
 
 std::string SummaryCsvRow(const ClimateSummary& s)
 {
@@ -459,10 +479,16 @@ std::string SummaryCsvRow(const ClimateSummary& s)
     } else {
         f.resize(f.size() + ComfortCsvNames().size());
     }
-    std::string out;
-    for (std::size_t i = 0; i < f.size(); ++i)
-        out += (i ? "," : "") + f[i];
-    return out;
+    f.emplace_back();  // no error
+    return CsvLine(f);
+}
+
+std::string SummaryCsvErrorRow(const std::string& file, const std::string& error)
+{
+    std::vector<std::string> f(CsvNames().size());
+    f.front() = CsvField(file);
+    f.back() = CsvField(error);
+    return CsvLine(f);
 }
 
 SummaryTable SummaryHeaderTable(const ClimateSummary& s)

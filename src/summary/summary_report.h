@@ -41,12 +41,21 @@ std::vector<SummaryTable> SummaryTables(const ClimateSummary& summary);
 // several files.
 nlohmann::json SummaryJson(const ClimateSummary& summary);
 
-// CSV header line of the design values, without line end.
+// In place of the summary of a file that could not be summarised:
+// {"file": file, "error": the program's message}.
+nlohmann::json SummaryErrorJson(const std::string& file, const std::string& error);
+
+// CSV header line of the design values, without line end; the last column,
+// "error", is empty for a file that was summarised.
 std::string SummaryCsvHeader();
 
 // CSV row of summary's design values under SummaryCsvHeader, without line end:
 // point decimals, fields holding a comma, quote or line break quoted.
 std::string SummaryCsvRow(const ClimateSummary& summary);
+
+// CSV row of a file that could not be summarised: its name, every value
+// empty and the program's message in the error column.
+std::string SummaryCsvErrorRow(const std::string& file, const std::string& error);
 
 // CSV field as written: quoted (quotes doubled) when it holds a comma, quote or line break.
 std::string CsvField(const std::string& text);

@@ -92,7 +92,7 @@ TEST_F(ChartCliTest, SizeDrawsTheSameChartOnALargerSurface)
     WriteTry("a.TRY", SomeHours);
     for (const std::string option : {"--size 994x546", "--size=1200x800"}) {
         SCOPED_TRACE(option);
-        const CliRun run = Cli("a.TRY big.png " + option);
+        const CliRun run = Cli("a.TRY big.png --force " + option);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const QImage image(QString::fromStdString((dir / "big.png").string()), "PNG");
         const QSize size = option == "--size 994x546" ? QSize(994, 546) : QSize(1200, 800);

@@ -61,6 +61,21 @@ protected:
     fs::path dir, old;
 };
 
+// "WIDTHxHEIGHT" from a PNG file's header (big-endian, bytes 16-23).
+std::string PngSize(const fs::path& path)
+{
+    const std::string bytes = Slurp(path);
+    if (bytes.size() < 24 || bytes.substr(1, 3) != "PNG")
+        return "not a PNG";
+    const auto word = [&](size_t at) {
+        unsigned long v = 0;
+        for (size_t i = at; i < at + 4; ++i)
+            v = v << 8 | static_cast<unsigned char>(bytes[i]);
+        return std::to_string(v);
+    };
+    return word(16) + "x" + word(20);
+}
+
 }  // namespace
 
 TEST_F(Cli, HelpAndUsageErrors)
@@ -339,7 +354,7 @@ TEST_F(Cli, SummaryOfSeveralFilesReportsEachFailureAndSummarisesTheOthers)
 
     Result one = Cmd("summary " + epw + " --format json");
     EXPECT_EQ(one.code, 0) << one.err;
-    EXPECT_EQ(one.out.rfind("{", 0), 0u);
+    EXPECT_EQ(one.out.rfind("[\n  {", 0), 0u);
     EXPECT_NE(one.out.find("\"station\": \"Estacao Sintetica Hygrovia\""), std::string::npos);
     EXPECT_NE(one.out.find("\"pressure_kPa\": 92.697"), std::string::npos);
 
@@ -349,8 +364,10 @@ TEST_F(Cli, SummaryOfSeveralFilesReportsEachFailureAndSummarisesTheOthers)
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.err, "bad.epw: Nenhuma hora do intervalo no arquivo de entrada\n"
                          "missing.TRY: Arquivo TRY de entrada não pode ser aberto: missing.TRY (arquivo inexistente)\n");
-        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3) << r.out;  // header and two rows, in order
-        EXPECT_LT(r.out.find("synthetic.epw"), r.out.find("synthetic.TRY"));
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 5) << r.out;  // header and four rows, in order
+        EXPECT_LT(r.out.find("synthetic.epw"), r.out.find("\nbad.epw,"));
+        EXPECT_LT(r.out.find("\nbad.epw,"), r.out.find("\nmissing.TRY,"));
+        EXPECT_LT(r.out.find("\nmissing.TRY,"), r.out.find("synthetic.TRY"));
     }
     const Result json = Cmd("summary " + epw + " " + tryFile + " --format json --jobs 2");
     EXPECT_EQ(json.out.rfind("[", 0), 0u);
@@ -455,4 +472,211 @@ TEST_F(Cli, SummaryCountsTheHoursOfEachComfortClass)
     r = Cmd("summary comfort.epw");
     EXPECT_NE(r.out.find("Conforto térmico: PMV"), std::string::npos);
     EXPECT_EQ(Cmd("summary comfort.epw --met abc").code, 2);
+}
+
+TEST_F(Cli, SummaryJsonIsAnArrayInArgumentOrderWithEachFailedInputInItsPlace)
+{
+    const fs::path shipped = HYGROVIA_EXAMPLES;
+    const std::string epw = "'" + (shipped / "synthetic.epw").string() + "'";
+    Write("bad.epw", "LOCATION,x,,,,,,,,10\n");
+    const std::string badHeader = "Nenhuma hora do intervalo no arquivo de entrada";
+
+    // One good input: an array of one.
+    Result r = Cmd("summary hours.TRY --format json");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("[\n  {\n", 0), 0u) << r.out.substr(0, 40);
+    EXPECT_EQ(r.out.substr(r.out.size() - 6), "  }\n]\n");
+
+    // One failed input: an array of its error, exit 1, the message also on standard error.
+    r = Cmd("summary missing.TRY --format json");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "[\n  {\n    \"error\": \"Arquivo TRY de entrada não pode ser aberto: missing.TRY (arquivo "
+                     "inexistente)\",\n    \"file\": \"missing.TRY\"\n  }\n]\n");
+    EXPECT_EQ(r.err, "missing.TRY: Arquivo TRY de entrada não pode ser aberto: missing.TRY (arquivo inexistente)\n");
+
+    // Good and failed inputs in the order given, whatever the number of jobs.
+    for (const char* jobs : {"1", "3"}) {
+        SCOPED_TRACE(jobs);
+        r = Cmd("summary bad.epw hours.TRY missing.TRY " + epw + " --format json --jobs " + jobs);
+        EXPECT_EQ(r.code, 1);
+        const size_t bad = r.out.find("\"error\": \"" + badHeader + "\",\n    \"file\": \"bad.epw\"");
+        const size_t hours = r.out.find("\"file\": \"hours.TRY\"");
+        const size_t missing = r.out.find("\"file\": \"missing.TRY\"");
+        const size_t station = r.out.find("\"station\": \"Estacao Sintetica Hygrovia\"");
+        EXPECT_EQ(r.out.rfind("[\n  {\n    \"error\": ", 0), 0u);
+        EXPECT_NE(bad, std::string::npos) << r.out.substr(0, 400);
+        EXPECT_LT(bad, hours);
+        EXPECT_LT(hours, missing);
+        EXPECT_LT(missing, station);
+        EXPECT_NE(station, std::string::npos);
+    }
+
+    // CSV: the failed input's row holds its name, empty values and the message.
+    r = Cmd("summary missing.TRY bad.epw --format csv");
+    EXPECT_EQ(r.code, 1);
+    const size_t header = r.out.find('\n');
+    ASSERT_NE(header, std::string::npos);
+    const std::string head = r.out.substr(0, header);
+    EXPECT_EQ(head.substr(head.size() - 6), ",error");
+    const std::string empties(static_cast<size_t>(std::count(head.begin(), head.end(), ',')) - 1, ',');
+    EXPECT_EQ(r.out.substr(header + 1), "missing.TRY," + empties +
+                                            "Arquivo TRY de entrada não pode ser aberto: missing.TRY (arquivo "
+                                            "inexistente)\n" +
+                                            "bad.epw," + empties + badHeader + "\n");
+}
+
+TEST_F(Cli, UnknownOptionIsTheSameUsageErrorForEveryCommand)
+{
+    const char* commands[] = {
+        "props hours.TRY out.props", "try hours.raw out.TRY",      "summary hours.TRY",
+        "chart hours.TRY out.png",   "plot hours.TRY out.png",     "comfort --tdb 25 --rh 50",
+    };
+    for (const char* command : commands) {
+        for (const char* bogus : {"--bogus", "--bogus=1"}) {
+            const std::string args = std::string(command) + " " + bogus + " --format json";
+            SCOPED_TRACE(args);
+            const Result r = Cmd(args);
+            EXPECT_EQ(r.code, 2);
+            EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "hygrovia-cli: opção desconhecida: --bogus");
+            EXPECT_NE(r.err.find("\nUso: hygrovia-cli "), std::string::npos);
+            EXPECT_EQ(r.out, "");
+        }
+    }
+    EXPECT_FALSE(fs::exists("out.props") || fs::exists("out.TRY") || fs::exists("out.png"));
+}
+
+TEST_F(Cli, ComfortSettingsOutsideTheModelAreUsageErrorsForEveryCommandThatHasThem)
+{
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"summary hours.TRY --met 9 --air-speed 3", "hygrovia-cli: valor inválido em --met: 9 (use de 0,8 a 4)"},
+        {"summary hours.TRY --air-speed 3", "hygrovia-cli: valor inválido em --air-speed: 3 (use de 0 a 1)"},
+        {"summary hours.TRY --clo -1", "hygrovia-cli: valor inválido em --clo: -1 (use de 0 a 2)"},
+        {"plot hours.TRY out.png --comfort-zone --met 5", "hygrovia-cli: valor inválido em --met: 5 (use de 0,8 a 4)"},
+        {"comfort --tdb 25 --rh 50 --met 9", "hygrovia-cli: valor inválido em --met: 9 (use de 0,8 a 4)"},
+        {"comfort --tdb 25 --rh 50 --clo 2.5 --format json", "hygrovia-cli: valor inválido em --clo: 2.5 (use de 0 a 2)"},
+        {"comfort --tdb 25 --rh 50 --air-speed=1,5", "hygrovia-cli: valor inválido em --air-speed: 1,5 (use de 0 a 1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = Cmd(c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.message);
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_FALSE(fs::exists("out.png"));
+
+    // Within the ranges, in either form and with either sign or decimal mark.
+    for (const char* args : {"summary hours.TRY --met +1.1 --format csv", "summary hours.TRY --met=4 --clo=2",
+                             "plot hours.TRY ok.png --comfort-zone --met +1.1 --air-speed=1",
+                             "comfort --tdb 25 --rh 50 --met=1.2", "comfort --tdb 25 --rh 50 --met +0,8 --clo 0"}) {
+        SCOPED_TRACE(args);
+        const Result r = Cmd(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+    }
+}
+
+TEST_F(Cli, NameEqualsValueIsTakenByEveryCommand)
+{
+    struct Case {
+        const char* args;
+        const char* says;  // on standard output or error
+    };
+    const Case cases[] = {
+        {"props hours.TRY - --start=1/1/1 --end=1/1/1 --pressure=101,325", "1 horas gravadas"},
+        {"try hours.raw - --data-start=1/1/0 --end=1/1/1", "2 registros gravados"},
+        {"summary hours.TRY --format=csv --jobs=1", "\nhours.TRY,"},
+        {"chart hours.TRY chart.png --size=600x400", "Carta psicrométrica gravada em chart.png"},
+        {"plot hours.TRY plot.png --size=600x400 --hours=0-1", "2 de 3 horas mostradas"},
+        {"comfort --tdb=25 --rh=50 --format=json", "\"pmv\": "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = Cmd(c.args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_NE((r.out + r.err).find(c.says), std::string::npos) << r.out << r.err;
+    }
+    for (const char* picture : {"chart.png", "plot.png"})
+        EXPECT_EQ(PngSize(picture), "600x400") << picture;
+}
+
+TEST_F(Cli, PicturesNeverWriteOverTheirInput)
+{
+    // A TRY file under a picture's name, and links to it.
+    fs::copy_file("hours.TRY", "hours.png");
+    fs::create_symlink("hours.TRY", "link.png");
+    fs::create_symlink(dir / "hours.png", "sub/absolute.png");
+    const std::string before = Slurp("hours.TRY");
+    const char* cases[] = {
+        "chart hours.png hours.png",        "chart hours.png ./hours.png --force", "chart hours.TRY link.png --force",
+        "chart hours.png sub/absolute.png", "plot hours.png hours.png --force",    "plot hours.TRY link.png",
+        "plot hours.png sub/../hours.png --force",
+    };
+    for (const char* args : cases) {
+        SCOPED_TRACE(args);
+        const Result r = Cmd(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, "Arquivos iguais em entrada e saída\n");
+        EXPECT_EQ(Slurp("hours.TRY"), before);
+        EXPECT_EQ(Slurp("hours.png"), before);
+    }
+}
+
+TEST_F(Cli, PicturesReplaceAnExistingOutputOnlyWithForce)
+{
+    struct Case {
+        const char* command;
+        const char* output;
+        const char* exists;
+    };
+    const Case cases[] = {
+        {"chart hours.TRY ", "old.png", "Arquivo de imagem já existente.\n"},
+        {"chart hours.TRY ", "old.bmp", "Arquivo de imagem já existente.\n"},
+        {"plot hours.TRY ", "old.png", "Arquivo da carta já existente.\n"},
+        {"plot hours.TRY ", "old.svg", "Arquivo da carta já existente.\n"},
+        {"plot hours.TRY ", "old.pdf", "Arquivo da carta já existente.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + c.output);
+        Write(c.output, "precious\n");
+        Result r = Cmd(std::string(c.command) + c.output);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, c.exists);
+        EXPECT_EQ(Slurp(c.output), "precious\n");
+
+        r = Cmd(std::string(c.command) + c.output + " --force");
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), std::string("Carta psicrométrica gravada em ") + c.output);
+        EXPECT_NE(Slurp(c.output), "precious\n");
+    }
+}
+
+TEST_F(Cli, ComfortJsonRoundsTheAdaptiveLimitsAndSaysWhyTheModelDoesNotApply)
+{
+    // ASHRAE 55 at t_pma 20.123 degC: comfort 0.31 x 20.123 + 17.8 = 24.03813 degC,
+    // limits 3.5 and 2.5 degC either side, each to 0.01 as the text gives them.
+    Result r = Cmd("comfort --tdb 25 --rh 50 --t-pma 20.123 --format json");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"comfort_temperature\": 24.04,\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"limits_80\": [\n      20.54,\n      27.54\n    ],"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"limits_90\": [\n      21.54,\n      26.54\n    ]"), std::string::npos) << r.out;
+    const Result text = Cmd("comfort --tdb 25 --rh 50 --t-pma 20.123");
+    EXPECT_NE(text.out.find("Aceitável 80 %: 20,54 a 27,54 °C (sim)\nAceitável 90 %: 21,54 a 26,54 °C (sim)\n"),
+              std::string::npos)
+        << text.out;
+
+    // Outside 10-33.5 degC the adaptive model does not apply: the answer says why.
+    for (const char* tpma : {"9.99", "33.51"}) {
+        SCOPED_TRACE(tpma);
+        r = Cmd(std::string("comfort --tdb 25 --rh 50 --format json --t-pma ") + tpma);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.out.find("  \"adaptive\": {\n    \"reason\": \"temperatura externa média predominante fora de 10 "
+                             "a 33,5 °C\"\n  },\n"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_EQ(r.out.find("null"), std::string::npos) << r.out;
+    }
 }

@@ -87,7 +87,7 @@ TEST_F(PlotCliTest, ComfortZoneShare)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
-        const CliRun run = Cli("two_days.TRY z.png --size 800x500 " + c.args);
+        const CliRun run = Cli("two_days.TRY z.png --force --size 800x500 " + c.args);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.err, "Carta psicrométrica gravada em z.png\n" + c.shown +
                                " horas mostradas\nZona de conforto (PMV ±0,5): " + c.zone + "\n");

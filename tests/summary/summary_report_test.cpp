@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -225,7 +226,7 @@ TEST(SummaryCsv, HeaderAndRowHaveTheSameFieldsPointDecimalsEmptyForAbsent)
               "dehumidification_dp_2,dehumidification_w_2,dehumidification_mcdb_2,"
               "enthalpy_h_0.4,enthalpy_mcdb_0.4,enthalpy_h_1,enthalpy_mcdb_1,enthalpy_h_2,enthalpy_mcdb_2,"
               "pmv_met,pmv_clo,pmv_air_speed,pmv_comfortable,pmv_cold,pmv_warm,adaptive_acceptable_80,"
-              "adaptive_acceptable_90,adaptive_cold,adaptive_warm,adaptive_outside_model");
+              "adaptive_acceptable_90,adaptive_cold,adaptive_warm,adaptive_outside_model,error");
     ClimateSummary s = HandSummary();
     s.station = "Sao Paulo";
     EXPECT_EQ(SummaryCsvRow(s),
@@ -233,7 +234,33 @@ TEST(SummaryCsv, HeaderAndRowHaveTheSameFieldsPointDecimalsEmptyForAbsent)
               "30.00,21.00,29.00,20.00,28.00,,"
               "23.00,28.00,22.00,27.00,21.00,26.00,"
               "20.00,16.123,24.00,19.00,,23.00,18.00,14.123,22.00,"
-              "70.00,27.00,69.00,26.00,68.00,25.00,,,,,,,,,,,");
+              "70.00,27.00,69.00,26.00,68.00,25.00,,,,,,,,,,,,");
+}
+
+TEST(SummaryCsv, FailedFileRowHasItsNameEmptyValuesAndTheMessageUnderError)
+{
+    const std::string header = SummaryCsvHeader();
+    const size_t columns = static_cast<size_t>(std::count(header.begin(), header.end(), ',')) + 1;
+    struct Case {
+        std::string file, error, row;
+    };
+    const std::string empties(columns - 2, ',');
+    const Case cases[] = {
+        {"missing.TRY", "Arquivo TRY de entrada não pode ser aberto",
+         "missing.TRY," + empties + "Arquivo TRY de entrada não pode ser aberto"},
+        {"a,b.epw", "Valor inválido na linha 9 do arquivo de entrada, campo 7: \"x\"",
+         "\"a,b.epw\"," + empties + "\"Valor inválido na linha 9 do arquivo de entrada, campo 7: \"\"x\"\"\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(SummaryCsvErrorRow(c.file, c.error), c.row);
+    }
+}
+
+TEST(SummaryJson, FailedFileIsItsNameAndTheMessage)
+{
+    EXPECT_EQ(SummaryErrorJson("bad.epw", "Arquivo TRY de entrada não pode ser aberto").dump(),
+              "{\"error\":\"Arquivo TRY de entrada não pode ser aberto\",\"file\":\"bad.epw\"}");
 }
 
 TEST(SummaryCsv, PressureWrittenWithoutZerosBeyondTheSecondDecimal)

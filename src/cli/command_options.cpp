@@ -1,0 +1,221 @@
+#include "command_options.h"
+
+#include "cli_common.h"
+#include "comfort/pmv.h"
+
+namespace {
+
+// The table of a command: its own options after the shared ones.
+void Append(OptionTable& table, OptionTable more)
+{
+    for (OptionSpec& spec : more)
+        table.push_back(std::move(spec));
+}
+
+}  // namespace
+
+OptionTable WeatherOptionTable(WeatherOptions& o, bool withInterval)
+{
+    ConversionEntries& e = o.entries;
+    // The pressure and the altitude are checked where they are used, with the
+    // conversions' own message.
+    OptionTable table{
+        {"--pressure", true,
+         [&o, &e](const std::string& value, std::string&) {
+             e.valueText = value;
+             e.pressureGiven = true;
+             o.sawPressure = true;
+             return true;
+         }},
+        {"--altitude", true,
+         [&o, &e](const std::string& value, std::string&) {
+             e.valueText = value;
+             e.pressureGiven = false;
+             o.sawAltitude = true;
+             return true;
+         }},
+        FlagOption("--station-pressure", o.sawStation),
+        ChoiceOption<HumiditySource>("--humidity", "valor inválido",
+                                     {{"dp", HumiditySource::DewPoint}, {"rh", HumiditySource::RelativeHumidity}},
+                                     e.humidity),
+    };
+    if (withInterval) {
+        table.push_back(DateOption("--start", e.start));
+        table.push_back(DateOption("--end", e.end));
+    }
+    return table;
+}
+
+bool FinishWeatherOptions(WeatherOptions& options, std::string& error)
+{
+    if (int(options.sawPressure) + int(options.sawAltitude) + int(options.sawStation) > 1) {
+        error = "use só uma de --pressure, --altitude e --station-pressure";
+        return false;
+    }
+    ConversionEntries& e = options.entries;
+    if (options.sawStation)
+        e.pressureSource = PressureSource::StationHourly;
+    else if (options.sawPressure || options.sawAltitude)
+        e.pressureSource = PressureSource::Entered;
+    else
+        e.pressureSource = PressureSource::FileElevation;  // an EPW file's elevation, else altitude 0 m
+    return true;
+}
+
+OptionTable ComfortSettingTable(double& met, double& clo, double& airSpeedMS)
+{
+    return {
+        BoundedDecimalOption("--met", PmvMetLimits.low, PmvMetLimits.high, met),
+        BoundedDecimalOption("--clo", PmvCloLimits.low, PmvCloLimits.high, clo),
+        BoundedDecimalOption("--air-speed", PmvAirSpeedLimitsMS.low, PmvAirSpeedLimitsMS.high, airSpeedMS),
+    };
+}
+
+bool ParseConversionOptions(const std::vector<std::string>& args, ConversionKind kind, ConversionOptions& options,
+                            std::string& error)
+{
+    ConversionEntries& e = options.entries;
+    e.kind = kind;
+    OptionTable table = WeatherOptionTable(options, true);
+    table.push_back(FlagOption("--force", options.force));
+    if (kind == ConversionKind::Properties) {
+        table.push_back(FlagOption("--csv", [&e] { e.format = PropertiesFormat::Csv; }));
+    } else {
+        table.push_back(DateOption("--data-start", e.dataStart));
+        table.push_back(FlagOption("--rh", [&e] { e.rhInput = true; }));
+        table.push_back(FlagOption("--wet-bulb", [&e] { e.rhInput = false; }));
+    }
+    ParsedArguments parsed;
+    if (!ParseOptions(args, table, parsed, error))
+        return false;
+    if (parsed.help) {
+        options.help = true;
+        return true;
+    }
+    if (!FinishWeatherOptions(options, error))
+        return false;
+    if (!TakeTwoFiles(parsed.positional, e.inputPath, e.outputPath, error))
+        return false;
+    e.standardOutput = e.outputPath == "-";
+    return true;
+}
+
+bool ParseChartOptions(const std::vector<std::string>& args, ChartOptions& options, std::string& error)
+{
+    const OptionTable table{
+        SizeOption("--size", ChartDefaultWidth, ChartDefaultHeight, ChartMaxSide, options.width, options.height),
+        FlagOption("--force", options.force),
+    };
+    ParsedArguments parsed;
+    if (!ParseOptions(args, table, parsed, error))
+        return false;
+    if (parsed.help) {
+        options.help = true;
+        return true;
+    }
+    return TakeTwoFiles(parsed.positional, options.input, options.output, error);
+}
+
+bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& o, std::string& error)
+{
+    // The period shown is the chart's own filter, not the interval read.
+    ConversionDate start{o.plot.start.day, o.plot.start.month, o.plot.start.hour};
+    ConversionDate end{o.plot.end.day, o.plot.end.month, o.plot.end.hour};
+    OptionTable table = WeatherOptionTable(o.weather, false);
+    Append(table, {
+                      SizeOption("--size", PlotMinSide, PlotMinSide, PlotMaxSide, o.width, o.height),
+                      MonthSetOption("--months", o.plot.months),
+                      HourSetOption("--hours", o.plot.hours),
+                      ChoiceOption<PlotColouring>("--colour", "cor inválida",
+                                                  {{"month", PlotColouring::Month}, {"hour", PlotColouring::HourOfDay}},
+                                                  o.plot.colouring),
+                      FlagOption("--density", [&o] { o.plot.colouring = PlotColouring::Density; }),
+                      FlagOption("--enthalpy", [&o] { o.plot.slanted = PlotSlantedLines::Enthalpy; }),
+                      DateOption("--start", start),
+                      DateOption("--end", end),
+                      FlagOption("--comfort-zone", o.plot.comfort.show),
+                      FlagOption("--force", o.force),
+                  });
+    for (OptionSpec& spec : ComfortSettingTable(o.plot.comfort.met, o.plot.comfort.clo, o.plot.comfort.airSpeedMS)) {
+        auto take = std::move(spec.take);
+        spec.take = [&o, take](const std::string& value, std::string& e) {
+            o.zoneSettingGiven = true;
+            return take(value, e);
+        };
+        table.push_back(std::move(spec));
+    }
+    ParsedArguments parsed;
+    if (!ParseOptions(args, table, parsed, error))
+        return false;
+    if (parsed.help) {
+        o.help = true;
+        return true;
+    }
+    o.plot.start = {start.month, start.day, start.hour};
+    o.plot.end = {end.month, end.day, end.hour};
+    if (o.zoneSettingGiven && !o.plot.comfort.show) {
+        error = "--met, --clo e --air-speed valem só com --comfort-zone";
+        return false;
+    }
+    if (!FinishWeatherOptions(o.weather, error))
+        return false;
+    return TakeTwoFiles(parsed.positional, o.input, o.output, error);
+}
+
+bool ParseSummaryOptions(const std::vector<std::string>& args, SummaryOptions& options, std::string& error)
+{
+    options.entries.kind = ConversionKind::Properties;
+    int jobs = static_cast<int>(options.jobs);
+    OptionTable table = WeatherOptionTable(options, true);
+    Append(table, ComfortSettingTable(options.comfort.met, options.comfort.clo, options.comfort.airSpeedMS));
+    Append(table, {
+                      ChoiceOption<SummaryFormat>(
+                          "--format", "formato inválido",
+                          {{"text", SummaryFormat::Text}, {"csv", SummaryFormat::Csv}, {"json", SummaryFormat::Json}},
+                          options.format),
+                      WholeNumberOption("--jobs", 4, 1, jobs),
+                  });
+    ParsedArguments parsed;
+    if (!ParseOptions(args, table, parsed, error))
+        return false;
+    if (parsed.help) {
+        options.help = true;
+        return true;
+    }
+    options.jobs = static_cast<unsigned>(jobs);
+    if (!FinishWeatherOptions(options, error))
+        return false;
+    options.inputs = std::move(parsed.positional);
+    if (options.inputs.empty()) {
+        error = "falta o arquivo de entrada";
+        return false;
+    }
+    return true;
+}
+
+bool ParseComfortOptions(const std::vector<std::string>& args, ComfortOptions& options, std::string& error)
+{
+    // The state of the air may lie outside the model (the command says so);
+    // the personal settings may not.
+    OptionTable table{OptionalDecimalOption("--tdb", options.tdb), OptionalDecimalOption("--rh", options.rh),
+                      OptionalDecimalOption("--tr", options.tr), OptionalDecimalOption("--t-pma", options.tpma)};
+    Append(table, ComfortSettingTable(options.settings.met, options.settings.clo, options.settings.airSpeedMS));
+    table.push_back(ChoiceOption<bool>("--format", "formato inválido", {{"text", false}, {"json", true}},
+                                       options.json));
+    ParsedArguments parsed;
+    if (!ParseOptions(args, table, parsed, error))
+        return false;
+    if (parsed.help) {
+        options.help = true;
+        return true;
+    }
+    if (!parsed.positional.empty()) {
+        error = "argumento inesperado: " + parsed.positional.front();
+        return false;
+    }
+    if (!options.tdb || !options.rh) {
+        error = "faltam --tdb e --rh";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli_options.h"
+#include "comfort/comfort_hours.h"
+#include "convert/conversion_job.h"
+#include "plot/plot_model.h"
+
+// The options of every hygrovia-cli command, each command's table read by
+// ParseOptions. Nothing here opens a file or draws, so that the tests and
+// the fuzzer read any command's arguments without running it. Each Parse
+// function returns false with the usage message in error; with --help it
+// returns true with help set and the rest unread.
+
+// The options every command that reads weather files shares: pressure
+// source, humidity column and interval.
+struct WeatherOptions {
+    ConversionEntries entries;
+    bool sawPressure = false;
+    bool sawAltitude = false;
+    bool sawStation = false;
+};
+
+// --pressure, --altitude, --station-pressure, --humidity and, withInterval,
+// --start and --end.
+OptionTable WeatherOptionTable(WeatherOptions& options, bool withInterval);
+
+// After the last argument: at most one pressure source, and the one that
+// applies when none is given (an EPW file's own elevation).
+bool FinishWeatherOptions(WeatherOptions& options, std::string& error);
+
+// --met, --clo and --air-speed within the PMV model's ranges (comfort/pmv.h).
+OptionTable ComfortSettingTable(double& met, double& clo, double& airSpeedMS);
+
+// props and try: files, pressure or altitude, interval, overwrite permission.
+// The options only "try" knows are taken when kind is ConversionKind::Try.
+struct ConversionOptions : WeatherOptions {
+    bool force = false;
+    bool help = false;
+};
+bool ParseConversionOptions(const std::vector<std::string>& args, ConversionKind kind, ConversionOptions& options,
+                            std::string& error);
+
+// chart: the chart window's picture, larger on request.
+inline constexpr int ChartDefaultWidth = 497;
+inline constexpr int ChartDefaultHeight = 273;
+inline constexpr int ChartMaxSide = 4000;
+struct ChartOptions {
+    std::string input;
+    std::string output;
+    int width = ChartDefaultWidth;
+    int height = ChartDefaultHeight;
+    bool force = false;
+    bool help = false;
+};
+bool ParseChartOptions(const std::vector<std::string>& args, ChartOptions& options, std::string& error);
+
+// plot: the interactive chart's filters, colourings and comfort zone.
+inline constexpr int PlotDefaultWidth = 1600;
+inline constexpr int PlotDefaultHeight = 1000;
+inline constexpr int PlotMinSide = 200;
+inline constexpr int PlotMaxSide = 8000;
+struct PlotCommandOptions {
+    std::string input;
+    std::string output;
+    int width = PlotDefaultWidth;
+    int height = PlotDefaultHeight;
+    PlotOptions plot;
+    WeatherOptions weather;         // pressure source and humidity column
+    bool zoneSettingGiven = false;  // --met, --clo or --air-speed
+    bool force = false;
+    bool help = false;
+};
+bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& options, std::string& error);
+
+// summary: one or more files, one output format.
+enum class SummaryFormat { Text, Csv, Json };
+struct SummaryOptions : WeatherOptions {
+    std::vector<std::string> inputs;
+    SummaryFormat format = SummaryFormat::Text;
+    unsigned jobs = 0;  // 0: one per core
+    ComfortSettings comfort;
+    bool help = false;
+};
+bool ParseSummaryOptions(const std::vector<std::string>& args, SummaryOptions& options, std::string& error);
+
+// comfort: one state of the air (which may lie outside the model: the
+// command says so) and the personal settings (which may not).
+struct ComfortOptions {
+    std::optional<double> tdb;   // degC
+    std::optional<double> rh;    // %
+    std::optional<double> tr;    // degC, the air's when not given
+    std::optional<double> tpma;  // degC
+    ComfortSettings settings;  // met, clo, air speed
+    bool json = false;
+    bool help = false;
+};
+bool ParseComfortOptions(const std::vector<std::string>& args, ComfortOptions& options, std::string& error);

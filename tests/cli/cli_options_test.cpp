@@ -1,0 +1,402 @@
+// The one grammar of hygrovia-cli's options and every command's table, read
+// in process: nothing here opens a file.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "cli/command_options.h"
+
+namespace {
+
+// Words split at blanks ("" for no words).
+std::vector<std::string> Args(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    for (char c : line) {
+        if (c == ' ') {
+            if (inWord)
+                words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words.push_back(word);
+    return words;
+}
+
+// A small table: a flag, a text and a decimal, and what the loop left.
+struct Probe {
+    bool flag = false;
+    std::string text = "unset";
+    double number = 0;
+    ParsedArguments parsed;
+    std::string error;
+
+    bool Parse(const std::vector<std::string>& args)
+    {
+        const OptionTable table{FlagOption("--flag", flag), TextOption("--text", text),
+                                DecimalOption("--number", number)};
+        return ParseOptions(args, table, parsed, error);
+    }
+};
+
+std::string Joined(const std::vector<std::string>& words)
+{
+    std::string line;
+    for (const std::string& w : words)
+        line += (line.empty() ? "" : "|") + w;
+    return line;
+}
+
+}  // namespace
+
+TEST(ParseOptions, NameValueEqualsSeparatorAndHelp)
+{
+    struct Case {
+        std::vector<std::string> args;
+        bool flag;
+        std::string text;
+        std::string positional;  // joined by '|'
+        bool help;
+    };
+    const Case cases[] = {
+        {{"a", "--flag", "b"}, true, "unset", "a|b", false},
+        {{"--text", "x y", "a"}, false, "x y", "a", false},
+        {{"--text=x=y", "a"}, false, "x=y", "a", false},
+        {{"--text="}, false, "", "", false},
+        {{"--text", "-5"}, false, "-5", "", false},          // a value is taken whatever it looks like
+        {{"--text", "--flag"}, false, "--flag", "", false},
+        {{"-", "a"}, false, "unset", "-|a", false},           // standard output is a file name
+        {{"a", "--", "--flag", "-h", "--bogus"}, false, "unset", "a|--flag|-h|--bogus", false},
+        {{"--flag", "--help", "--bogus"}, true, "unset", "", true},  // nothing after --help is read
+        {{"-h", "--text"}, false, "unset", "", true},
+        {{}, false, "unset", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Joined(c.args));
+        Probe p;
+        ASSERT_TRUE(p.Parse(c.args)) << p.error;
+        EXPECT_EQ(p.flag, c.flag);
+        EXPECT_EQ(p.text, c.text);
+        EXPECT_EQ(Joined(p.parsed.positional), c.positional);
+        EXPECT_EQ(p.parsed.help, c.help);
+    }
+}
+
+TEST(ParseOptions, RefusalsSayWhich)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "opção desconhecida: --bogus"},
+        {{"a", "--bogus=1", "--flag"}, "opção desconhecida: --bogus"},
+        {{"-x"}, "opção desconhecida: -x"},
+        {{"--flag", "--text"}, "falta o valor de --text"},
+        {{"--flag=yes"}, "valor inesperado em --flag: yes (a opção não leva valor)"},
+        {{"--flag="}, "valor inesperado em --flag:  (a opção não leva valor)"},
+        {{"--help=1"}, "valor inesperado em --help: 1 (a opção não leva valor)"},
+        {{"--number", "1e3"}, "número inválido em --number: 1e3"},
+        {{"--number=abc", "--bogus"}, "número inválido em --number: abc"},  // the first fault is said
+        {{"--FLAG"}, "opção desconhecida: --FLAG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Joined(c.args));
+        Probe p;
+        EXPECT_FALSE(p.Parse(c.args));
+        EXPECT_EQ(p.error, c.error);
+    }
+}
+
+// One reader of decimal numbers for every option: a point or a comma, an
+// optional sign, digits on at least one side, the whole text.
+TEST(DecimalOption, OneFormForEveryNumber)
+{
+    struct Case {
+        std::string text;
+        bool ok;
+        double value;
+    };
+    const Case cases[] = {
+        {"1.1", true, 1.1},   {"1,1", true, 1.1},   {"+1.1", true, 1.1}, {"-0,5", true, -0.5},
+        {"3", true, 3},       {".5", true, 0.5},    {"5.", true, 5},     {"007", true, 7},
+        {"", false, 0},       {"+", false, 0},      {".", false, 0},     {"1e3", false, 0},
+        {"1E3", false, 0},    {"inf", false, 0},    {"nan", false, 0},   {"0x10", false, 0},
+        {"1.1.1", false, 0},  {"1,1,1", false, 0},  {" 1", false, 0},    {"1 ", false, 0},
+        {"--1", false, 0},    {"1.1m", false, 0},   {"1'000", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.text + "\"");
+        double value = 0;
+        std::string error;
+        const bool ok = DecimalOption("--x", value).take(c.text, error);
+        EXPECT_EQ(ok, c.ok);
+        if (c.ok)
+            EXPECT_DOUBLE_EQ(value, c.value);
+        else
+            EXPECT_EQ(error, "número inválido em --x: " + c.text);
+    }
+}
+
+TEST(BoundedDecimalOption, EndsIncludedAndTheRangeInTheMessage)
+{
+    struct Case {
+        std::string text;
+        bool ok;
+    };
+    const Case cases[] = {{"0,8", true}, {"4", true}, {"+4.0", true}, {"0.79", false},
+                          {"4.01", false}, {"-1", false}, {"abc", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        double value = -1;
+        std::string error;
+        EXPECT_EQ(BoundedDecimalOption("--met", 0.8, 4, value).take(c.text, error), c.ok);
+        if (c.ok)
+            EXPECT_GE(value, 0.8);
+        else {
+            EXPECT_EQ(value, -1);
+            EXPECT_EQ(error, "valor inválido em --met: " + c.text + " (use de 0,8 a 4)");
+        }
+    }
+}
+
+TEST(ValueReaders, WholeNumbersDatesSizesAndSets)
+{
+    int n = 0;
+    EXPECT_TRUE(ParseWholeNumber("0042", 4, n));
+    EXPECT_EQ(n, 42);
+    for (const char* bad : {"", "12345", "+1", "-1", "1.0", " 1"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(ParseWholeNumber(bad, 4, n));
+    }
+
+    struct DateCase {
+        const char* text;
+        bool ok;
+    };
+    for (const DateCase& c : {DateCase{"29/2/0", false}, DateCase{"28/2/23", true}, DateCase{"31/4/0", false},
+                              DateCase{"31/12/23", true}, DateCase{"1/1/24", false}, DateCase{"1/13/0", false},
+                              DateCase{"0/1/0", false}, DateCase{"1/1", false}, DateCase{"1/1/0/0", false},
+                              DateCase{"1//0", false}, DateCase{"+1/1/0", false}}) {
+        SCOPED_TRACE(c.text);
+        ConversionDate d;
+        EXPECT_EQ(ParseDate(c.text, d), c.ok);
+    }
+
+    struct SizeCase {
+        const char* text;
+        bool ok;
+        int width, height;
+    };
+    for (const SizeCase& c : {SizeCase{"497x273", true, 497, 273}, SizeCase{"4000X4000", true, 4000, 4000},
+                              SizeCase{"496x273", false, 0, 0}, SizeCase{"497x4001", false, 0, 0},
+                              SizeCase{"600", false, 0, 0}, SizeCase{"600x", false, 0, 0},
+                              SizeCase{"x400", false, 0, 0}, SizeCase{"600x400x2", false, 0, 0},
+                              SizeCase{"600*400", false, 0, 0}, SizeCase{"0600x0400", true, 600, 400}}) {
+        SCOPED_TRACE(c.text);
+        int w = 0, h = 0;
+        EXPECT_EQ(ParseSize(c.text, 497, 273, 4000, w, h), c.ok);
+        EXPECT_EQ(w, c.width);
+        EXPECT_EQ(h, c.height);
+    }
+
+    // Months 1-12 as bits 0-11, wrapping from December to January.
+    struct SetCase {
+        const char* text;
+        const char* bits;  // January first; "" when refused
+    };
+    for (const SetCase& c : {SetCase{"6-8", "000001110000"}, SetCase{"11-2", "110000000011"},
+                             SetCase{"1,2,12", "110000000001"}, SetCase{"3", "001000000000"},
+                             SetCase{"5-5", "000010000000"}, SetCase{"0", ""}, SetCase{"13", ""},
+                             SetCase{"1,", ""}, SetCase{"", ""}, SetCase{"1-2-3", ""}, SetCase{"-2", ""}}) {
+        SCOPED_TRACE(c.text);
+        std::vector<bool> bits;
+        const bool ok = ParseNumberSet(c.text, 1, 12, bits);
+        EXPECT_EQ(ok, *c.bits != '\0');
+        std::string seen;
+        for (bool b : bits)
+            seen += b ? '1' : '0';
+        EXPECT_EQ(seen, ok ? c.bits : "");
+    }
+}
+
+TEST(ChoiceOption, TheWordsOfTheChoiceInTheMessage)
+{
+    enum class Pick { A, B, C };
+    Pick pick = Pick::A;
+    std::string error;
+    const OptionSpec spec =
+        ChoiceOption<Pick>("--pick", "escolha inválida", {{"a", Pick::A}, {"b", Pick::B}, {"c", Pick::C}}, pick);
+    EXPECT_TRUE(spec.take("c", error));
+    EXPECT_EQ(pick, Pick::C);
+    EXPECT_FALSE(spec.take("C", error));
+    EXPECT_EQ(error, "escolha inválida em --pick: C (use a, b ou c)");
+    EXPECT_EQ(pick, Pick::C);
+}
+
+// Every command that has --met, --clo and --air-speed takes them within the
+// PMV model's ranges of ISO 7730 (0.8-4 met, 0-2 clo, 0-1 m/s) and refuses
+// them outside with the same message.
+TEST(CommandOptions, ComfortSettingsRefusedOutsideTheModelByEveryCommand)
+{
+    const auto summary = [](const std::string& line, std::string& error) {
+        SummaryOptions o;
+        return ParseSummaryOptions(Args("a.epw " + line), o, error);
+    };
+    const auto plot = [](const std::string& line, std::string& error) {
+        PlotCommandOptions o;
+        return ParsePlotOptions(Args("a.epw c.png --comfort-zone " + line), o, error);
+    };
+    const auto comfort = [](const std::string& line, std::string& error) {
+        ComfortOptions o;
+        return ParseComfortOptions(Args("--tdb 25 --rh 50 " + line), o, error);
+    };
+    struct Case {
+        std::string args;
+        std::string error;  // "" when taken
+    };
+    const Case cases[] = {
+        {"--met 9", "valor inválido em --met: 9 (use de 0,8 a 4)"},
+        {"--met 0.79", "valor inválido em --met: 0.79 (use de 0,8 a 4)"},
+        {"--clo 2,1", "valor inválido em --clo: 2,1 (use de 0 a 2)"},
+        {"--air-speed 3", "valor inválido em --air-speed: 3 (use de 0 a 1)"},
+        {"--air-speed -0.1", "valor inválido em --air-speed: -0.1 (use de 0 a 1)"},
+        {"--met 1e0", "valor inválido em --met: 1e0 (use de 0,8 a 4)"},
+        {"--met 0.8 --clo 2 --air-speed 1", ""},
+        {"--met=4 --clo=0 --air-speed=0", ""},
+        {"--met +1.1", ""},
+        {"--met=1,2", ""},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [name, parse] : {std::pair<const char*, bool (*)(const std::string&, std::string&)>{
+                                              "summary", summary},
+                                          {"plot", plot},
+                                          {"comfort", comfort}}) {
+            SCOPED_TRACE(std::string(name) + " " + c.args);
+            std::string error;
+            EXPECT_EQ(parse(c.args, error), c.error.empty());
+            EXPECT_EQ(error, c.error);
+        }
+    }
+}
+
+TEST(CommandOptions, TheSameOptionsWithEqualsGiveTheSameSettings)
+{
+    PlotCommandOptions spaced, joined;
+    std::string error;
+    ASSERT_TRUE(ParsePlotOptions(Args("a.TRY c.png --size 600x400 --months 6-8 --hours 20-5 --colour hour "
+                                      "--start 2/1/0 --end 3/1/5 --altitude 850 --comfort-zone --met 1,2"),
+                                 spaced, error))
+        << error;
+    ASSERT_TRUE(ParsePlotOptions(Args("a.TRY c.png --size=600x400 --months=6-8 --hours=20-5 --colour=hour "
+                                      "--start=2/1/0 --end=3/1/5 --altitude=850 --comfort-zone --met=1,2"),
+                                 joined, error))
+        << error;
+    EXPECT_EQ(joined.width, 600);
+    EXPECT_EQ(joined.height, 400);
+    EXPECT_EQ(joined.plot, spaced.plot);
+    EXPECT_EQ(joined.plot.start.month, 1);
+    EXPECT_EQ(joined.plot.start.day, 2);
+    EXPECT_EQ(joined.plot.end.hour, 5);
+    EXPECT_EQ(joined.weather.entries.valueText, "850");
+    EXPECT_EQ(joined.weather.entries.pressureSource, PressureSource::Entered);
+
+    ChartOptions chart;
+    ASSERT_TRUE(ParseChartOptions(Args("a.TRY c.png --size=600x400 --force"), chart, error)) << error;
+    EXPECT_EQ(chart.width, 600);
+    EXPECT_TRUE(chart.force);
+
+    SummaryOptions summary;
+    ASSERT_TRUE(ParseSummaryOptions(Args("--format=json a.epw --jobs=3 -- --b.epw"), summary, error)) << error;
+    EXPECT_EQ(summary.format, SummaryFormat::Json);
+    EXPECT_EQ(summary.jobs, 3u);
+    EXPECT_EQ(Joined(summary.inputs), "a.epw|--b.epw");
+}
+
+// Each command's own options, and only its own.
+TEST(CommandOptions, EachCommandKnowsItsOwnOptions)
+{
+    const auto props = [](const std::string& line, std::string& error) {
+        ConversionOptions o;
+        return ParseConversionOptions(Args(line), ConversionKind::Properties, o, error);
+    };
+    const auto try_ = [](const std::string& line, std::string& error) {
+        ConversionOptions o;
+        return ParseConversionOptions(Args(line), ConversionKind::Try, o, error);
+    };
+    const auto chart = [](const std::string& line, std::string& error) {
+        ChartOptions o;
+        return ParseChartOptions(Args(line), o, error);
+    };
+    const auto plot = [](const std::string& line, std::string& error) {
+        PlotCommandOptions o;
+        return ParsePlotOptions(Args(line), o, error);
+    };
+    const auto summary = [](const std::string& line, std::string& error) {
+        SummaryOptions o;
+        return ParseSummaryOptions(Args(line), o, error);
+    };
+    const auto comfort = [](const std::string& line, std::string& error) {
+        ComfortOptions o;
+        return ParseComfortOptions(Args(line), o, error);
+    };
+    using Parse = bool (*)(const std::string&, std::string&);
+    struct Case {
+        const char* command;
+        Parse parse;
+        std::string args;
+        std::string error;  // "" when taken
+    };
+    const Case cases[] = {
+        {"props", props, "a b --csv --force --start 1/1/0 --end=31/12/23 --humidity rh --station-pressure", ""},
+        {"props", props, "a b --rh", "opção desconhecida: --rh"},
+        {"props", props, "a b --data-start 1/1/0", "opção desconhecida: --data-start"},
+        {"props", props, "a", "faltam os arquivos de entrada e de saída"},
+        {"props", props, "a b c", "argumentos demais"},
+        {"props", props, "a b --pressure 90 --altitude 10", "use só uma de --pressure, --altitude e --station-pressure"},
+        {"props", props, "a b --humidity wet", "valor inválido em --humidity: wet (use dp ou rh)"},
+        {"try", try_, "a b --rh --wet-bulb --data-start=3/2/4 --force", ""},
+        {"try", try_, "a b --csv", "opção desconhecida: --csv"},
+        {"chart", chart, "a b.png --size 600x400 --force", ""},
+        {"chart", chart, "a b.png --pressure 90", "opção desconhecida: --pressure"},
+        {"chart", chart, "a b.png --size 100x100",
+         "tamanho inválido em --size: 100x100 (use LARGURAxALTURA, de 497x273 até 4000x4000)"},
+        {"plot", plot, "a b.png --density --enthalpy --force --station-pressure --humidity dp", ""},
+        {"plot", plot, "a b.png --csv", "opção desconhecida: --csv"},
+        {"plot", plot, "a b.png --size 100x100",
+         "tamanho inválido em --size: 100x100 (use LARGURAxALTURA, de 200x200 até 8000x8000)"},
+        {"plot", plot, "a b.png --clo 1", "--met, --clo e --air-speed valem só com --comfort-zone"},
+        {"plot", plot, "a b.png --colour red", "cor inválida em --colour: red (use month ou hour)"},
+        {"plot", plot, "a b.png --months 13", "meses inválidos em --months: 13 (use por exemplo 6-8 ou 1,2,12)"},
+        {"plot", plot, "a b.png --hours 8-24", "horas inválidas em --hours: 8-24 (use por exemplo 8-18 ou 0,6,12)"},
+        {"plot", plot, "a b.png --start 30/2/0", "data inválida em --start: 30/2/0 (use DIA/MES/HORA)"},
+        {"summary", summary, "a b c --format csv --jobs 2 --start 1/2/0", ""},
+        {"summary", summary, "", "falta o arquivo de entrada"},
+        {"summary", summary, "a --jobs 0", "número inválido em --jobs: 0"},
+        {"summary", summary, "a --format xml", "formato inválido em --format: xml (use text, csv ou json)"},
+        {"summary", summary, "a --force", "opção desconhecida: --force"},
+        {"comfort", comfort, "--tdb -5 --rh 150 --tr 50 --t-pma 40 --format json", ""},  // outside the model: said by the command
+        {"comfort", comfort, "--tdb 25 --rh 50 --bogus --format json", "opção desconhecida: --bogus"},
+        {"comfort", comfort, "--tdb 25", "faltam --tdb e --rh"},
+        {"comfort", comfort, "--tdb 25 --rh abc", "número inválido em --rh: abc"},
+        {"comfort", comfort, "--tdb 25 --rh 50 --format csv", "formato inválido em --format: csv (use text ou json)"},
+        {"comfort", comfort, "--tdb 25 --rh 50 extra", "argumento inesperado: extra"},
+        {"comfort", comfort, "--tdb 25 --rh", "falta o valor de --rh"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.args);
+        std::string error;
+        EXPECT_EQ(c.parse(c.args, error), c.error.empty());
+        EXPECT_EQ(error, c.error);
+    }
+}
