@@ -32,8 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static auto points = std::make_unique<HourPointArray>();
     int last = -1;
     ChartFileInfo info;
-    if (ReadChartPoints(path, *points, last, info) != 0)
-        __builtin_trap();
+    const int read = ReadChartPoints(path, *points, last, info);
+    if (read == 1 || (read == 2 && (info.result.ok() || ChartReadMessage(info).empty())))
+        __builtin_trap();  // the file exists; a refusal says why
+    if (read == 2)
+        return 0;
     RecordingCanvas canvas;
     CartasPsicrometricas chart(width, height, canvas, ChartPressurePa);
     chart.Draw();
