@@ -128,7 +128,7 @@ void TForm5::ShowChart(QWidget* caller, const QString& fileName)
     setWindowTitle(ChartCaption(fileName, FileInfo));
     // Each showing opens on the chart, whichever page was last shown.
     PageControl1->setCurrentIndex(0);
-    ReportPage1->SetFile(fileName);  // computed when its page is first shown
+    ReportPage1->SetFile(fileName, Hours);  // computed when its page is first shown, of the hours read
     show();
 
     const QSize size = Image1->contentsRect().size();
@@ -148,7 +148,9 @@ void TForm5::ShowChart(QWidget* caller, const QString& fileName)
 
 int TForm5::ReadTryPoints(const QString& fileName)
 {
-    return ReadChartPoints(QFile::encodeName(fileName).toStdString(), HourPoints, LastHourIndex, FileInfo);
+    // The file is read once, for the chart and for the report.
+    Hours = std::make_shared<const WeatherHours>(LoadChartHours(QFile::encodeName(fileName).toStdString()));
+    return ChartPointsOf(*Hours, HourPoints, LastHourIndex, FileInfo);
 }
 
 QString TForm5::ChartCaption(const QString& fileName, const ChartFileInfo& info)

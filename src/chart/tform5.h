@@ -75,6 +75,7 @@ public:
     HourPointArray HourPoints{};
     int LastHourIndex = -1;
     ChartFileInfo FileInfo;  // of the file last read
+    std::shared_ptr<const WeatherHours> Hours;  // of the file last read, shared with the report page
     QPointer<QWidget> CallerForm;
     // The TRY file of the current showing.
     QString ChartFileName;

@@ -43,6 +43,13 @@ struct ChartFileInfo {
 // read.
 int ReadChartPoints(const std::string& fileName, HourPointArray& points, int& lastHourIndex, ChartFileInfo& info);
 
+// The two steps of ReadChartPoints, for a window that shows the hours it
+// read in other ways too: the hours of the file (at the pressure of its own
+// elevation, altitude 0 m for a TRY file; the chart's points do not depend
+// on it), then the chart's points of them.
+WeatherHours LoadChartHours(const std::string& fileName);
+int ChartPointsOf(const WeatherHours& hours, HourPointArray& points, int& lastHourIndex, ChartFileInfo& info);
+
 // The same, for the callers that know the file as a TRY file.
 int ReadTryPoints(const std::string& fileName, HourPointArray& points, int& lastHourIndex);
 

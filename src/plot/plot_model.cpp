@@ -10,6 +10,7 @@
 #include "comfort/comfort_zone.h"
 #include "comfort/pmv.h"
 #include "engine/moist_air_relations.h"
+#include "engine/month_names.h"
 
 namespace {
 
@@ -215,12 +216,7 @@ std::string PlotComfortSettings(const PlotComfortZone& zone)
     return number(zone.met) + " met · " + number(zone.clo) + " clo · " + number(zone.airSpeedMS) + " m/s";
 }
 
-const char* PlotMonthName(int month)
-{
-    static const char* const names[] = {"jan", "fev", "mar", "abr", "mai", "jun",
-                                        "jul", "ago", "set", "out", "nov", "dez"};
-    return month >= 1 && month <= 12 ? names[month - 1] : "";
-}
+const char* PlotMonthName(int month) { return MonthAbbreviationLower(month); }
 
 std::string PlotHourDate(const PlotHour& h)
 {

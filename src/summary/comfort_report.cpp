@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "convert/conversion_messages.h"
+#include "engine/month_names.h"
 #include "summary_report.h"
 
 namespace {
@@ -20,8 +21,6 @@ constexpr const char* kBelow = "Abaixo (frio)";
 constexpr const char* kAbove = "Acima (quente)";
 constexpr const char* kOutside = "Fora do modelo";
 constexpr const char* kYear = "Ano";
-constexpr const char* kMonthNames[12] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
-                                         "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
 }  // namespace text
 
 nlohmann::json PmvCounts(const PmvHourCounts& c)
@@ -61,7 +60,7 @@ std::vector<SummaryTable> ComfortTables(const ComfortSummary& comfort)
                                         std::to_string(c.warm)};
     };
     for (int m = 0; m < 12; ++m)
-        pmv.rows.push_back(pmvRow(text::kMonthNames[m], k.pmvByMonth[m]));
+        pmv.rows.push_back(pmvRow(MonthAbbreviations[m], k.pmvByMonth[m]));
     pmv.rows.push_back(pmvRow(text::kYear, k.pmv));
 
     SummaryTable adaptive{text::kAdaptiveTitle,
@@ -79,7 +78,7 @@ std::vector<SummaryTable> ComfortTables(const ComfortSummary& comfort)
                                         std::to_string(c.outsideModel)};
     };
     for (int m = 0; m < 12; ++m)
-        adaptive.rows.push_back(adaptiveRow(text::kMonthNames[m], k.adaptiveByMonth[m]));
+        adaptive.rows.push_back(adaptiveRow(MonthAbbreviations[m], k.adaptiveByMonth[m]));
     adaptive.rows.push_back(adaptiveRow(text::kYear, k.adaptive));
     return {pmv, adaptive};
 }

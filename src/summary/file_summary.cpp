@@ -6,8 +6,12 @@
 
 FileSummary SummariseFile(const ConversionEntries& entries, const ComfortSettings& comfort)
 {
+    return SummariseHours(LoadWeatherHours(entries), entries, comfort);
+}
+
+FileSummary SummariseHours(const WeatherHours& w, const ConversionEntries& entries, const ComfortSettings& comfort)
+{
     FileSummary out;
-    const WeatherHours w = LoadWeatherHours(entries);
     out.result = w.result;
     if (!w.result.ok())
         return out;

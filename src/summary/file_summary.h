@@ -18,3 +18,8 @@ struct FileSummary {
 // adaptive model (prevailing mean outdoor temperature of the 7 days before,
 // wrapping round a whole year).
 FileSummary SummariseFile(const ConversionEntries& entries, const ComfortSettings& comfort = {});
+
+// The same of hours already read from the file of the entries (as
+// LoadWeatherHours gives them).
+FileSummary SummariseHours(const WeatherHours& hours, const ConversionEntries& entries,
+                           const ComfortSettings& comfort = {});

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/month_names.h"
+
 namespace {
 
 // The report's Portuguese words, each in one place.
@@ -55,8 +57,6 @@ constexpr const char* kWMax = "W máx. (g/kg)";
 constexpr const char* kHMean = "h média (kJ/kg)";
 constexpr const char* kHMax = "h máx. (kJ/kg)";
 constexpr const char* kYear = "Ano";
-constexpr const char* kMonthNames[12] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
-                                         "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
 
 constexpr const char* kBinRange = "Faixa TBS (°C)";
 constexpr const char* kBinMcwb = "TBU coinc. (°C)";
@@ -301,12 +301,12 @@ std::vector<SummaryTable> SummaryTables(const ClimateSummary& s)
                          {},
                          {}};
     for (int m = 0; m < 12; ++m)
-        monthly.rows.push_back(StatsRow(text::kMonthNames[m], s.months[m]));
+        monthly.rows.push_back(StatsRow(MonthAbbreviations[m], s.months[m]));
     monthly.rows.push_back(StatsRow(text::kYear, s.year));
     tables.push_back(monthly);
 
     SummaryTable bins{text::kBins, {text::kBinRange, text::kHoursColumn, text::kBinMcwb}, {}, {}};
-    for (const char* name : text::kMonthNames)
+    for (const char* name : MonthAbbreviations)
         bins.columns.push_back(name);
     for (const DryBulbBin& b : s.bins) {
         std::vector<std::string> row{std::to_string(b.dbMinC) + text::kBinTo + std::to_string(b.dbMaxC),

@@ -272,6 +272,23 @@ TEST_F(TForm5Test, HourCountsAndTheBareChart)
     EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Nenhuma hora do intervalo no arquivo de entrada"));
 }
 
+// The chart and its report page take the hours of one reading of the file:
+// the report of a file gone since the chart was drawn is still the report of
+// what the chart shows.
+TEST_F(TForm5Test, ReportPageSummarisesTheHoursTheChartRead)
+{
+    const QString name = WriteTry("once.TRY", 48, 22.5f, 17.1f);
+    form.ShowChart(&caller, name);
+    ASSERT_TRUE(form.isVisible());
+    ASSERT_TRUE(QFile::remove(name));
+    form.PageControl1->setCurrentIndex(1);
+    ASSERT_TRUE(form.ReportPage1->IsComputed());
+    ASSERT_TRUE(form.ReportPage1->Summary().has_value());
+    EXPECT_EQ(form.ReportPage1->Summary()->hours, 48);
+    EXPECT_TRUE(boxes.shown.empty());
+    form.close();
+}
+
 TEST_F(TForm5Test, PictureIsTheCommandLinePicture)
 {
     const QString name = WriteTry("year.TRY", 48, 22.5f, 17.1f);

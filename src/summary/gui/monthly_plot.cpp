@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "engine/month_names.h"
+
 namespace {
 
-constexpr const char* kMonthNames[12] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
-                                         "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
 
 const QColor kBandFill(231, 76, 60, 60);
 const QColor kBandEdge(231, 76, 60, 140);
@@ -136,7 +136,7 @@ void MonthlyPlot::paintEvent(QPaintEvent*)
     p.setPen(text);
     for (int m = 0; m < 12; ++m)
         p.drawText(QRectF(area.left() + m * slot, area.bottom() + 2, slot, kBottom - 2), Qt::AlignCenter,
-                   QString::fromUtf8(kMonthNames[m]));
+                   QString::fromUtf8(MonthAbbreviations[m]));
 
     // Axis titles and the legend above.
     const double titleY = 2;

@@ -165,9 +165,10 @@ void ReportPage::SetSaveDialogRunner(SaveDialogRunner runner)
     runSaveDialog_ = runner ? std::move(runner) : RunDialog;
 }
 
-void ReportPage::SetFile(const QString& fileName)
+void ReportPage::SetFile(const QString& fileName, std::shared_ptr<const WeatherHours> hours)
 {
     fileName_ = fileName;
+    hours_ = std::move(hours);
     ClearReport();
     if (!fileName_.isEmpty()) {
         HeaderLabel->setText(QStringLiteral("<b>%1</b>").arg(QFileInfo(fileName_).fileName().toHtmlEscaped()));
@@ -193,7 +194,7 @@ void ReportPage::Compute()
     entries.inputPath = QFile::encodeName(fileName_).toStdString();
     entries.pressureSource = PressureSource::FileElevation;  // an EPW file's elevation, else altitude 0 m
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    FileSummary result = SummariseFile(entries);
+    FileSummary result = hours_ ? SummariseHours(*hours_, entries) : SummariseFile(entries);
     QGuiApplication::restoreOverrideCursor();
     if (!result.summary) {
         ShowMessage(Text(DescribeConversion(result.result, ConversionKind::Properties)));

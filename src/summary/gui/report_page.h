@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include <QString>
 #include <QWidget>
 
+#include "convert/conversion_job.h"
 #include "summary/climate_summary.h"
 #include "summary/summary_report.h"
 
@@ -42,8 +44,9 @@ public:
     void AddButton(QPushButton* button);
 
     // The file to report on; its report is computed now when the page is
-    // visible, else when it is next shown.
-    void SetFile(const QString& fileName);
+    // visible, else when it is next shown: of the hours given, already read
+    // from the file, or else of the file read then.
+    void SetFile(const QString& fileName, std::shared_ptr<const WeatherHours> hours = nullptr);
     const QString& FileName() const { return fileName_; }
 
     // True once the report of the current file has been computed (summary or message).
@@ -90,6 +93,7 @@ private:
     QWidget* NewTableSection(QWidget* parent, const SummaryTable& table, bool stationColumns, bool lastRowTotal);
 
     QString fileName_;
+    std::shared_ptr<const WeatherHours> hours_;
     bool computed_ = false;
     std::optional<ClimateSummary> summary_;
     std::vector<SummaryTable> tables_;
