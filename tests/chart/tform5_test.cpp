@@ -30,6 +30,7 @@
 #include "chart/message_boxes.h"
 #include "chart/tform5.h"
 #include "formats/try_record.h"
+#include "cli_run.h"
 #include "summary/gui/report_page.h"
 
 // The chart window under the offscreen platform, its message boxes answered
@@ -294,10 +295,8 @@ TEST_F(TForm5Test, PictureIsTheCommandLinePicture)
     const QString name = WriteTry("year.TRY", 48, 22.5f, 17.1f);
     form.ShowChart(&caller, name);
     const std::string png = (dir / "cli.png").string();
-    const std::string command =
-        "'" HYGROVIA_CLI "' chart '" + name.toStdString() + "' '" + png + "' 2>/dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const CliRun run = RunCliIn(dir, "chart " + ShellWord(name.toStdString()) + " " + ShellWord(png));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     const QImage cli(QString::fromStdString(png), "PNG");
     EXPECT_EQ(Rgb32(cli), *form.Bitmap);
 }
@@ -351,9 +350,8 @@ TEST_F(TForm5Test, EpwPictureIsTheCommandLinePicture)
     const QString name = QStringLiteral(HYGROVIA_TEST_DATA "/tiny.epw");
     form.ShowChart(&caller, name);
     const std::string png = (dir / "cli.png").string();
-    const std::string command = "'" HYGROVIA_CLI "' chart '" + name.toStdString() + "' '" + png + "' 2>/dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const CliRun run = RunCliIn(dir, "chart " + ShellWord(name.toStdString()) + " " + ShellWord(png));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     const QImage cli(QString::fromStdString(png), "PNG");
     EXPECT_EQ(Rgb32(cli), *form.Bitmap);
 }

@@ -49,13 +49,8 @@ protected:
 
     Result Cmd(const std::string& args)
     {
-        const std::string command = std::string("'") + HYGROVIA_CLI + "' " + args + " >out.txt 2>err.txt";
-        Result r;
-        const int status = std::system(command.c_str());
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = Slurp("out.txt");
-        r.err = Slurp("err.txt");
-        return r;
+        const CliRun run = RunCliIn(fs::current_path(), args);
+        return {run.exitCode, run.out, run.err};
     }
 
     fs::path dir, old;

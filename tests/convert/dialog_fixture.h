@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -15,6 +14,7 @@
 #include "convert/gui/conversion_dialog.h"
 #include "convert/gui/directory_list_box.h"
 #include "convert/gui/funcoes_instance.h"
+#include "cli_run.h"
 #include "fake_messages.h"
 
 // The first line of a message: the outcome, before what the run adds (where
@@ -100,21 +100,13 @@ protected:
     }
 
 #ifdef HYGROVIA_CLI
-    // What hygrovia-cli says on standard error and its exit code.
-    struct CliRun {
-        int exitCode = -1;
-        QString err;
-    };
-    static CliRun RunCli(const QStringList& arguments)
+    // hygrovia-cli with these arguments, run in the scratch folder.
+    CliRun RunCli(const QStringList& arguments) const
     {
-        QProcess cli;
-        cli.start(QStringLiteral(HYGROVIA_CLI), arguments);
-        CliRun run;
-        if (!cli.waitForFinished(60000))
-            return run;
-        run.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
-        run.err = QString::fromUtf8(cli.readAllStandardError());
-        return run;
+        std::string args;
+        for (const QString& a : arguments)
+            args += (args.empty() ? "" : " ") + ShellWord(QFile::encodeName(a).toStdString());
+        return RunCliIn(QFile::encodeName(root).toStdString(), args);
     }
 #endif
 

@@ -770,10 +770,10 @@ TEST_F(TForm2Test, EpwFileWithEachPressureSourceAndHumidityColumnMakesTheCommand
         const CliRun cli = RunCli(QStringList{QStringLiteral("props"), input, cliOut, QStringLiteral("--end"),
                                               QStringLiteral("31/1/23")} +
                                   c.cliOptions);
-        ASSERT_EQ(cli.exitCode, 0) << cli.err.toStdString();
+        ASSERT_EQ(cli.exitCode, 0) << cli.err;
         EXPECT_EQ(fromDialog, Contents(cliOut));
         // The OK box: the command line's words.
-        EXPECT_EQ(messages.boxes[0].text + u'\n', cli.err);
+        EXPECT_EQ(messages.boxes[0].text + u'\n', QString::fromStdString(cli.err));
         EXPECT_TRUE(messages.boxes[0].text.startsWith(
             QStringLiteral("Arquivo psicrométrico gerado\n3 horas gravadas\nEstação: Estação Teste Hygrovia\n")));
         if (c.pressureLine) {

@@ -493,9 +493,9 @@ TEST_F(TForm4Test, EpwFileWithEachPressureSourceAndHumidityColumnMakesTheCommand
         const CliRun cli = RunCli(QStringList{QStringLiteral("try"), input, cliOut, QStringLiteral("--end"),
                                               QStringLiteral("31/1/23")} +
                                   c.cliOptions);
-        ASSERT_EQ(cli.exitCode, 0) << cli.err.toStdString();
+        ASSERT_EQ(cli.exitCode, 0) << cli.err;
         EXPECT_EQ(Contents(Path(QStringLiteral("out.TRY"))), Contents(cliOut));
-        EXPECT_EQ(messages.boxes[0].text + u'\n', cli.err);
+        EXPECT_EQ(messages.boxes[0].text + u'\n', QString::fromStdString(cli.err));
         EXPECT_TRUE(messages.boxes[0].text.startsWith(
             QStringLiteral("Arquivo TRY gerado\n3 registros gravados\nEstação: Estação Teste Hygrovia\n")));
     }
@@ -511,7 +511,7 @@ TEST_F(TForm4Test, EpwOnlyChoicesOnARawFile)
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(FirstLine(messages.boxes[0].text), QStringLiteral("Arquivo TRY gerado"));
     const CliRun cli = RunCli({QStringLiteral("try"), Path(QStringLiteral("data.raw")), Path(QStringLiteral("cli.TRY"))});
-    ASSERT_EQ(cli.exitCode, 0) << cli.err.toStdString();
+    ASSERT_EQ(cli.exitCode, 0) << cli.err;
     EXPECT_EQ(Contents(Path(QStringLiteral("out.TRY"))), Contents(Path(QStringLiteral("cli.TRY"))));
     EXPECT_EQ(Records().size(), 2);
 

@@ -42,6 +42,15 @@ inline std::filesystem::path MakeScratchDir(const std::string& prefix)
     return dir;
 }
 
+// text quoted for the shell, as one word.
+inline std::string ShellWord(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 // `hygrovia-cli ARGS` started in dir, its outputs kept in files there.
 inline CliRun RunCliIn(const std::filesystem::path& dir, const std::string& args)
 {
