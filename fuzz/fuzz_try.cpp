@@ -1,6 +1,9 @@
-// Arbitrary bytes as the raw file of a TRY generation, on wet-bulb and on
-// relative-humidity input.
+// Arbitrary bytes as the input of a TRY generation, through the program's
+// one opener of weather files: raw data on wet-bulb and on relative-humidity
+// input, or an EPW file when the bytes read as one.
 
+#include "convert/hour_writers.h"
+#include "convert/weather_source.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -16,11 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     f.RawFile = input.Rest();
     if (!f.RawFile)
         return 0;
-    f.TryOutFile = NullOutput();
-    const RunResult r = f.GenerateTry();
-    if (r.records < 0 || r.records > HoursPerYear)
-        __builtin_trap();
+    WeatherReading reading;
+    reading.rawData = true;
+    NullProgress none;
+    WeatherSource source;
+    RunResult result;
+    if (OpenWeatherSource(f, f.RawFile, reading, none, source, result) == WeatherOpen::Ok) {
+        result = GenerateTryFromHours(NullOutput(), *source.hours, none);
+        if (result.records < 0 || result.records > HoursPerYear)
+            __builtin_trap();
+        if (!result.ok() && result.stop != RunStop::WriteFailed && result.line <= 0)
+            __builtin_trap();  // every stop names its line
+    }
     f.CloseRawInput();
-    f.TryOutFile = nullptr;
     return 0;
 }

@@ -342,10 +342,10 @@ TEST_F(TForm2Test, PressureAndAltitudeAreReadAsDecimalsLikeTheCommandLine)
 
         const QString cliOut = Path(QStringLiteral("cli.txt"));
         QFile::remove(cliOut);
-        const std::string command = std::string("'") + HYGROVIA_CLI + "' props '" +
-                                    Path(QStringLiteral("two_days.TRY")).toStdString() + "' '" + cliOut.toStdString() +
-                                    "' --start 2/1/0 " + c.cliOption + " 2>/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        const CliRun cli = RunCli(QStringList{QStringLiteral("props"), Path(QStringLiteral("two_days.TRY")), cliOut,
+                                              QStringLiteral("--start"), QStringLiteral("2/1/0")} +
+                                  QString::fromUtf8(c.cliOption).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        ASSERT_EQ(cli.exitCode, 0) << cli.err;
         const QByteArray fromDialog = Contents(Path(QStringLiteral("out.txt")));
         EXPECT_FALSE(fromDialog.isEmpty());
         EXPECT_EQ(fromDialog, Contents(cliOut));
