@@ -19,8 +19,6 @@
 #include "message_boxes.h"
 #include "summary/gui/report_page.h"
 
-TForm5* Form5 = nullptr;
-
 namespace {
 
 const QString ErrorCaption = QStringLiteral("Erro!");

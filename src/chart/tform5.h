@@ -105,5 +105,3 @@ private:
     std::unique_ptr<PainterCanvas> BitmapCanvas;
     SaveDialogRunner runSaveDialog;
 };
-
-extern TForm5* Form5;
