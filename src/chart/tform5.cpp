@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "message_boxes.h"
+#include "gui_common/message_boxes.h"
 #include "summary/gui/report_page.h"
 
 namespace {

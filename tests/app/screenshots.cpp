@@ -24,7 +24,7 @@
 #include "app/help_window.h"
 #include "app/startup.h"
 #include "app/thygrovia.h"
-#include "chart/message_boxes.h"
+#include "gui_common/message_boxes.h"
 #include "chart/tform5.h"
 #include "convert/gui/directory_list_box.h"
 #include "convert/gui/file_list_box.h"

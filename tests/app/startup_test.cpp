@@ -13,7 +13,7 @@
 #include "app/startup.h"
 #include "app/thygrovia.h"
 #include "chart/tform5.h"
-#include "chart/message_boxes.h"
+#include "gui_common/message_boxes.h"
 #include "convert/gui/funcoes_instance.h"
 #include "convert/gui/tform2.h"
 #include "convert/gui/tform4.h"

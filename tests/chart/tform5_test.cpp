@@ -27,7 +27,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "chart/message_boxes.h"
+#include "gui_common/message_boxes.h"
 #include "chart/tform5.h"
 #include "formats/try_record.h"
 #include "summary/gui/report_page.h"

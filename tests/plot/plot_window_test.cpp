@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "chart/message_boxes.h"
+#include "gui_common/message_boxes.h"
 #include "chart/tform5.h"
 #include "plot/gui/plot_view.h"
 #include "plot/gui/plot_window.h"

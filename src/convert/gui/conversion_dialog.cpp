@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 
-#include "chart/message_boxes.h"
+#include "gui_common/message_boxes.h"
 #include "bit_btn.h"
 #include "directory_list_box.h"
 #include "drive_combo_box.h"

@@ -16,7 +16,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "chart/message_boxes.h"
+#include "gui_common/message_boxes.h"
 #include "plot/qt/plot_export.h"
 #include "plot/plot_loader.h"
 #include "plot_view.h"
