@@ -14,7 +14,7 @@
 #include <exception>
 #include <memory>
 
-#include "chart/tform5.h"
+#include "chart/gui/tform5.h"
 #include "convert/gui/tform2.h"
 #include "convert/gui/tform4.h"
 #include "help_window.h"

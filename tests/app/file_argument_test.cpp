@@ -14,7 +14,7 @@
 
 #include "app/thygrovia.h"
 #include "app_fixture.h"
-#include "chart/tform5.h"
+#include "chart/gui/tform5.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "app/startup.h"
 #include "app/thygrovia.h"
 #include "gui_common/message_boxes.h"
-#include "chart/tform5.h"
+#include "chart/gui/tform5.h"
 #include "convert/gui/directory_list_box.h"
 #include "convert/gui/file_list_box.h"
 #include "convert/gui/funcoes_instance.h"

@@ -12,7 +12,7 @@
 #include "app/help_window.h"
 #include "app/startup.h"
 #include "app/thygrovia.h"
-#include "chart/tform5.h"
+#include "chart/gui/tform5.h"
 #include "gui_common/message_boxes.h"
 #include "convert/gui/funcoes_instance.h"
 #include "convert/gui/tform2.h"

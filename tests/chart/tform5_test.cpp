@@ -28,7 +28,7 @@
 #include <QTimer>
 
 #include "gui_common/message_boxes.h"
-#include "chart/tform5.h"
+#include "chart/gui/tform5.h"
 #include "formats/try_record.h"
 #include "summary/gui/report_page.h"
 

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "chart/tform5.h"
+#include "chart/gui/tform5.h"
 #include "convert/gui/conversion_dialog.h"
 #include "convert/gui/directory_list_box.h"
 #include "convert/gui/funcoes_instance.h"

@@ -8,9 +8,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "cartas_psicrometricas.h"
-#include "painter_canvas.h"
-#include "try_points.h"
+#include "chart/cartas_psicrometricas.h"
+#include "chart/qt/painter_canvas.h"
+#include "chart/try_points.h"
 
 class QAction;
 class QFileDialog;
