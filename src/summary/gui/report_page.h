@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "gui_common/save_dialog.h"
 #include "summary/climate_summary.h"
 #include "summary/summary_report.h"
 
@@ -27,10 +28,6 @@ class MonthlyPlot;
 class ReportPage : public QWidget {
     Q_OBJECT
 public:
-    // Runs the save dialog set up by SaveCsvClick and returns the chosen file
-    // name, or an empty name when the user cancels. Tests replace it.
-    using SaveDialogRunner = std::function<QString(QFileDialog& dialog)>;
-
     explicit ReportPage(QWidget* parent = nullptr);
     ~ReportPage() override;
 
@@ -60,6 +57,8 @@ public:
     QString ReportCsv() const;
     QString ReportTabText() const;
 
+    // Runs the save dialog set up by SaveCsvClick; nullptr restores the real
+    // one.
     void SetSaveDialogRunner(SaveDialogRunner runner);
 
     QHBoxLayout* ButtonRow = nullptr;  // added buttons, status, Salvar CSV..., Copiar
