@@ -26,10 +26,10 @@ struct ProgramWindows {
 const ProgramWindows& Windows();
 
 // Start-up without the message loop: Qt's own Portuguese texts, the
-// program's title and help file, the four windows created in their order (main window, properties dialog, TRY
-// generation dialog, chart window), the requests of each wired to the window
-// that answers them, and only the main window shown. Needs the application
-// object.
+// program's title and help file, the four windows created in their order
+// (main window, properties dialog, TRY generation dialog, chart window), the
+// requests of each wired to the window that answers them, and only the main
+// window shown. Needs the application object.
 void StartUp();
 
 // Qt's own words in Portuguese (Brazil), whatever the machine's language:

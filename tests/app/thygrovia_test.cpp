@@ -13,6 +13,8 @@
 
 #include "app_fixture.h"
 #include "app/thygrovia.h"
+#include "chart/gui/tform5.h"
+#include "convert/gui/directory_list_box.h"
 #include "convert/gui/radio_group.h"
 #include "convert/gui/tform2.h"
 #include "convert/gui/tform4.h"
@@ -155,6 +157,38 @@ TEST_F(THygroviaTest, DialogsAskForTheirOwnHelpSections)
         ASSERT_NE(TheHelpWindow(), nullptr);
         EXPECT_EQ(TheHelpWindow()->Browser()->source().fragment(), QString::fromLatin1(c.anchor));
     }
+}
+
+// Start-up wires Visualizar of both dialogs to the one chart window: the
+// properties dialog shows its input, the TRY generation dialog its output.
+TEST_F(THygroviaTest, VisualizarOfEitherDialogShowsTheProgramsChartWindow)
+{
+    struct Case {
+        void (THygrovia::*open)();
+        ConversionDialog* dialog;
+        TDirectoryListBox* folder;
+        QLineEdit* name;
+    };
+    ConversionDialog* properties = Windows().Properties;
+    ConversionDialog* tryGeneration = Windows().TryGeneration;
+    for (const Case& c : {Case{&THygrovia::Button1Click, properties, properties->DirectoryListBox3, properties->Edit6},
+                          Case{&THygrovia::Button2Click, tryGeneration, tryGeneration->DirectoryListBox2,
+                               tryGeneration->Edit4}}) {
+        SCOPED_TRACE(c.dialog->windowTitle().toStdString());
+        (Windows().Main->*c.open)();
+        ASSERT_TRUE(c.folder->SetDirectory(QStringLiteral(HYGROVIA_TEST_DATA)));
+        c.name->setText(QStringLiteral("two_days.TRY"));
+        c.dialog->BitBtn1Click();
+        ASSERT_TRUE(Windows().Chart->isVisible());
+        EXPECT_EQ(Windows().Chart->windowTitle(), QStringLiteral("two_days.TRY"));
+        EXPECT_EQ(Windows().Chart->LastHourIndex, 47);
+        EXPECT_FALSE(c.dialog->isEnabled());
+        Windows().Chart->close();
+        EXPECT_TRUE(c.dialog->isEnabled());
+        c.dialog->close();
+        EXPECT_TRUE(Windows().Main->isEnabled());
+    }
+    EXPECT_TRUE(messages.boxes.empty());
 }
 
 }  // namespace
