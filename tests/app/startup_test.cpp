@@ -41,11 +41,15 @@ TEST(StartUp, CreatesFourWindowsAndShowsOnlyTheMainWindow)
     EXPECT_EQ(HelpFile, DefaultHelpFile());
     // Only the main window ends the program when it closes.
     EXPECT_TRUE(Windows().Main->testAttribute(Qt::WA_QuitOnClose));
-    for (QWidget* other : {static_cast<QWidget*>(Windows().Properties), static_cast<QWidget*>(Windows().TryGeneration), static_cast<QWidget*>(Windows().Chart)})
+    for (QWidget* other : {static_cast<QWidget*>(Windows().Properties),
+                           static_cast<QWidget*>(Windows().TryGeneration), static_cast<QWidget*>(Windows().Chart)})
         EXPECT_FALSE(other->testAttribute(Qt::WA_QuitOnClose));
     ShutDown();
     EXPECT_EQ(Windows().Main, nullptr);
+    EXPECT_EQ(Windows().Properties, nullptr);
+    EXPECT_EQ(Windows().TryGeneration, nullptr);
     EXPECT_EQ(Windows().Chart, nullptr);
+    EXPECT_EQ(Windows().InteractiveChart, nullptr);
 }
 
 TEST(StartUp, HelpFileIsTheCopyBesideTheProgramOrTheInstalledOne)
@@ -115,7 +119,8 @@ TEST(StartUp, QuestionBoxesAnswerSimOrNao)
             box->button(QMessageBox::No)->click();
         }
     });
-    const bool yes = Messages().AskYesNo(Windows().Main, QStringLiteral("Arquivo psicrométrico já existente.\nSubstituir?"),
+    const bool yes = Messages().AskYesNo(Windows().Main,
+                                         QStringLiteral("Arquivo psicrométrico já existente.\nSubstituir?"),
                                          QStringLiteral("Atenção!!!"));
     EXPECT_FALSE(yes);
     buttons.sort();
