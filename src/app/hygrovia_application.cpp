@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "chart/message_boxes.h"
+#include "gui_common/message_boxes.h"
 
 HygroviaApplication::HygroviaApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

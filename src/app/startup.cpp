@@ -14,7 +14,7 @@
 #include <exception>
 #include <memory>
 
-#include "chart/tform5.h"
+#include "chart/gui/tform5.h"
 #include "convert/gui/tform2.h"
 #include "convert/gui/tform4.h"
 #include "help_window.h"
@@ -22,7 +22,36 @@
 #include "hygrovia_application.h"
 #include "thygrovia.h"
 
-PlotWindow* InteractiveChart = nullptr;
+namespace {
+
+ProgramWindows windows;
+
+// Opens a conversion dialog over the main window.
+void ShowDialog(ConversionDialog* dialog)
+{
+    dialog->Open();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+// The window "Carta interativa" with the hours of a file, at the pressure of
+// the chart window it is asked from.
+void ShowInteractiveChart(const QString& fileName)
+{
+    if (!windows.InteractiveChart) {
+        windows.InteractiveChart = new PlotWindow;
+        windows.InteractiveChart->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    if (windows.InteractiveChart->LoadFile(windows.Chart, fileName)) {
+        windows.InteractiveChart->show();
+        windows.InteractiveChart->raise();
+        windows.InteractiveChart->activateWindow();
+    }
+}
+
+}  // namespace
+
+const ProgramWindows& Windows() { return windows; }
 
 bool UseQtPortuguese()
 {
@@ -56,27 +85,24 @@ void StartUp()
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/hygrovia/hygrovia.png")));
     HelpFile = DefaultHelpFile();
 
-    Hygrovia = new THygrovia;
-    Form2 = new TForm2(Hygrovia);
-    Form4 = new TForm4(Hygrovia);
-    Form5 = new TForm5;
-    Form5->setAttribute(Qt::WA_QuitOnClose, false);
-    QObject::connect(Form5, &TForm5::InteractiveChartRequested, Form5, [](const QString& fileName) {
-        if (!InteractiveChart) {
-            InteractiveChart = new PlotWindow;
-            InteractiveChart->setAttribute(Qt::WA_QuitOnClose, false);
-        }
-        // At the pressure of the chart window it is opened from.
-        if (InteractiveChart->LoadFile(Form5, fileName)) {
-            InteractiveChart->show();
-            InteractiveChart->raise();
-            InteractiveChart->activateWindow();
-        }
-    });
-    for (ConversionDialog* dialog : {static_cast<ConversionDialog*>(Form2), static_cast<ConversionDialog*>(Form4)})
-        QObject::connect(dialog, &ConversionDialog::HelpRequested, dialog, &ShowHelp);
+    windows.Main = new THygrovia;
+    windows.Properties = new TForm2(windows.Main);
+    windows.TryGeneration = new TForm4(windows.Main);
+    windows.Chart = new TForm5;
+    windows.Chart->setAttribute(Qt::WA_QuitOnClose, false);
 
-    Hygrovia->show();
+    QObject::connect(windows.Main, &THygrovia::PropertiesDialogRequested, windows.Properties,
+                     [dialog = windows.Properties] { ShowDialog(dialog); });
+    QObject::connect(windows.Main, &THygrovia::TryDialogRequested, windows.TryGeneration,
+                     [dialog = windows.TryGeneration] { ShowDialog(dialog); });
+    for (ConversionDialog* dialog : {static_cast<ConversionDialog*>(windows.Properties),
+                                     static_cast<ConversionDialog*>(windows.TryGeneration)}) {
+        QObject::connect(dialog, &ConversionDialog::HelpRequested, dialog, &ShowHelp);
+        QObject::connect(dialog, &ConversionDialog::ChartRequested, windows.Chart, &TForm5::ShowChart);
+    }
+    QObject::connect(windows.Chart, &TForm5::InteractiveChartRequested, windows.Chart, &ShowInteractiveChart);
+
+    windows.Main->show();
 }
 
 QString FileArgument(const QStringList& arguments)
@@ -103,32 +129,32 @@ QString FileArgument(const QStringList& arguments)
 
 void ShowFileArgument(const QString& fileName)
 {
-    if (Form5 && Hygrovia)
-        Form5->ShowChart(Hygrovia, fileName);
+    if (windows.Chart && windows.Main)
+        windows.Chart->ShowChart(windows.Main, fileName);
 }
 
 bool ShowFileArgumentOnceOpen(const QStringList& arguments)
 {
     const QString file = FileArgument(arguments);
-    if (file.isEmpty() || !Hygrovia)
+    if (file.isEmpty() || !windows.Main)
         return false;
-    QTimer::singleShot(0, Hygrovia, [file] { ShowFileArgument(file); });
+    QTimer::singleShot(0, windows.Main, [file] { ShowFileArgument(file); });
     return true;
 }
 
 void ShutDown()
 {
     CloseHelp();
-    delete InteractiveChart;
-    InteractiveChart = nullptr;
-    delete Form5;
-    Form5 = nullptr;
-    delete Form4;
-    Form4 = nullptr;
-    delete Form2;
-    Form2 = nullptr;
-    delete Hygrovia;
-    Hygrovia = nullptr;
+    delete windows.InteractiveChart;
+    windows.InteractiveChart = nullptr;
+    delete windows.Chart;
+    windows.Chart = nullptr;
+    delete windows.TryGeneration;
+    windows.TryGeneration = nullptr;
+    delete windows.Properties;
+    windows.Properties = nullptr;
+    delete windows.Main;
+    windows.Main = nullptr;
 }
 
 int RunHygrovia(int argc, char** argv)

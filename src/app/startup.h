@@ -4,15 +4,32 @@
 #include <QStringList>
 
 class PlotWindow;
+class TForm2;
+class TForm4;
+class TForm5;
+class THygrovia;
 
-// The window "Carta interativa", made at the first request of the chart
-// window; null before.
-extern PlotWindow* InteractiveChart;
+// The program's windows, owned by start-up: StartUp makes the first four in
+// this order, ShutDown destroys them all, the last first.
+struct ProgramWindows {
+    THygrovia* Main = nullptr;
+    TForm2* Properties = nullptr;     // the properties dialog
+    TForm4* TryGeneration = nullptr;  // the TRY generation dialog
+    TForm5* Chart = nullptr;          // the chart window
+    // The window "Carta interativa", made at the first request of the chart
+    // window; null before.
+    PlotWindow* InteractiveChart = nullptr;
+};
+
+// The windows of the running program; all null before StartUp and after
+// ShutDown.
+const ProgramWindows& Windows();
 
 // Start-up without the message loop: Qt's own Portuguese texts, the
-// program's title and help file, the four windows created in their order (main window, properties dialog, TRY
-// generation dialog, chart window) and only the main window shown. Needs
-// the application object.
+// program's title and help file, the four windows created in their order
+// (main window, properties dialog, TRY generation dialog, chart window), the
+// requests of each wired to the window that answers them, and only the main
+// window shown. Needs the application object.
 void StartUp();
 
 // Qt's own words in Portuguese (Brazil), whatever the machine's language:

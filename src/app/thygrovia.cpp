@@ -8,22 +8,7 @@
 #include <QShortcut>
 
 #include "convert/gui/form_font.h"
-#include "convert/gui/tform2.h"
-#include "convert/gui/tform4.h"
 #include "help_window.h"
-
-THygrovia* Hygrovia = nullptr;
-
-namespace {
-
-void ShowDialog(ConversionDialog* dialog)
-{
-    dialog->Open();
-    dialog->raise();
-    dialog->activateWindow();
-}
-
-}  // namespace
 
 THygrovia::THygrovia(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -72,13 +57,13 @@ THygrovia::THygrovia(QWidget* parent)
 void THygrovia::Button1Click()
 {
     setEnabled(false);
-    ShowDialog(Form2);
+    emit PropertiesDialogRequested();
 }
 
 void THygrovia::Button2Click()
 {
     setEnabled(false);
-    ShowDialog(Form4);
+    emit TryDialogRequested();
 }
 
 void THygrovia::Button3Click() { ShowHelp(HelpContext); }

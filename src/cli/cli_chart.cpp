@@ -9,7 +9,7 @@
 #include <QImage>
 
 #include "chart/cartas_psicrometricas.h"
-#include "chart/painter_canvas.h"
+#include "chart/qt/painter_canvas.h"
 #include "chart/try_points.h"
 #include "cli_common.h"
 #include "cli_qt.h"

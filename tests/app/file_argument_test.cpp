@@ -14,7 +14,7 @@
 
 #include "app/thygrovia.h"
 #include "app_fixture.h"
-#include "chart/tform5.h"
+#include "chart/gui/tform5.h"
 
 namespace {
 
@@ -60,18 +60,18 @@ TEST_F(FileArgumentStartTest, AnEpwFileIsChartedOnceTheMainWindowIsOpen)
     const QString file = QStringLiteral(HYGROVIA_TEST_DATA "/tiny.epw");
     ASSERT_TRUE(ShowFileArgumentOnceOpen({QStringLiteral("hygrovia"), file}));
     // Not before the message loop runs: the main window opens first.
-    EXPECT_FALSE(Form5->isVisible());
-    EXPECT_TRUE(Hygrovia->isVisible());
+    EXPECT_FALSE(Windows().Chart->isVisible());
+    EXPECT_TRUE(Windows().Main->isVisible());
     QCoreApplication::processEvents();
 
-    ASSERT_TRUE(Form5->isVisible());
-    EXPECT_EQ(Form5->windowTitle(), QStringLiteral("tiny.epw \u2014 Estação Teste Hygrovia"));
-    EXPECT_EQ(Form5->LastHourIndex, 5);  // the six records of the fixture
+    ASSERT_TRUE(Windows().Chart->isVisible());
+    EXPECT_EQ(Windows().Chart->windowTitle(), QStringLiteral("tiny.epw \u2014 Estação Teste Hygrovia"));
+    EXPECT_EQ(Windows().Chart->LastHourIndex, 5);  // the six records of the fixture
     EXPECT_TRUE(messages.boxes.empty());
     // Over the main window, which waits for the chart to close.
-    EXPECT_FALSE(Hygrovia->isEnabled());
-    Form5->close();
-    EXPECT_TRUE(Hygrovia->isEnabled());
+    EXPECT_FALSE(Windows().Main->isEnabled());
+    Windows().Chart->close();
+    EXPECT_TRUE(Windows().Main->isEnabled());
 }
 
 TEST_F(FileArgumentStartTest, AFileThatCannotBeOpenedGivesTheChartWindowsMessage)
@@ -84,12 +84,12 @@ TEST_F(FileArgumentStartTest, AFileThatCannotBeOpenedGivesTheChartWindowsMessage
         messages.boxes.clear();
         ASSERT_TRUE(ShowFileArgumentOnceOpen({QStringLiteral("hygrovia"), name}));
         QCoreApplication::processEvents();
-        EXPECT_FALSE(Form5->isVisible());
+        EXPECT_FALSE(Windows().Chart->isVisible());
         ASSERT_EQ(messages.boxes.size(), 1u);
         EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo TRY não pôde ser aberto para leitura"));
         EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("Erro!"));
-        EXPECT_EQ(messages.boxes[0].parent, Hygrovia);
-        EXPECT_TRUE(Hygrovia->isEnabled());
+        EXPECT_EQ(messages.boxes[0].parent, Windows().Main);
+        EXPECT_TRUE(Windows().Main->isEnabled());
     }
 }
 
@@ -97,8 +97,8 @@ TEST_F(FileArgumentStartTest, WithoutAFileOnlyTheMainWindowOpens)
 {
     EXPECT_FALSE(ShowFileArgumentOnceOpen({QStringLiteral("hygrovia")}));
     QCoreApplication::processEvents();
-    EXPECT_FALSE(Form5->isVisible());
-    EXPECT_TRUE(Hygrovia->isEnabled());
+    EXPECT_FALSE(Windows().Chart->isVisible());
+    EXPECT_TRUE(Windows().Main->isEnabled());
     EXPECT_TRUE(messages.boxes.empty());
 }
 

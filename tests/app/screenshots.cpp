@@ -24,8 +24,8 @@
 #include "app/help_window.h"
 #include "app/startup.h"
 #include "app/thygrovia.h"
-#include "chart/message_boxes.h"
-#include "chart/tform5.h"
+#include "gui_common/message_boxes.h"
+#include "chart/gui/tform5.h"
 #include "convert/gui/directory_list_box.h"
 #include "convert/gui/file_list_box.h"
 #include "convert/gui/funcoes_instance.h"
@@ -95,11 +95,11 @@ void SaveWithCaption(QWidget* window, const QString& name)
 // scrolled down, the monthly plot.
 void ReportShots()
 {
-    Form5->PageControl1->setCurrentIndex(1);
-    SaveWithCaption(Form5, QStringLiteral("reports-page"));
-    Form5->ReportPage1->ScrollArea->ensureWidgetVisible(Form5->ReportPage1->Plot, 0, 0);
-    SaveWithCaption(Form5, QStringLiteral("reports-page-plot"));
-    Form5->PageControl1->setCurrentIndex(0);
+    Windows().Chart->PageControl1->setCurrentIndex(1);
+    SaveWithCaption(Windows().Chart, QStringLiteral("reports-page"));
+    Windows().Chart->ReportPage1->ScrollArea->ensureWidgetVisible(Windows().Chart->ReportPage1->Plot, 0, 0);
+    SaveWithCaption(Windows().Chart, QStringLiteral("reports-page-plot"));
+    Windows().Chart->PageControl1->setCurrentIndex(0);
 }
 
 }  // namespace
@@ -111,51 +111,51 @@ int main(int argc, char** argv)
     QDir().mkpath(outDir);
     StartUp();
     HelpFile = QStringLiteral(HYGROVIA_HELP_SOURCE);
-    Hygrovia->move(20, 20);
-    Save(Hygrovia, QStringLiteral("main-window"));
+    Windows().Main->move(20, 20);
+    Save(Windows().Main, QStringLiteral("main-window"));
 
-    Hygrovia->Button1Click();
-    Form2->move(40, 60);
-    Save(Form2, QStringLiteral("tform2"));
-    Form2->Label5->show();
-    Form2->ProgressBar1->setRange(1, 8760);
-    Form2->ProgressBar1->setValue(3000);
-    Save(Form2, QStringLiteral("tform2-busy"));
-    Form2->Label5->hide();
-    Form2->close();
+    Windows().Main->Button1Click();
+    Windows().Properties->move(40, 60);
+    Save(Windows().Properties, QStringLiteral("tform2"));
+    Windows().Properties->Label5->show();
+    Windows().Properties->ProgressBar1->setRange(1, 8760);
+    Windows().Properties->ProgressBar1->setValue(3000);
+    Save(Windows().Properties, QStringLiteral("tform2-busy"));
+    Windows().Properties->Label5->hide();
+    Windows().Properties->close();
 
-    Hygrovia->Button2Click();
-    Form4->move(40, 60);
-    Form4->RadioGroup1->SetItemIndex(1);
-    Save(Form4, QStringLiteral("tform4"));
+    Windows().Main->Button2Click();
+    Windows().TryGeneration->move(40, 60);
+    Windows().TryGeneration->RadioGroup1->SetItemIndex(1);
+    Save(Windows().TryGeneration, QStringLiteral("tform4"));
 
     // A year of relative humidities: the screen halfway through the run shows
     // whether the busy label and the bar are painted while the run holds the
     // event loop.
     QuietMessages quiet;
     QTemporaryDir scratch;
-    Form4->DirectoryListBox3->SetDirectory(QStringLiteral(HYGROVIA_EXAMPLES));
-    Form4->DirectoryListBox2->SetDirectory(scratch.path());
-    Form4->Edit6->setText(QStringLiteral("synthetic.rh.raw"));
-    Form4->Edit4->setText(QStringLiteral("year.TRY"));
+    Windows().TryGeneration->DirectoryListBox3->SetDirectory(QStringLiteral(HYGROVIA_EXAMPLES));
+    Windows().TryGeneration->DirectoryListBox2->SetDirectory(scratch.path());
+    Windows().TryGeneration->Edit6->setText(QStringLiteral("synthetic.rh.raw"));
+    Windows().TryGeneration->Edit4->setText(QStringLiteral("year.TRY"));
     QApplication::processEvents();
     QTest::qWait(300);
-    QObject::connect(Form4->ProgressBar1, &QProgressBar::valueChanged, [](int value) {
+    QObject::connect(Windows().TryGeneration->ProgressBar1, &QProgressBar::valueChanged, [](int value) {
         if (value == HoursPerYear / 2 && QGuiApplication::platformName() == QLatin1String("xcb"))
             QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(outDir).filePath("tform4-running-screen.png"));
     });
-    Form4->Button1Click();
+    Windows().TryGeneration->Button1Click();
     std::printf("%s\n", qPrintable(quiet.last));
 
     // The chart of the year just generated, asked for by Visualizar.
-    Hygrovia->Button2Click();
-    Form4->BitBtn1Click();
-    Form5->move(80, 100);
-    Save(Form5, QStringLiteral("chart"));
+    Windows().Main->Button2Click();
+    Windows().TryGeneration->BitBtn1Click();
+    Windows().Chart->move(80, 100);
+    Save(Windows().Chart, QStringLiteral("chart"));
     // Salvar...: Qt's own save dialog, in Portuguese, in a folder holding an
     // earlier picture; shown for the picture and cancelled.
-    Form5->Bitmap->save(QDir(scratch.path()).filePath(QStringLiteral("carta.bmp")), "BMP");
-    Form5->SetSaveDialogRunner([&scratch](QFileDialog& dialog) {
+    Windows().Chart->Bitmap->save(QDir(scratch.path()).filePath(QStringLiteral("carta.bmp")), "BMP");
+    Windows().Chart->SetSaveDialogRunner([&scratch](QFileDialog& dialog) {
         dialog.setDirectory(scratch.path());
         dialog.move(120, 80);
         dialog.show();
@@ -163,24 +163,24 @@ int main(int argc, char** argv)
         dialog.hide();
         return QString();
     });
-    Form5->Button1Click();
-    Form5->SetSaveDialogRunner(nullptr);
-    Form5->close();
-    Form4->close();
+    Windows().Chart->Button1Click();
+    Windows().Chart->SetSaveDialogRunner(nullptr);
+    Windows().Chart->close();
+    Windows().TryGeneration->close();
 
     // A question in the real box, over its dialog: Sim and Não.
-    Hygrovia->Button1Click();
+    Windows().Main->Button1Click();
     SetMessages(nullptr);
-    QTimer::singleShot(0, Form2, [] {
+    QTimer::singleShot(0, Windows().Properties, [] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             Save(box, QStringLiteral("question"));
             box->button(QMessageBox::No)->click();
         }
     });
-    Messages().AskYesNo(Form2, QStringLiteral("Arquivo psicrométrico já existente.\nSubstituir?"),
+    Messages().AskYesNo(Windows().Properties, QStringLiteral("Arquivo psicrométrico já existente.\nSubstituir?"),
                         QStringLiteral("Atenção!!!"));
     SetMessages(&quiet);
-    Form2->close();
+    Windows().Properties->close();
 
     // An EPW file in the properties dialog, its pressure from the file's own
     // elevation, then on the chart with its station in the caption. The
@@ -192,34 +192,34 @@ int main(int argc, char** argv)
     work.mkpath(QStringLiteral("resultados"));
     if (QFile::copy(denver, work.filePath(QStringLiteral("clima/denver.epw")))) {
         QFile::copy(QStringLiteral(HYGROVIA_EXAMPLES "/synthetic.TRY"), work.filePath(QStringLiteral("clima/synthetic.TRY")));
-        Hygrovia->Button1Click();
-        Form2->move(40, 60);
-        Form2->DirectoryListBox3->SetDirectory(work.filePath(QStringLiteral("clima")));
-        Form2->DirectoryListBox2->SetDirectory(work.filePath(QStringLiteral("resultados")));
+        Windows().Main->Button1Click();
+        Windows().Properties->move(40, 60);
+        Windows().Properties->DirectoryListBox3->SetDirectory(work.filePath(QStringLiteral("clima")));
+        Windows().Properties->DirectoryListBox2->SetDirectory(work.filePath(QStringLiteral("resultados")));
         const QList<QListWidgetItem*> chosen =
-            Form2->FileListBox3->findItems(QStringLiteral("denver.epw"), Qt::MatchExactly);
+            Windows().Properties->FileListBox3->findItems(QStringLiteral("denver.epw"), Qt::MatchExactly);
         if (!chosen.isEmpty())
-            Form2->FileListBox3->setCurrentItem(chosen.first());
-        Form2->Edit4->setText(QStringLiteral("denver.txt"));
-        Form2->ComboBox10->setCurrentIndex(1);
-        Form2->ComboBox11->setCurrentIndex(0);
-        SaveWithCaption(Form2, QStringLiteral("tform2-epw"));
-        Form2->BitBtn1Click();
-        Form5->move(80, 100);
-        SaveWithCaption(Form5, QStringLiteral("chart-epw"));
+            Windows().Properties->FileListBox3->setCurrentItem(chosen.first());
+        Windows().Properties->Edit4->setText(QStringLiteral("denver.txt"));
+        Windows().Properties->ComboBox10->setCurrentIndex(1);
+        Windows().Properties->ComboBox11->setCurrentIndex(0);
+        SaveWithCaption(Windows().Properties, QStringLiteral("tform2-epw"));
+        Windows().Properties->BitBtn1Click();
+        Windows().Chart->move(80, 100);
+        SaveWithCaption(Windows().Chart, QStringLiteral("chart-epw"));
         ReportShots();
-        Form5->close();
-        Form2->Button1Click();
+        Windows().Chart->close();
+        Windows().Properties->Button1Click();
         std::printf("%s\n", qPrintable(quiet.last));
     } else {
         std::fprintf(stderr, "no shared data: the EPW pictures are not made\n");
-        Form5->ShowChart(Form4, QStringLiteral(HYGROVIA_EXAMPLES "/synthetic.TRY"));
-        Form5->move(80, 100);
+        Windows().Chart->ShowChart(Windows().TryGeneration, QStringLiteral(HYGROVIA_EXAMPLES "/synthetic.TRY"));
+        Windows().Chart->move(80, 100);
         ReportShots();
-        Form5->close();
+        Windows().Chart->close();
     }
 
-    Hygrovia->Button3Click();
+    Windows().Main->Button3Click();
     TheHelpWindow()->move(60, 40);
     Save(TheHelpWindow(), QStringLiteral("help"));
     ShutDown();

@@ -12,8 +12,8 @@
 #include "app/help_window.h"
 #include "app/startup.h"
 #include "app/thygrovia.h"
-#include "chart/tform5.h"
-#include "chart/message_boxes.h"
+#include "chart/gui/tform5.h"
+#include "gui_common/message_boxes.h"
 #include "convert/gui/funcoes_instance.h"
 #include "convert/gui/tform2.h"
 #include "convert/gui/tform4.h"
@@ -23,14 +23,14 @@ namespace {
 TEST(StartUp, CreatesFourWindowsAndShowsOnlyTheMainWindow)
 {
     StartUp();
-    ASSERT_NE(Hygrovia, nullptr);
-    ASSERT_NE(Form2, nullptr);
-    ASSERT_NE(Form4, nullptr);
-    ASSERT_NE(Form5, nullptr);
-    EXPECT_TRUE(Hygrovia->isVisible());
-    EXPECT_FALSE(Form2->isVisible());
-    EXPECT_FALSE(Form4->isVisible());
-    EXPECT_FALSE(Form5->isVisible());
+    ASSERT_NE(Windows().Main, nullptr);
+    ASSERT_NE(Windows().Properties, nullptr);
+    ASSERT_NE(Windows().TryGeneration, nullptr);
+    ASSERT_NE(Windows().Chart, nullptr);
+    EXPECT_TRUE(Windows().Main->isVisible());
+    EXPECT_FALSE(Windows().Properties->isVisible());
+    EXPECT_FALSE(Windows().TryGeneration->isVisible());
+    EXPECT_FALSE(Windows().Chart->isVisible());
     int shown = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
         shown += window->isVisible() ? 1 : 0;
@@ -40,12 +40,16 @@ TEST(StartUp, CreatesFourWindowsAndShowsOnlyTheMainWindow)
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Hygrovia"));
     EXPECT_EQ(HelpFile, DefaultHelpFile());
     // Only the main window ends the program when it closes.
-    EXPECT_TRUE(Hygrovia->testAttribute(Qt::WA_QuitOnClose));
-    for (QWidget* other : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form4), static_cast<QWidget*>(Form5)})
+    EXPECT_TRUE(Windows().Main->testAttribute(Qt::WA_QuitOnClose));
+    for (QWidget* other : {static_cast<QWidget*>(Windows().Properties),
+                           static_cast<QWidget*>(Windows().TryGeneration), static_cast<QWidget*>(Windows().Chart)})
         EXPECT_FALSE(other->testAttribute(Qt::WA_QuitOnClose));
     ShutDown();
-    EXPECT_EQ(Hygrovia, nullptr);
-    EXPECT_EQ(Form5, nullptr);
+    EXPECT_EQ(Windows().Main, nullptr);
+    EXPECT_EQ(Windows().Properties, nullptr);
+    EXPECT_EQ(Windows().TryGeneration, nullptr);
+    EXPECT_EQ(Windows().Chart, nullptr);
+    EXPECT_EQ(Windows().InteractiveChart, nullptr);
 }
 
 TEST(StartUp, HelpFileIsTheCopyBesideTheProgramOrTheInstalledOne)
@@ -91,7 +95,7 @@ TEST(StartUp, QtsOwnTextsArePortuguese)
     EXPECT_EQ(QLocale().name(), QStringLiteral("pt_BR"));
 
     // The chart window's save dialog, as the user sees it.
-    QFileDialog* save = Form5->SaveDialog1;
+    QFileDialog* save = Windows().Chart->SaveDialog1;
     EXPECT_EQ(save->windowTitle(), QStringLiteral("Salvar como"));
     EXPECT_EQ(save->labelText(QFileDialog::LookIn), QStringLiteral("Procurar em:"));
     EXPECT_EQ(save->labelText(QFileDialog::FileName), QStringLiteral("&Nome do arquivo:"));
@@ -108,14 +112,15 @@ TEST(StartUp, QuestionBoxesAnswerSimOrNao)
     StartUp();
     SetMessages(nullptr);
     QStringList buttons;
-    QTimer::singleShot(0, Hygrovia, [&] {
+    QTimer::singleShot(0, Windows().Main, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             for (QAbstractButton* button : box->buttons())
                 buttons << button->text();
             box->button(QMessageBox::No)->click();
         }
     });
-    const bool yes = Messages().AskYesNo(Hygrovia, QStringLiteral("Arquivo psicrométrico já existente.\nSubstituir?"),
+    const bool yes = Messages().AskYesNo(Windows().Main,
+                                         QStringLiteral("Arquivo psicrométrico já existente.\nSubstituir?"),
                                          QStringLiteral("Atenção!!!"));
     EXPECT_FALSE(yes);
     buttons.sort();

@@ -9,7 +9,7 @@
 #include "cli_run.h"
 
 #include "chart/cartas_psicrometricas.h"
-#include "chart/painter_canvas.h"
+#include "chart/qt/painter_canvas.h"
 #include "chart/try_points.h"
 #include "formats/try_record.h"
 

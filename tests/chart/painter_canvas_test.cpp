@@ -7,7 +7,7 @@
 #include <QImage>
 
 #include "chart/cartas_psicrometricas.h"
-#include "chart/painter_canvas.h"
+#include "chart/qt/painter_canvas.h"
 
 // Pixels of the QPainter canvas: aliased, GDI-style ends and edges.
 

@@ -27,8 +27,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "chart/message_boxes.h"
-#include "chart/tform5.h"
+#include "gui_common/message_boxes.h"
+#include "chart/gui/tform5.h"
 #include "formats/try_record.h"
 #include "cli_run.h"
 #include "summary/gui/report_page.h"

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "chart/tform5.h"
+#include "chart/gui/tform5.h"
 #include "convert/gui/conversion_dialog.h"
 #include "convert/gui/directory_list_box.h"
 #include "convert/gui/funcoes_instance.h"
@@ -36,21 +36,23 @@ protected:
         root = QDir(scratch.path()).canonicalPath();
         ASSERT_TRUE(QDir::setCurrent(root));
         mainForm = std::make_unique<QWidget>();
-        Form5 = new TForm5;
+        chartWindow = std::make_unique<TForm5>();
     }
 
     void TearDown() override
     {
-        delete Form5;
-        Form5 = nullptr;
+        chartWindow.reset();
         delete Funcoes;
         Funcoes = nullptr;
         QDir::setCurrent(savedDirectory);
     }
 
-    // What the main window does to open a dialog.
+    // What the main window does to open a dialog; Visualizar shows the chart
+    // window as start-up wires it.
     void Open(ConversionDialog* dialog)
     {
+        QObject::connect(dialog, &ConversionDialog::ChartRequested, chartWindow.get(), &TForm5::ShowChart,
+                         Qt::UniqueConnection);
         mainForm->setEnabled(false);
         dialog->Open();
     }
@@ -121,5 +123,6 @@ protected:
     QTemporaryDir scratch;
     QString root;
     std::unique_ptr<QWidget> mainForm;
+    std::unique_ptr<TForm5> chartWindow;
     FakeMessages messages;
 };

@@ -581,7 +581,7 @@ TEST_F(TForm2Test, VisualizarLeavesTheDialogUsableAfterAMissingFile)
 {
     dialog->Edit6->setText(QStringLiteral("missing.TRY"));
     dialog->BitBtn1Click();
-    EXPECT_FALSE(Form5->isVisible());
+    EXPECT_FALSE(chartWindow->isVisible());
     EXPECT_TRUE(dialog->isEnabled());
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo TRY não pôde ser aberto para leitura"));
@@ -597,14 +597,14 @@ TEST_F(TForm2Test, VisualizarShowsTheInputByItsNameAlone)
     ASSERT_TRUE(dialog->DirectoryListBox3->SetDirectory(Path(QStringLiteral("in"))));
     dialog->Edit6->setText(QStringLiteral("two_days.TRY"));
     dialog->BitBtn1Click();
-    ASSERT_TRUE(Form5->isVisible());
-    EXPECT_EQ(Form5->windowTitle(), QStringLiteral("two_days.TRY"));
-    EXPECT_EQ(Form5->LastHourIndex, 47);
+    ASSERT_TRUE(chartWindow->isVisible());
+    EXPECT_EQ(chartWindow->windowTitle(), QStringLiteral("two_days.TRY"));
+    EXPECT_EQ(chartWindow->LastHourIndex, 47);
     EXPECT_FALSE(dialog->isEnabled());
     // The dialog cannot be closed while the chart is open.
     EXPECT_FALSE(dialog->close());
     EXPECT_TRUE(dialog->isVisible());
-    Form5->close();
+    chartWindow->close();
     EXPECT_TRUE(dialog->isEnabled());
     EXPECT_TRUE(messages.boxes.empty());
 }
@@ -621,16 +621,16 @@ TEST_F(TForm2Test, VisualizarTakesTheInputFromTheInputFolderWhateverTheOutputFol
     dialog->Edit6->setText(QStringLiteral("two_days.TRY"));
     ASSERT_TRUE(dialog->DirectoryListBox2->SetDirectory(Path(QStringLiteral("out"))));
     dialog->BitBtn1Click();
-    ASSERT_TRUE(Form5->isVisible());
-    EXPECT_EQ(Form5->LastHourIndex, 47);
-    EXPECT_EQ(Form5->windowTitle(), QStringLiteral("two_days.TRY"));
-    Form5->close();
+    ASSERT_TRUE(chartWindow->isVisible());
+    EXPECT_EQ(chartWindow->LastHourIndex, 47);
+    EXPECT_EQ(chartWindow->windowTitle(), QStringLiteral("two_days.TRY"));
+    chartWindow->close();
 
     QFile::remove(Path(QStringLiteral("out/two_days.TRY")));
     dialog->BitBtn1Click();
-    ASSERT_TRUE(Form5->isVisible());
-    EXPECT_EQ(Form5->LastHourIndex, 47);
-    Form5->close();
+    ASSERT_TRUE(chartWindow->isVisible());
+    EXPECT_EQ(chartWindow->LastHourIndex, 47);
+    chartWindow->close();
     EXPECT_TRUE(messages.boxes.empty());
 }
 
@@ -893,11 +893,11 @@ TEST_F(TForm2Test, VisualizarShowsAnEpwFileWithItsStation)
     ASSERT_TRUE(dialog->DirectoryListBox3->SetDirectory(root));
     dialog->Edit6->setText(QStringLiteral("tiny.epw"));
     dialog->BitBtn1Click();
-    ASSERT_TRUE(Form5->isVisible());
-    EXPECT_EQ(Form5->windowTitle(), QStringLiteral("tiny.epw \u2014 Estação Teste Hygrovia"));
-    EXPECT_EQ(Form5->LastHourIndex, 5);
+    ASSERT_TRUE(chartWindow->isVisible());
+    EXPECT_EQ(chartWindow->windowTitle(), QStringLiteral("tiny.epw \u2014 Estação Teste Hygrovia"));
+    EXPECT_EQ(chartWindow->LastHourIndex, 5);
     EXPECT_FALSE(dialog->isEnabled());
-    Form5->close();
+    chartWindow->close();
     EXPECT_TRUE(dialog->isEnabled());
     EXPECT_TRUE(messages.boxes.empty());
 }

@@ -424,7 +424,7 @@ TEST_F(TForm4Test, VisualizarTakesTheOutputName)
     dialog->Edit6->setText(QStringLiteral("missing.raw"));
     dialog->Edit4->setText(QStringLiteral("*.TRY"));
     dialog->BitBtn1Click();
-    EXPECT_FALSE(Form5->isVisible());
+    EXPECT_FALSE(chartWindow->isVisible());
     EXPECT_TRUE(dialog->isEnabled());
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo TRY não pôde ser aberto para leitura"));
@@ -433,10 +433,10 @@ TEST_F(TForm4Test, VisualizarTakesTheOutputName)
     dialog->Edit6->setText(QStringLiteral("two_days.TRY"));
     dialog->Edit4->setText(QStringLiteral("year.TRY"));
     dialog->BitBtn1Click();
-    ASSERT_TRUE(Form5->isVisible());
-    EXPECT_EQ(Form5->windowTitle(), QStringLiteral("year.TRY"));
+    ASSERT_TRUE(chartWindow->isVisible());
+    EXPECT_EQ(chartWindow->windowTitle(), QStringLiteral("year.TRY"));
     EXPECT_FALSE(dialog->isEnabled());
-    Form5->close();
+    chartWindow->close();
     EXPECT_TRUE(dialog->isEnabled());
 }
 

@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "chart/message_boxes.h"
-#include "chart/tform5.h"
+#include "gui_common/message_boxes.h"
+#include "chart/gui/tform5.h"
 #include "plot/gui/plot_view.h"
 #include "plot/gui/plot_window.h"
 #include "plot_fixtures.h"

@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-#include "chart/message_boxes.h"
+#include "gui_common/message_boxes.h"
 
 // Message boxes answered by the test: every box is recorded, questions take
 // their answers from a queue (No when it is empty). Installed for the life

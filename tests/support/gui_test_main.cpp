@@ -1,15 +1,23 @@
-// Test main for the window tests: the program's application object on the
-// offscreen platform, then every test.
+// Test main for the Qt tests, on the offscreen platform unless another one
+// is asked for: the program's application object for the window tests, a
+// GUI application without widgets for the painting tests
+// (HYGROVIA_TEST_PAINT); then every test.
 
 #include <gtest/gtest.h>
 
+#ifdef HYGROVIA_TEST_PAINT
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#else
 #include "app/hygrovia_application.h"
+using TestApplication = HygroviaApplication;
+#endif
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    HygroviaApplication app(argc, argv);
+    TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -12,9 +12,8 @@
 #include <QRadioButton>
 #include <QShortcut>
 
-#include "chart/message_boxes.h"
+#include "gui_common/message_boxes.h"
 #include "bit_btn.h"
-#include "chart/tform5.h"
 #include "directory_list_box.h"
 #include "drive_combo_box.h"
 #include "engine/file_identity.h"
@@ -212,8 +211,7 @@ void ConversionDialog::Button3Click() { emit HelpRequested(helpContext); }
 
 void ConversionDialog::BitBtn1Click()
 {
-    if (Form5)
-        Form5->ShowChart(this, ChartFilePath());
+    emit ChartRequested(this, ChartFilePath());
 }
 
 void ConversionDialog::ComboBox2Change() { RefillDays(ComboBox1, SelectedNumber(ComboBox2)); }

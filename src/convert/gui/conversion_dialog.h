@@ -130,6 +130,9 @@ public:
 signals:
     // Help for this dialog was asked for (the program shows its help file).
     void HelpRequested(int context);
+    // Visualizar: the program shows this file on the chart window over the
+    // caller, which stays disabled until the chart window closes.
+    void ChartRequested(QWidget* caller, const QString& fileName);
 
 protected:
     // mainForm: the window to enable again when the dialog closes.

@@ -14,8 +14,6 @@
 #include "file_list_box.h"
 #include "filter_combo_box.h"
 
-TForm2* Form2 = nullptr;
-
 TForm2::TForm2(QWidget* mainForm) : ConversionDialog(mainForm, 1)
 {
     setWindowTitle(QStringLiteral("Propriedades psicrométricas do ar"));

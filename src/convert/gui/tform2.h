@@ -15,5 +15,3 @@ protected:
     ConversionKind Kind() const override;
     QString ChartFilePath() const override;
 };
-
-extern TForm2* Form2;

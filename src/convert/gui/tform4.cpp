@@ -15,8 +15,6 @@
 #include "filter_combo_box.h"
 #include "radio_group.h"
 
-TForm4* Form4 = nullptr;
-
 namespace {
 
 // Outer size 690 x 525 with a sizeable frame of 4 pixels and a caption of 19.

@@ -40,5 +40,3 @@ protected:
     QWidget* FocusFor(ConversionOutcome outcome) const override;
     QString ChartFilePath() const override;
 };
-
-extern TForm4* Form4;

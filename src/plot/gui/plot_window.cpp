@@ -16,19 +16,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "chart/message_boxes.h"
+#include "gui_common/message_boxes.h"
 #include "plot/qt/plot_export.h"
 #include "plot/plot_loader.h"
 #include "plot_view.h"
 
 namespace {
-
-QString RunDialog(QFileDialog& dialog)
-{
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
-}
 
 QString Number(double value, int decimals) { return QString::fromStdString(PlotNumber(value, decimals)); }
 
@@ -80,7 +73,7 @@ QString PlotStateReadout(const PlotState& s)
 }
 
 PlotWindow::PlotWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), model_(std::make_unique<PlotModel>()), runSaveDialog_(RunDialog)
+    : QWidget(parent, Qt::Window), model_(std::make_unique<PlotModel>()), runSaveDialog_(RunSaveDialog)
 {
     setWindowTitle(QStringLiteral("Carta interativa"));
     resize(1180, 720);
@@ -302,7 +295,7 @@ void PlotWindow::ShowReadout(int hourIndex, PlotValue value, bool inside)
 
 void PlotWindow::SetSaveDialogRunner(SaveDialogRunner runner)
 {
-    runSaveDialog_ = runner ? std::move(runner) : RunDialog;
+    runSaveDialog_ = SaveDialogRunnerOrDefault(std::move(runner));
 }
 
 bool PlotWindow::Export(const QString& fileName)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "gui_common/save_dialog.h"
 #include "plot/plot_model.h"
 
 class QCheckBox;
@@ -25,10 +26,6 @@ class PlotView;
 class PlotWindow : public QWidget {
     Q_OBJECT
 public:
-    // Runs the export dialog and returns the chosen file name, or an empty
-    // name when the user cancels. Tests replace it.
-    using SaveDialogRunner = std::function<QString(QFileDialog& dialog)>;
-
     explicit PlotWindow(QWidget* parent = nullptr);
     ~PlotWindow() override;
 
@@ -43,6 +40,7 @@ public:
     // Writes the chart as PNG, SVG or PDF after the name's extension; false
     // when the extension is none of them or the file cannot be written.
     bool Export(const QString& fileName);
+    // Runs the export dialog of "Exportar..."; nullptr restores the real one.
     void SetSaveDialogRunner(SaveDialogRunner runner);
 
     PlotView* View = nullptr;

@@ -44,13 +44,6 @@ QString Text(const std::string& s)
     return QString::fromStdString(s);
 }
 
-QString RunDialog(QFileDialog& dialog)
-{
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
-}
-
 // A column header in narrow lines, so that the numbers set the column widths:
 // words joined up to kHeaderLine characters a line, the station on a line of
 // its own: "TBU coinc. médio (°C)" -> "TBU coinc.\nmédio (°C)",
@@ -91,7 +84,7 @@ QFont HeadingFont(QFont font)
 
 }  // namespace
 
-ReportPage::ReportPage(QWidget* parent) : QWidget(parent), runSaveDialog_(RunDialog)
+ReportPage::ReportPage(QWidget* parent) : QWidget(parent), runSaveDialog_(RunSaveDialog)
 {
     // The buttons in the top row, as the chart page's (25 pixels high, 8
     // from the page's corner); the file's line under them; the report below.
@@ -162,7 +155,7 @@ ReportPage* ReportPage::Fill(QWidget* tab)
 
 void ReportPage::SetSaveDialogRunner(SaveDialogRunner runner)
 {
-    runSaveDialog_ = runner ? std::move(runner) : RunDialog;
+    runSaveDialog_ = SaveDialogRunnerOrDefault(std::move(runner));
 }
 
 void ReportPage::SetFile(const QString& fileName, std::shared_ptr<const WeatherHours> hours)

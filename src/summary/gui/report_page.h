@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "convert/conversion_job.h"
+#include "gui_common/save_dialog.h"
 #include "summary/climate_summary.h"
 #include "summary/summary_report.h"
 
@@ -29,10 +30,6 @@ class MonthlyPlot;
 class ReportPage : public QWidget {
     Q_OBJECT
 public:
-    // Runs the save dialog set up by SaveCsvClick and returns the chosen file
-    // name, or an empty name when the user cancels. Tests replace it.
-    using SaveDialogRunner = std::function<QString(QFileDialog& dialog)>;
-
     explicit ReportPage(QWidget* parent = nullptr);
     ~ReportPage() override;
 
@@ -63,6 +60,8 @@ public:
     QString ReportCsv() const;
     QString ReportTabText() const;
 
+    // Runs the save dialog set up by SaveCsvClick; nullptr restores the real
+    // one.
     void SetSaveDialogRunner(SaveDialogRunner runner);
 
     QHBoxLayout* ButtonRow = nullptr;  // added buttons, status, Salvar CSV..., Copiar

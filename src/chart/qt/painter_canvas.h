@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "canvas.h"
+#include "chart/canvas.h"
 
 // The colour a canvas colour stands for; CanvasButtonFace becomes the light
 // grey of buttons and dialog backgrounds.

@@ -16,10 +16,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "message_boxes.h"
+#include "gui_common/message_boxes.h"
 #include "summary/gui/report_page.h"
-
-TForm5* Form5 = nullptr;
 
 namespace {
 
@@ -31,19 +29,12 @@ QString ApplicationTitle()
     return QGuiApplication::applicationDisplayName();
 }
 
-QString RunDialog(QFileDialog& dialog)
-{
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
-}
-
 }  // namespace
 
 TForm5::TForm5(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      runSaveDialog(RunDialog)
+      runSaveDialog(RunSaveDialog)
 {
     setWindowTitle(QStringLiteral("Form5"));
     setFixedSize(536, 369);
@@ -107,7 +98,7 @@ TForm5::~TForm5()
 
 void TForm5::SetSaveDialogRunner(SaveDialogRunner runner)
 {
-    runSaveDialog = runner ? std::move(runner) : RunDialog;
+    runSaveDialog = SaveDialogRunnerOrDefault(std::move(runner));
 }
 
 void TForm5::ShowChart(QWidget* caller, const QString& fileName)

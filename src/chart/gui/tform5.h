@@ -8,9 +8,10 @@
 #include <QString>
 #include <QWidget>
 
-#include "cartas_psicrometricas.h"
-#include "painter_canvas.h"
-#include "try_points.h"
+#include "chart/cartas_psicrometricas.h"
+#include "chart/qt/painter_canvas.h"
+#include "chart/try_points.h"
+#include "gui_common/save_dialog.h"
 
 class QAction;
 class QFileDialog;
@@ -27,10 +28,6 @@ class ReportPage;
 class TForm5 : public QWidget {
     Q_OBJECT
 public:
-    // Runs the save dialog, set up by Button1Click, and returns the chosen
-    // file name, or an empty name when the user cancels. Tests replace it.
-    using SaveDialogRunner = std::function<QString(QFileDialog& dialog)>;
-
     explicit TForm5(QWidget* parent = nullptr);
     ~TForm5() override;
 
@@ -51,6 +48,8 @@ public:
     void RenderChart();
     void PlotHours();
 
+    // Runs the save dialog set up by Button1Click; nullptr restores the real
+    // one.
     void SetSaveDialogRunner(SaveDialogRunner runner);
 
     QTabWidget* PageControl1 = nullptr;
@@ -106,5 +105,3 @@ private:
     std::unique_ptr<PainterCanvas> BitmapCanvas;
     SaveDialogRunner runSaveDialog;
 };
-
-extern TForm5* Form5;

@@ -1,0 +1,17 @@
+#include "save_dialog.h"
+
+#include <QFileDialog>
+
+#include <utility>
+
+QString RunSaveDialog(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+SaveDialogRunner SaveDialogRunnerOrDefault(SaveDialogRunner runner)
+{
+    return runner ? std::move(runner) : SaveDialogRunner(RunSaveDialog);
+}
