@@ -182,6 +182,42 @@ int main(int argc, char** argv)
     SetMessages(&quiet);
     Windows().Properties->close();
 
+    // What the real boxes say of a short file and of a file the chart
+    // refuses: a TRY file of two days converted over the whole year, then
+    // a text that is no TRY file asked for by Visualizar.
+    {
+        const QDir shots(scratch.path());
+        QFile::copy(QStringLiteral(HYGROVIA_TEST_DATA "/two_days.TRY"), shots.filePath(QStringLiteral("dois_dias.TRY")));
+        QFile notes(shots.filePath(QStringLiteral("notas.TRY")));
+        if (notes.open(QIODevice::WriteOnly))
+            notes.write("Hygrovia turns hourly weather data into moist-air properties\n");
+        notes.close();
+        Windows().Main->Button1Click();
+        Windows().Properties->move(40, 60);
+        Windows().Properties->DirectoryListBox3->SetDirectory(scratch.path());
+        Windows().Properties->DirectoryListBox2->SetDirectory(scratch.path());
+        Windows().Properties->Edit6->setText(QStringLiteral("dois_dias.TRY"));
+        Windows().Properties->Edit4->setText(QStringLiteral("dois_dias.txt"));
+        SetMessages(nullptr);
+        const auto grabBox = [](const QString& name) {
+            QTimer::singleShot(0, [name] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    Save(box, name);
+                    box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
+                }
+            });
+        };
+        grabBox(QStringLiteral("ended-early"));
+        Windows().Properties->Button1Click();
+        Windows().Main->Button1Click();
+        Windows().Properties->DirectoryListBox3->SetDirectory(scratch.path());
+        Windows().Properties->Edit6->setText(QStringLiteral("notas.TRY"));
+        grabBox(QStringLiteral("chart-refused"));
+        Windows().Properties->BitBtn1Click();
+        SetMessages(&quiet);
+        Windows().Properties->close();
+    }
+
     // An EPW file in the properties dialog, its pressure from the file's own
     // elevation, then on the chart with its station in the caption. The
     // input folder holds a TRY and an EPW file, both listed by the first
