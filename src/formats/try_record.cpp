@@ -10,6 +10,23 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Past the form of a plain decimal number at p (optional sign, digits,
+// optional point and digits), counting its digits; p itself when there is
+// not even a sign.
+const char* SkipNumber(const char* p, int& digits)
+{
+    digits = 0;
+    if (*p == '+' || *p == '-')
+        ++p;
+    for (; IsDigit(*p); ++p)
+        ++digits;
+    if (*p == '.') {
+        for (++p; IsDigit(*p); ++p)
+            ++digits;
+    }
+    return p;
+}
+
 }  // namespace
 
 namespace {
@@ -98,20 +115,8 @@ double TryFieldValue(const char* field)
     while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r')
         ++p;
     const char* start = p;
-    if (*p == '+' || *p == '-')
-        ++p;
     int digits = 0;
-    while (IsDigit(*p)) {
-        ++p;
-        ++digits;
-    }
-    if (*p == '.') {
-        ++p;
-        while (IsDigit(*p)) {
-            ++p;
-            ++digits;
-        }
-    }
+    p = SkipNumber(p, digits);
     if (digits == 0)
         return 0.0;
     const std::string number(start, p);
@@ -121,21 +126,8 @@ double TryFieldValue(const char* field)
 
 bool IsTryFieldNumber(const char* field)
 {
-    const char* p = field;
-    if (*p == '+' || *p == '-')
-        ++p;
     int digits = 0;
-    while (IsDigit(*p)) {
-        ++p;
-        ++digits;
-    }
-    if (*p == '.') {
-        ++p;
-        while (IsDigit(*p)) {
-            ++p;
-            ++digits;
-        }
-    }
+    const char* p = SkipNumber(field, digits);
     const bool blanksOnly = p == field;
     if (digits == 0 && !blanksOnly)
         return false;
