@@ -27,6 +27,7 @@ void ReadHours(std::FILE* in, uint8_t choice)
     WeatherReading reading;
     reading.humidity = humidity;
     reading.pressure = pressure;
+    reading.solarAndWind = (choice & 8) != 0;
     NullProgress none;
     WeatherSource source;
     RunResult result;
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput input(data, size);
     const uint8_t choice = input.Byte();
-    const EpwNeeds needs{(choice & 1) != 0, (choice & 2) != 0};
+    const EpwNeeds needs{(choice & 1) != 0, (choice & 2) != 0, (choice & 8) != 0};
     std::FILE* in = input.Rest();
     if (!in)
         return 0;

@@ -168,6 +168,7 @@ WeatherHours LoadWeatherHours(const ConversionEntries& e, const WeatherHoursLimi
     reading.humidity = e.humidity;
     reading.dryBulbMinC = limits.dryBulbMinC;
     reading.dryBulbMaxC = limits.dryBulbMaxC;
+    reading.solarAndWind = limits.solarAndWind;
     if (limits.pressureKPa) {
         engine.SetPressure(*limits.pressureKPa);
         reading.pressure = PressureSource::Entered;

@@ -86,11 +86,13 @@ struct WeatherHours {
     std::vector<HourProperties> hours;
 };
 // What a reader of hours may ask beyond the entries: a fixed pressure (kPa)
-// for every kind of file, and the range of an EPW file's dry bulbs.
+// for every kind of file, the range of an EPW file's dry bulbs, and an EPW
+// file's radiation and wind.
 struct WeatherHoursLimits {
     std::optional<float> pressureKPa;
     double dryBulbMinC = -std::numeric_limits<double>::infinity();
     double dryBulbMaxC = std::numeric_limits<double>::infinity();
+    bool solarAndWind = false;
 };
 WeatherHours LoadWeatherHours(const ConversionEntries& entries, const WeatherHoursLimits& limits = {});
 

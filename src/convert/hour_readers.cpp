@@ -22,6 +22,11 @@ HourState FullState(const HourProperties& h)
     w.saturationKPa = h.air.saturationKPa;
     w.pressureKPa = h.pressureKPa;
     w.line = h.line;
+    w.globalHorizontalWhM2 = h.globalHorizontalWhM2;
+    w.directNormalWhM2 = h.directNormalWhM2;
+    w.diffuseHorizontalWhM2 = h.diffuseHorizontalWhM2;
+    w.windDirectionDeg = h.windDirectionDeg;
+    w.windSpeedMS = h.windSpeedMS;
     return w;
 }
 
@@ -95,11 +100,12 @@ bool TryHours::Next(HourProperties& h, RunResult& result)
 
 namespace {
 
-EpwNeeds NeedsOf(HumiditySource humidity, PressureSource pressure)
+EpwNeeds NeedsOf(HumiditySource humidity, PressureSource pressure, bool solarAndWind)
 {
     EpwNeeds needs;
     needs.relativeHumidity = humidity == HumiditySource::RelativeHumidity;
     needs.stationPressure = pressure == PressureSource::StationHourly;
+    needs.solarAndWind = solarAndWind;
     return needs;
 }
 
@@ -149,8 +155,8 @@ RunResult& StopAtEpwProblem(RunResult& result, const EpwProblem& problem)
 }
 
 EpwHours::EpwHours(const TFuncoes& job, std::FILE* in, HumiditySource humidity, PressureSource pressure,
-                   double dryBulbMinC, double dryBulbMaxC)
-    : job_(job), reader_(in, NeedsOf(humidity, pressure)), humidity_(humidity), pressure_(pressure),
+                   double dryBulbMinC, double dryBulbMaxC, bool solarAndWind)
+    : job_(job), reader_(in, NeedsOf(humidity, pressure, solarAndWind)), humidity_(humidity), pressure_(pressure),
       dryBulbMinC_(dryBulbMinC), dryBulbMaxC_(dryBulbMaxC)
 {
 }
@@ -233,6 +239,11 @@ bool EpwHours::Next(HourProperties& h, RunResult& result)
         h.hour = r.hour;
         h.pressureKPa = P;
         h.wetBulbC = Tw;
+        h.globalHorizontalWhM2 = r.globalHorizontalWhM2;
+        h.directNormalWhM2 = r.directNormalWhM2;
+        h.diffuseHorizontalWhM2 = r.diffuseHorizontalWhM2;
+        h.windDirectionDeg = r.windDirectionDeg;
+        h.windSpeedMS = r.windSpeedMS;
         Handed(h);
         ended_ = TFuncoes::CompareDates(r.day, r.month, r.hour, job_.EndDay, job_.EndMonth, job_.EndHour) == 0;
         return true;

@@ -22,6 +22,13 @@ struct HourProperties {
     float pressureKPa = 0;
     MoistAirState air;
     float wetBulbC = 0;
+    // Radiation (Wh/m2 over the hour) and wind of an EPW file, when the
+    // reading asks for them; NaN otherwise and where the file has none.
+    double globalHorizontalWhM2 = std::numeric_limits<double>::quiet_NaN();
+    double directNormalWhM2 = std::numeric_limits<double>::quiet_NaN();
+    double diffuseHorizontalWhM2 = std::numeric_limits<double>::quiet_NaN();
+    double windDirectionDeg = std::numeric_limits<double>::quiet_NaN();
+    double windSpeedMS = std::numeric_limits<double>::quiet_NaN();
 };
 
 // An hour with its whole moist-air state, as the charts, the report and the
@@ -40,6 +47,12 @@ struct HourState {
     double saturationKPa = 0;        // at the dry bulb
     double pressureKPa = 0;          // barometric pressure of the hour
     long line = 0;                   // line of the input file (from 1)
+    // Radiation (Wh/m2) and wind of an EPW hour when read; NaN otherwise.
+    double globalHorizontalWhM2 = std::numeric_limits<double>::quiet_NaN();
+    double directNormalWhM2 = std::numeric_limits<double>::quiet_NaN();
+    double diffuseHorizontalWhM2 = std::numeric_limits<double>::quiet_NaN();
+    double windDirectionDeg = std::numeric_limits<double>::quiet_NaN();
+    double windSpeedMS = std::numeric_limits<double>::quiet_NaN();
 };
 
 // The whole state of an hour as a reader gives it.
@@ -142,9 +155,10 @@ class EpwHours final : public HourSource {
 public:
     // Dry bulbs outside dryBulbMinC to dryBulbMaxC stop the run
     // (DryBulbOutOfRange), as those the file marks as missing do.
+    // With solarAndWind each hour has the record's radiation and wind.
     EpwHours(const TFuncoes& job, std::FILE* in, HumiditySource humidity, PressureSource pressure,
              double dryBulbMinC = -std::numeric_limits<double>::infinity(),
-             double dryBulbMaxC = std::numeric_limits<double>::infinity());
+             double dryBulbMaxC = std::numeric_limits<double>::infinity(), bool solarAndWind = false);
     // Reads the header; false with the stop when it is refused.
     bool ReadHeader(RunResult& result);
     const EpwHeader& Header() const { return header_; }

@@ -21,7 +21,7 @@ WeatherOpen OpenWeatherSource(const TFuncoes& engine, std::FILE* in, const Weath
     }
     source.kind = WeatherKind::Epw;
     auto hours = std::make_unique<EpwHours>(engine, in, reading.humidity, reading.pressure, reading.dryBulbMinC,
-                                            reading.dryBulbMaxC);
+                                            reading.dryBulbMaxC, reading.solarAndWind);
     if (!hours->ReadHeader(result))
         return WeatherOpen::Stopped;
     source.station = hours->Header().station;

@@ -30,6 +30,7 @@ struct WeatherReading {
     // EPW dry bulbs outside this range stop the run, naming line and field.
     double dryBulbMinC = -std::numeric_limits<double>::infinity();
     double dryBulbMaxC = std::numeric_limits<double>::infinity();
+    bool solarAndWind = false;  // EPW hours with their radiation and wind
 };
 
 // An open weather file: its kind, its hours and what its header says.

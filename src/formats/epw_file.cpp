@@ -16,10 +16,25 @@ constexpr double MarkerTolerance = 1e-9;
 constexpr double MissingTemperature = 99.9;
 constexpr double MissingHumidity = 999;
 constexpr double MissingPressure = 999999;
+constexpr double MissingRadiation = 9999;
+constexpr double MissingWind = 999;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // Field numbers (1-based) of a data record.
-enum Field { Month = 2, Day = 3, Hour = 4, DryBulb = 7, DewPoint = 8, Humidity = 9, Pressure = 10 };
+enum Field {
+    Month = 2,
+    Day = 3,
+    Hour = 4,
+    DryBulb = 7,
+    DewPoint = 8,
+    Humidity = 9,
+    Pressure = 10,
+    GlobalHorizontal = 14,
+    DirectNormal = 15,
+    DiffuseHorizontal = 16,
+    WindDirection = 21,
+    WindSpeed = 22,
+};
 
 // Days of a month, 29 for February: the year is not known.
 int MaxDaysInMonth(int month)
@@ -136,6 +151,16 @@ const char* EpwFieldName(int field)
         return "umidade relativa";
     case Pressure:
         return "pressão atmosférica";
+    case GlobalHorizontal:
+        return "radiação global horizontal";
+    case DirectNormal:
+        return "radiação direta normal";
+    case DiffuseHorizontal:
+        return "radiação difusa horizontal";
+    case WindDirection:
+        return "direção do vento";
+    case WindSpeed:
+        return "velocidade do vento";
     default:
         return "";
     }
@@ -501,6 +526,41 @@ EpwReader::Next EpwReader::CheckRecord(const std::string& line, EpwRecord& recor
             return Fail(EpwError::MissingValue, line_, Pressure, fields[Pressure - 1], problem);
         if (r.stationPressurePa <= 0)
             return Fail(EpwError::PressureNotPositive, line_, Pressure, fields[Pressure - 1], problem);
+    }
+
+    r.globalHorizontalWhM2 = r.directNormalWhM2 = r.diffuseHorizontalWhM2 = NaN;
+    r.windDirectionDeg = r.windSpeedMS = NaN;
+    if (needs_.solarAndWind) {
+        // The fields after the tenth, split only when asked for.
+        std::string_view rest[WindSpeed - RecordFields];
+        int more = 0;
+        const char* start = fields[RecordFields - 1].data() + fields[RecordFields - 1].size();
+        while (more < WindSpeed - RecordFields && start != end) {
+            const char* comma = ++start;  // past the comma that ended the previous field
+            while (comma != end && *comma != ',')
+                ++comma;
+            rest[more++] = std::string_view(start, static_cast<size_t>(comma - start));
+            start = comma;
+        }
+        struct Optional {
+            int field;
+            double marker;
+            double* into;
+        };
+        const Optional optional[] = {{GlobalHorizontal, MissingRadiation, &r.globalHorizontalWhM2},
+                                     {DirectNormal, MissingRadiation, &r.directNormalWhM2},
+                                     {DiffuseHorizontal, MissingRadiation, &r.diffuseHorizontalWhM2},
+                                     {WindDirection, MissingWind, &r.windDirectionDeg},
+                                     {WindSpeed, MissingWind, &r.windSpeedMS}};
+        for (const Optional& o : optional) {
+            if (o.field - RecordFields > more)
+                continue;  // the record ends before it
+            const std::string_view text = rest[o.field - RecordFields - 1];
+            double value = 0;
+            if (!ParseEpwNumber(text, value))
+                return Fail(EpwError::NotANumber, line_, o.field, text, problem);
+            *o.into = IsMarker(value, o.marker) ? NaN : value;
+        }
     }
 
     havePrevious_ = true;

@@ -37,6 +37,14 @@ struct EpwRecord {
     double dewPointC = 0;
     double relativeHumidityPercent = 0;
     double stationPressurePa = 0;
+    // Radiation (Wh/m2 over the hour) and wind, read only when asked for
+    // (EpwNeeds::solarAndWind); NaN where the record marks them missing
+    // (9999, 999) or does not reach their field.
+    double globalHorizontalWhM2 = 0;   // field 14
+    double directNormalWhM2 = 0;       // field 15
+    double diffuseHorizontalWhM2 = 0;  // field 16
+    double windDirectionDeg = 0;       // field 21, from north, clockwise
+    double windSpeedMS = 0;            // field 22
 };
 
 // The optional columns the caller uses. The dry bulb is always used; the dew
@@ -44,6 +52,7 @@ struct EpwRecord {
 struct EpwNeeds {
     bool relativeHumidity = false;
     bool stationPressure = false;
+    bool solarAndWind = false;
 };
 
 enum class EpwError {

@@ -437,3 +437,32 @@ TEST_F(EpwConversion, RealStationsAgreeWithTheAshraeRelations)
 }
 
 }  // namespace
+
+// The hours of a real year with their radiation and wind when asked for
+// (Miami's typical year, 1 January 13 h: 503, 324 and 290 Wh/m2, wind from
+// 120 degrees at 3.1 m/s), none when not.
+TEST(WeatherHoursOfAFile, RadiationAndWindWhenAskedFor)
+{
+    const std::string miami = HYGROVIA_SHARED_DATA "/miami.epw";
+    if (!std::filesystem::exists(miami))
+        GTEST_SKIP() << "no real weather years beside the project";
+    ConversionEntries entries;
+    entries.inputPath = miami;
+    entries.pressureSource = PressureSource::FileElevation;
+    WeatherHoursLimits limits;
+    limits.solarAndWind = true;
+    const WeatherHours w = LoadWeatherHours(entries, limits);
+    ASSERT_TRUE(w.result.ok()) << DescribeConversion(w.result, ConversionKind::Properties);
+    ASSERT_EQ(w.hours.size(), 8760u);
+    const HourState h = FullState(w.hours[12]);
+    EXPECT_EQ(h.hour, 12);
+    EXPECT_EQ(h.globalHorizontalWhM2, 503);
+    EXPECT_EQ(h.directNormalWhM2, 324);
+    EXPECT_EQ(h.diffuseHorizontalWhM2, 290);
+    EXPECT_EQ(h.windDirectionDeg, 120);
+    EXPECT_FLOAT_EQ(h.windSpeedMS, 3.1);
+    const WeatherHours plain = LoadWeatherHours(entries);
+    ASSERT_TRUE(plain.result.ok());
+    EXPECT_TRUE(std::isnan(FullState(plain.hours[12]).globalHorizontalWhM2));
+    EXPECT_EQ(plain.hours[12].air.humidityRatio, w.hours[12].air.humidityRatio);
+}

@@ -704,6 +704,44 @@ TEST(EpwFile, RecordsWithoutHeaderCallReadTheHeaderFirst)
     std::fclose(f);
 }
 
+// Radiation and wind, read when asked for: a record of Miami's typical year
+// (1 January 13 h: 503, 324 and 290 Wh/m2, wind from 120 degrees at 3.1 m/s),
+// the file's missing markers, and records too short to hold them.
+TEST(EpwFile, RadiationAndWindWhenAskedFor)
+{
+    // Every record has at least the fields of the first: the shortest first.
+    const std::string miami =
+        "1995,1,1,3,0,?9?9?9?9E0?9?9?9?9?9?9?9?9?9?9?9?9?9?9?9*9*9?9?9?9,27.2,18.9,61,101900,928,1415,425,503,324,"
+        "290,54188,34705,31333,7843,120,3.1,8,8,11.2,914,9,999999999,290,0.0720,0,88,0.150,0.0,1.0\n";
+    const std::string missing =
+        "1995,1,1,2,0,x,27.2,18.9,61,101900,0,0,425,9999,9999,9999,0,0,0,0,999,999,8,8\n";
+    const std::string shorter = "1995,1,1,1,0,x,27.2,18.9,61,101900,0,0,425,12,34,56,0,0,0,0,180\n";
+    EpwNeeds needs;
+    needs.solarAndWind = true;
+    const ReadResult r = ReadBytes(Header() + shorter + missing + miami, needs);
+    ASSERT_EQ(r.records.size(), 3u) << r.problem.line << " " << r.problem.field;
+    EXPECT_EQ(r.records[2].globalHorizontalWhM2, 503);
+    EXPECT_EQ(r.records[2].directNormalWhM2, 324);
+    EXPECT_EQ(r.records[2].diffuseHorizontalWhM2, 290);
+    EXPECT_EQ(r.records[2].windDirectionDeg, 120);
+    EXPECT_EQ(r.records[2].windSpeedMS, 3.1);
+    for (double v : {r.records[1].globalHorizontalWhM2, r.records[1].directNormalWhM2,
+                     r.records[1].diffuseHorizontalWhM2, r.records[1].windDirectionDeg, r.records[1].windSpeedMS})
+        EXPECT_TRUE(std::isnan(v));
+    EXPECT_EQ(r.records[0].diffuseHorizontalWhM2, 56);
+    EXPECT_EQ(r.records[0].windDirectionDeg, 180);
+    EXPECT_TRUE(std::isnan(r.records[0].windSpeedMS));  // the record ends before field 22
+    // Not asked for: not read, whatever the fields hold.
+    const ReadResult plain = ReadBytes(Header() + miami.substr(0, 9) + "1" + miami.substr(10));
+    ASSERT_EQ(plain.records.size(), 1u);
+    EXPECT_TRUE(std::isnan(plain.records[0].globalHorizontalWhM2));
+    // Asked for, a field that is no number is refused like any other.
+    const ReadResult bad = ReadBytes(Header() + "1995,1,1,1,0,x,27.2,18.9,61,101900,0,0,425,sol,0,0\n", needs);
+    EXPECT_STREQ(Name(bad.problem.error), "NotANumber");
+    EXPECT_EQ(bad.problem.field, 14);
+    EXPECT_EQ(bad.problem.text, "sol");
+}
+
 TEST(EpwFile, FieldNames)
 {
     struct Case {
@@ -712,7 +750,9 @@ TEST(EpwFile, FieldNames)
     };
     const Case cases[] = {
         {2, "mês"},  {3, "dia"},  {4, "hora"}, {7, "temperatura de bulbo seco"}, {8, "temperatura de ponto de orvalho"},
-        {9, "umidade relativa"}, {10, "pressão atmosférica"}, {0, ""}, {1, ""}, {5, ""}, {11, ""},
+        {9, "umidade relativa"}, {10, "pressão atmosférica"}, {14, "radiação global horizontal"},
+        {15, "radiação direta normal"}, {16, "radiação difusa horizontal"}, {21, "direção do vento"},
+        {22, "velocidade do vento"}, {0, ""}, {1, ""}, {5, ""}, {11, ""}, {20, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
