@@ -5,11 +5,11 @@
 
 namespace {
 
-const OptionSpec* FindOption(const OptionTable& table, const std::string& name)
+const OptionRule* FindOption(const OptionTable& table, const std::string& name)
 {
-    for (const OptionSpec& spec : table)
-        if (spec.name == name)
-            return &spec;
+    for (const OptionRule& rule : table)
+        if (rule.name == name)
+            return &rule;
     return nullptr;
 }
 
@@ -32,29 +32,29 @@ bool ParseOptions(const std::vector<std::string>& args, const OptionTable& table
         const size_t equals = a.rfind("--", 0) == 0 ? a.find('=') : std::string::npos;
         const std::string name = a.substr(0, equals);
         const bool help = name == "--help" || name == "-h";
-        const OptionSpec* spec = help ? nullptr : FindOption(table, name);
-        if (!help && !spec) {
+        const OptionRule* rule = help ? nullptr : FindOption(table, name);
+        if (!help && !rule) {
             error = "opção desconhecida: " + name;
             return false;
         }
         std::string value;
         if (equals != std::string::npos) {
             value = a.substr(equals + 1);
-            if (help || !spec->takesValue) {
+            if (help || !rule->takesValue) {
                 error = "valor inesperado em " + name + ": " + value + " (a opção não leva valor)";
                 return false;
             }
         } else if (help) {
             parsed.help = true;
             return true;
-        } else if (spec->takesValue) {
+        } else if (rule->takesValue) {
             if (i + 1 >= args.size()) {
                 error = "falta o valor de " + name;
                 return false;
             }
             value = args[++i];
         }
-        if (!spec->take(value, error))
+        if (!rule->take(value, error))
             return false;
     }
     return true;
@@ -145,7 +145,7 @@ std::string ChoiceList(const std::vector<std::string>& words)
     return text;
 }
 
-OptionSpec FlagOption(const std::string& name, std::function<void()> set)
+OptionRule FlagOption(const std::string& name, std::function<void()> set)
 {
     return {name, false, [set = std::move(set)](const std::string&, std::string&) {
                 set();
@@ -153,12 +153,12 @@ OptionSpec FlagOption(const std::string& name, std::function<void()> set)
             }};
 }
 
-OptionSpec FlagOption(const std::string& name, bool& flag)
+OptionRule FlagOption(const std::string& name, bool& flag)
 {
     return FlagOption(name, [&flag] { flag = true; });
 }
 
-OptionSpec TextOption(const std::string& name, std::string& into)
+OptionRule TextOption(const std::string& name, std::string& into)
 {
     return {name, true, [&into](const std::string& value, std::string&) {
                 into = value;
@@ -178,7 +178,7 @@ bool ReadDecimal(const std::string& name, const std::string& value, double& numb
 
 }  // namespace
 
-OptionSpec DecimalOption(const std::string& name, double& into)
+OptionRule DecimalOption(const std::string& name, double& into)
 {
     return {name, true, [name, &into](const std::string& value, std::string& error) {
                 double number = 0;
@@ -189,7 +189,7 @@ OptionSpec DecimalOption(const std::string& name, double& into)
             }};
 }
 
-OptionSpec OptionalDecimalOption(const std::string& name, std::optional<double>& into)
+OptionRule OptionalDecimalOption(const std::string& name, std::optional<double>& into)
 {
     return {name, true, [name, &into](const std::string& value, std::string& error) {
                 double number = 0;
@@ -200,7 +200,7 @@ OptionSpec OptionalDecimalOption(const std::string& name, std::optional<double>&
             }};
 }
 
-OptionSpec BoundedDecimalOption(const std::string& name, double low, double high, double& into)
+OptionRule BoundedDecimalOption(const std::string& name, double low, double high, double& into)
 {
     return {name, true, [name, low, high, &into](const std::string& value, std::string& error) {
                 double number = 0;
@@ -214,7 +214,7 @@ OptionSpec BoundedDecimalOption(const std::string& name, double low, double high
             }};
 }
 
-OptionSpec WholeNumberOption(const std::string& name, size_t maxDigits, int min, int& into)
+OptionRule WholeNumberOption(const std::string& name, size_t maxDigits, int min, int& into)
 {
     return {name, true, [name, maxDigits, min, &into](const std::string& value, std::string& error) {
                 int number = 0;
@@ -227,7 +227,7 @@ OptionSpec WholeNumberOption(const std::string& name, size_t maxDigits, int min,
             }};
 }
 
-OptionSpec DateOption(const std::string& name, ConversionDate& into)
+OptionRule DateOption(const std::string& name, ConversionDate& into)
 {
     return {name, true, [name, &into](const std::string& value, std::string& error) {
                 if (!ParseDate(value, into)) {
@@ -238,7 +238,7 @@ OptionSpec DateOption(const std::string& name, ConversionDate& into)
             }};
 }
 
-OptionSpec SizeOption(const std::string& name, int minWidth, int minHeight, int maxSide, int& width, int& height)
+OptionRule SizeOption(const std::string& name, int minWidth, int minHeight, int maxSide, int& width, int& height)
 {
     return {name, true, [=, &width, &height](const std::string& value, std::string& error) {
                 if (!ParseSize(value, minWidth, minHeight, maxSide, width, height)) {
@@ -256,7 +256,7 @@ namespace {
 
 // A set option over [low, high] into a bitset of high - low + 1 bits.
 template <size_t N>
-OptionSpec SetOption(const std::string& name, int low, int high, const char* refusal, const char* example,
+OptionRule SetOption(const std::string& name, int low, int high, const char* refusal, const char* example,
                      std::bitset<N>& into)
 {
     static_assert(N > 0);
@@ -275,12 +275,12 @@ OptionSpec SetOption(const std::string& name, int low, int high, const char* ref
 
 }  // namespace
 
-OptionSpec MonthSetOption(const std::string& name, std::bitset<12>& months)
+OptionRule MonthSetOption(const std::string& name, std::bitset<12>& months)
 {
     return SetOption(name, 1, 12, "meses inválidos", "6-8 ou 1,2,12", months);
 }
 
-OptionSpec HourSetOption(const std::string& name, std::bitset<24>& hours)
+OptionRule HourSetOption(const std::string& name, std::bitset<24>& hours)
 {
     return SetOption(name, 0, 23, "horas inválidas", "8-18 ou 0,6,12", hours);
 }

@@ -18,13 +18,13 @@
 // One option of a command: its name with the dashes ("--size"), whether a
 // value follows it, and what taking it does. take gets the value ("" for an
 // option without one) and returns false with the message in error.
-struct OptionSpec {
+struct OptionRule {
     std::string name;
     bool takesValue = false;
     std::function<bool(const std::string& value, std::string& error)> take;
 };
 
-using OptionTable = std::vector<OptionSpec>;
+using OptionTable = std::vector<OptionRule>;
 
 // What the loop leaves for the command.
 struct ParsedArguments {
@@ -64,42 +64,42 @@ bool ParseNumberSet(const std::string& text, int low, int high, std::vector<bool
 // The options of the tables, each with its reader and its message.
 
 // An option without a value that runs set.
-OptionSpec FlagOption(const std::string& name, std::function<void()> set);
+OptionRule FlagOption(const std::string& name, std::function<void()> set);
 
 // An option without a value that sets flag to true.
-OptionSpec FlagOption(const std::string& name, bool& flag);
+OptionRule FlagOption(const std::string& name, bool& flag);
 
 // The value as typed, checked later by whoever uses it.
-OptionSpec TextOption(const std::string& name, std::string& into);
+OptionRule TextOption(const std::string& name, std::string& into);
 
 // A decimal number: "número inválido em NAME: VALUE".
-OptionSpec DecimalOption(const std::string& name, double& into);
+OptionRule DecimalOption(const std::string& name, double& into);
 
 // The same, for a value that has no default.
-OptionSpec OptionalDecimalOption(const std::string& name, std::optional<double>& into);
+OptionRule OptionalDecimalOption(const std::string& name, std::optional<double>& into);
 
 // A decimal number within [low, high], both included:
 // "valor inválido em NAME: VALUE (use de LOW a HIGH)".
-OptionSpec BoundedDecimalOption(const std::string& name, double low, double high, double& into);
+OptionRule BoundedDecimalOption(const std::string& name, double low, double high, double& into);
 
 // A whole number of at most maxDigits digits, not below min:
 // "número inválido em NAME: VALUE".
-OptionSpec WholeNumberOption(const std::string& name, size_t maxDigits, int min, int& into);
+OptionRule WholeNumberOption(const std::string& name, size_t maxDigits, int min, int& into);
 
 // A date D/M/H: "data inválida em NAME: VALUE (use DIA/MES/HORA)".
-OptionSpec DateOption(const std::string& name, ConversionDate& into);
+OptionRule DateOption(const std::string& name, ConversionDate& into);
 
 // A picture size: "tamanho inválido em NAME: VALUE (use LARGURAxALTURA, de
 // MINxMIN até MAXxMAX)".
-OptionSpec SizeOption(const std::string& name, int minWidth, int minHeight, int maxSide, int& width, int& height);
+OptionRule SizeOption(const std::string& name, int minWidth, int minHeight, int maxSide, int& width, int& height);
 
 // Months 1-12 as a set (bit m - 1 for month m):
 // "meses inválidos em NAME: VALUE (use por exemplo 6-8 ou 1,2,12)".
-OptionSpec MonthSetOption(const std::string& name, std::bitset<12>& months);
+OptionRule MonthSetOption(const std::string& name, std::bitset<12>& months);
 
 // Hours 0-23 as a set (bit h for hour h):
 // "horas inválidas em NAME: VALUE (use por exemplo 8-18 ou 0,6,12)".
-OptionSpec HourSetOption(const std::string& name, std::bitset<24>& hours);
+OptionRule HourSetOption(const std::string& name, std::bitset<24>& hours);
 
 // "a, b ou c".
 std::string ChoiceList(const std::vector<std::string>& words);
@@ -107,7 +107,7 @@ std::string ChoiceList(const std::vector<std::string>& words);
 // One of a few words: "REFUSAL em NAME: VALUE (use A, B ou C)", refusal
 // being the words of the kind ("formato inválido", "cor inválida").
 template <typename T>
-OptionSpec ChoiceOption(const std::string& name, const std::string& refusal,
+OptionRule ChoiceOption(const std::string& name, const std::string& refusal,
                         std::initializer_list<std::pair<const char*, T>> choices, T& into)
 {
     const std::vector<std::pair<const char*, T>> table(choices);

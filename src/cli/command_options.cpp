@@ -8,8 +8,8 @@ namespace {
 // The table of a command: its own options after the shared ones.
 void Append(OptionTable& table, OptionTable more)
 {
-    for (OptionSpec& spec : more)
-        table.push_back(std::move(spec));
+    for (OptionRule& rule : more)
+        table.push_back(std::move(rule));
 }
 
 }  // namespace
@@ -136,13 +136,13 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
                       FlagOption("--comfort-zone", o.plot.comfort.show),
                       FlagOption("--force", o.force),
                   });
-    for (OptionSpec& spec : ComfortSettingTable(o.plot.comfort.met, o.plot.comfort.clo, o.plot.comfort.airSpeedMS)) {
-        auto take = std::move(spec.take);
-        spec.take = [&o, take](const std::string& value, std::string& e) {
+    for (OptionRule& rule : ComfortSettingTable(o.plot.comfort.met, o.plot.comfort.clo, o.plot.comfort.airSpeedMS)) {
+        auto take = std::move(rule.take);
+        rule.take = [&o, take](const std::string& value, std::string& e) {
             o.zoneSettingGiven = true;
             return take(value, e);
         };
-        table.push_back(std::move(spec));
+        table.push_back(std::move(rule));
     }
     ParsedArguments parsed;
     if (!ParseOptions(args, table, parsed, error))

@@ -235,11 +235,11 @@ TEST(ChoiceOption, TheWordsOfTheChoiceInTheMessage)
     enum class Pick { A, B, C };
     Pick pick = Pick::A;
     std::string error;
-    const OptionSpec spec =
+    const OptionRule rule =
         ChoiceOption<Pick>("--pick", "escolha inválida", {{"a", Pick::A}, {"b", Pick::B}, {"c", Pick::C}}, pick);
-    EXPECT_TRUE(spec.take("c", error));
+    EXPECT_TRUE(rule.take("c", error));
     EXPECT_EQ(pick, Pick::C);
-    EXPECT_FALSE(spec.take("C", error));
+    EXPECT_FALSE(rule.take("C", error));
     EXPECT_EQ(error, "escolha inválida em --pick: C (use a, b ou c)");
     EXPECT_EQ(pick, Pick::C);
 }
