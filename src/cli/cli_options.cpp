@@ -168,36 +168,28 @@ OptionRule TextOption(const std::string& name, std::string& into)
 
 namespace {
 
-bool ReadDecimal(const std::string& name, const std::string& value, double& number, std::string& error)
+// A decimal number into a double or an optional one.
+template <typename Target>
+OptionRule AnyDecimalOption(const std::string& name, Target& into)
 {
-    if (ParseDecimal(value, number))
-        return true;
-    error = "número inválido em " + name + ": " + value;
-    return false;
+    return {name, true, [name, &into](const std::string& value, std::string& error) {
+                double number = 0;
+                if (!ParseDecimal(value, number)) {
+                    error = "número inválido em " + name + ": " + value;
+                    return false;
+                }
+                into = number;
+                return true;
+            }};
 }
 
 }  // namespace
 
-OptionRule DecimalOption(const std::string& name, double& into)
-{
-    return {name, true, [name, &into](const std::string& value, std::string& error) {
-                double number = 0;
-                if (!ReadDecimal(name, value, number, error))
-                    return false;
-                into = number;
-                return true;
-            }};
-}
+OptionRule DecimalOption(const std::string& name, double& into) { return AnyDecimalOption(name, into); }
 
 OptionRule OptionalDecimalOption(const std::string& name, std::optional<double>& into)
 {
-    return {name, true, [name, &into](const std::string& value, std::string& error) {
-                double number = 0;
-                if (!ReadDecimal(name, value, number, error))
-                    return false;
-                into = number;
-                return true;
-            }};
+    return AnyDecimalOption(name, into);
 }
 
 OptionRule BoundedDecimalOption(const std::string& name, double low, double high, double& into)

@@ -19,21 +19,17 @@ OptionTable WeatherOptionTable(WeatherOptions& o, bool withInterval)
     ConversionEntries& e = o.entries;
     // The pressure and the altitude are checked where they are used, with the
     // conversions' own message.
+    const auto environment = [&e](const char* name, bool pressure, bool& saw) {
+        return OptionRule{name, true, [&e, pressure, &saw](const std::string& value, std::string&) {
+                              e.valueText = value;
+                              e.pressureGiven = pressure;
+                              saw = true;
+                              return true;
+                          }};
+    };
     OptionTable table{
-        {"--pressure", true,
-         [&o, &e](const std::string& value, std::string&) {
-             e.valueText = value;
-             e.pressureGiven = true;
-             o.sawPressure = true;
-             return true;
-         }},
-        {"--altitude", true,
-         [&o, &e](const std::string& value, std::string&) {
-             e.valueText = value;
-             e.pressureGiven = false;
-             o.sawAltitude = true;
-             return true;
-         }},
+        environment("--pressure", true, o.sawPressure),
+        environment("--altitude", false, o.sawAltitude),
         FlagOption("--station-pressure", o.sawStation),
         ChoiceOption<HumiditySource>("--humidity", "valor inválido",
                                      {{"dp", HumiditySource::DewPoint}, {"rh", HumiditySource::RelativeHumidity}},
