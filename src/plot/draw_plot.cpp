@@ -1,7 +1,9 @@
 #include "draw_plot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -552,26 +554,67 @@ PlotColor MonthColor(int month)
 
 PlotColor HourColor(double hour)
 {
-    // Hue around the CIE LCh(ab) circle at one lightness and chroma, so that
-    // equal steps of the hour look equally far apart: 15 degrees of hue an
-    // hour, going backwards from blue at midnight (hue 270) through cyan at
-    // 6 h, gold at noon and red at 18 h. D65 white, sRGB primaries.
+    // Hue around the CIE LCh(ab) circle at lightness 60 and chroma 70,
+    // backwards from blue at midnight (hue 270) through cyan, green, gold at
+    // noon and red, cut to the sRGB gamut (D65 white). Where the gamut cuts
+    // the circle the colours lie closer together, so the hours are spaced
+    // by equal lengths of the cut circle in L*a*b* (CIE76 Delta E), from
+    // 720 samples of it: each hour then looks as far from the next as any
+    // other.
+    struct Sample {
+        PlotColor color;
+        double length;  // Delta E from midnight along the circle
+    };
+    static const std::vector<Sample> circle = [] {
+        const auto colorAt = [](double hueDeg) {
+            const double lightness = 60, chroma = 70;
+            const double a = chroma * std::cos(hueDeg * Pi / 180), b = chroma * std::sin(hueDeg * Pi / 180);
+            const double fy = (lightness + 16) / 116, fx = fy + a / 500, fz = fy - b / 200;
+            const auto finv = [](double f) {
+                return f > 6.0 / 29 ? f * f * f : 3 * (6.0 / 29) * (6.0 / 29) * (f - 4.0 / 29);
+            };
+            const double x = 0.95047 * finv(fx), y = finv(fy), z = 1.08883 * finv(fz);
+            const double lin[3] = {3.2406 * x - 1.5372 * y - 0.4986 * z, -0.9689 * x + 1.8758 * y + 0.0415 * z,
+                                   0.0557 * x - 0.2040 * y + 1.0570 * z};
+            std::uint8_t rgb[3];
+            for (int i = 0; i < 3; ++i) {
+                const double c = std::clamp(lin[i], 0.0, 1.0);
+                const double g = c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
+                rgb[i] = static_cast<std::uint8_t>(std::lround(255 * g));
+            }
+            return PlotColor{rgb[0], rgb[1], rgb[2], 255};
+        };
+        // L*a*b* of an sRGB colour, for the lengths.
+        const auto lab = [](PlotColor c) {
+            const auto linear = [](std::uint8_t v) {
+                const double x = v / 255.0;
+                return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+            };
+            const double r = linear(c.r), g = linear(c.g), b = linear(c.b);
+            const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+            const double fx = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047);
+            const double fy = f(0.2126 * r + 0.7152 * g + 0.0722 * b);
+            const double fz = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
+            return std::array<double, 3>{116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+        };
+        const int count = 720;
+        std::vector<Sample> samples;
+        std::array<double, 3> previous{};
+        for (int i = 0; i <= count; ++i) {
+            const PlotColor c = colorAt(270.0 - 360.0 * i / count);
+            const std::array<double, 3> now = lab(c);
+            const double step =
+                i == 0 ? 0 : std::hypot(now[0] - previous[0], now[1] - previous[1], now[2] - previous[2]);
+            samples.push_back({c, i == 0 ? 0 : samples.back().length + step});
+            previous = now;
+        }
+        return samples;
+    }();
     const double h = std::fmod(std::fmod(hour, 24.0) + 24.0, 24.0);
-    const double hueRad = (270.0 - 15.0 * h) * Pi / 180.0;
-    const double lightness = 60, chroma = 52;
-    const double a = chroma * std::cos(hueRad), b = chroma * std::sin(hueRad);
-    const double fy = (lightness + 16) / 116, fx = fy + a / 500, fz = fy - b / 200;
-    const auto finv = [](double f) { return f > 6.0 / 29 ? f * f * f : 3 * (6.0 / 29) * (6.0 / 29) * (f - 4.0 / 29); };
-    const double x = 0.95047 * finv(fx), y = finv(fy), z = 1.08883 * finv(fz);
-    const double lin[3] = {3.2406 * x - 1.5372 * y - 0.4986 * z, -0.9689 * x + 1.8758 * y + 0.0415 * z,
-                           0.0557 * x - 0.2040 * y + 1.0570 * z};
-    std::uint8_t rgb[3];
-    for (int i = 0; i < 3; ++i) {
-        const double c = std::clamp(lin[i], 0.0, 1.0);
-        const double g = c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
-        rgb[i] = static_cast<std::uint8_t>(std::lround(255 * g));
-    }
-    return {rgb[0], rgb[1], rgb[2], 255};
+    const double want = circle.back().length * h / 24.0;
+    const auto at = std::lower_bound(circle.begin(), circle.end(), want,
+                                     [](const Sample& s, double length) { return s.length < length; });
+    return at == circle.end() ? circle.back().color : at->color;
 }
 
 PlotColor DensityColor(double fraction)
