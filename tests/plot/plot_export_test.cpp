@@ -141,7 +141,10 @@ TEST(PlotExport, MarksInTheMonthsColours)
         data.hours.push_back(TestHour(3, 1, h, 20, 8));  // one place, March
     const PlotModel model(data, PlotOptions{});
     const QImage image = RenderPlotImage(model, 1000, 800);
+    // Laid out as the export lays it out: texts at 9 pt or more at the
+    // image's resolution.
     PlotModel sized = model;
+    sized.SetTextFloorPx(PlotTextFloorPx(image.logicalDpiY()));
     sized.SetPictureSize(1000, 800);
     const PlotPoint at = sized.ToPicture({20, 8});
     const QColor c = image.pixelColor(static_cast<int>(at.x), static_cast<int>(at.y));
