@@ -8,8 +8,16 @@
 #include <QImage>
 #include <QPainter>
 
+#include <fstream>
+
 #include "plot/draw_plot.h"
+#include "plot/plot_loader.h"
 #include "plot/qt/qt_plot_painter.h"
+#ifdef HYGROVIA_BENCH_WIDGETS
+#include <QApplication>
+
+#include "plot/gui/plot_view.h"
+#endif
 
 namespace {
 
@@ -33,9 +41,15 @@ PlotData Year()
     return data;
 }
 
-// Painting needs a GUI application; offscreen, made once.
+// Painting needs a GUI application (a widgets one when the window's view is
+// measured); offscreen, made once.
 void EnsureGui()
 {
+#ifdef HYGROVIA_BENCH_WIDGETS
+    using Application = QApplication;
+#else
+    using Application = QGuiApplication;
+#endif
     static std::unique_ptr<QGuiApplication> app;
     if (QGuiApplication::instance())
         return;
@@ -44,7 +58,27 @@ void EnsureGui()
     static char option[] = "-platform";
     static char platform[] = "offscreen";
     static char* argv[] = {name, option, platform, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
+    app = std::make_unique<Application>(argc, argv);
+}
+
+// A real year of 8760 hours: Chicago's TMY3 year when the shared weather
+// data lie beside the project, else the project's own synthetic EPW year,
+// else the synthetic leap year above.
+PlotData RealYear()
+{
+    for (const std::string path :
+         {std::string(HYGROVIA_SHARED_DATA) + "/chicago.epw", std::string(HYGROVIA_EXAMPLES) + "/synthetic.epw"}) {
+        if (!std::ifstream(path))
+            continue;
+        ConversionEntries entries;
+        entries.inputPath = path;
+        entries.pressureSource = PressureSource::FileElevation;
+        PlotData data;
+        std::string error;
+        if (LoadPlotData(entries, data, error))
+            return data;
+    }
+    return Year();
 }
 
 }  // namespace
@@ -173,3 +207,66 @@ static void BM_PlotComfortStep(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlotComfortStep)->Arg(1920)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+#ifdef HYGROVIA_BENCH_WIDGETS
+// One move of the pointer over the window's chart view at 1920x1080 with a
+// year of 8760 hours, each move onto another hour: the nearest-hour lookup
+// (PlotView::PointAt) and the repaint of the old and new highlight that it
+// asks for (arg 0), or, as a bound, a repaint of the whole view (arg 1).
+static void BM_PlotViewHover1920(benchmark::State& state)
+{
+    EnsureGui();
+    PlotModel model(RealYear(), PlotOptions{});
+    PlotView view;
+    view.resize(1920, 1080);
+    view.SetModel(&model);
+    view.show();
+    QApplication::processEvents();
+    std::vector<QPointF> points;
+    for (size_t i = 0; i < model.Visible().size(); i += 97) {
+        const PlotHour& h = model.Data().hours[static_cast<size_t>(model.Visible()[i])];
+        const PlotPoint p = model.ToPicture({h.dryBulbC, h.humidityRatioGPerKg});
+        points.emplace_back(p.x + 1, p.y - 1);
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        view.PointAt(points[i++ % points.size()]);
+        if (state.range(0) == 1)
+            view.repaint();
+        QApplication::processEvents();
+    }
+    state.counters["hours"] = static_cast<double>(model.Data().hours.size());
+}
+BENCHMARK(BM_PlotViewHover1920)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A change of a setting in the window at 1920x1080 with a year of 8760
+// hours: the model's SetOptions and the whole chart drawn again into the
+// view's pixmap and shown (arg 0: the colouring switched between month and
+// hour of day; 1: a month shown or hidden; 2: a wheel notch of zoom).
+static void BM_PlotViewSettingChange1920(benchmark::State& state)
+{
+    EnsureGui();
+    PlotModel model(RealYear(), PlotOptions{});
+    PlotView view;
+    view.resize(1920, 1080);
+    view.SetModel(&model);
+    view.show();
+    QApplication::processEvents();
+    int i = 0;
+    for (auto _ : state) {
+        PlotOptions o = model.Options();
+        switch (state.range(0)) {
+        case 0: o.colouring = o.colouring == PlotColouring::Month ? PlotColouring::HourOfDay : PlotColouring::Month; break;
+        case 1: o.months.flip(6); break;
+        default: break;
+        }
+        if (state.range(0) == 2)
+            model.ZoomAround({960, 540}, (i++ % 2) ? 1 / 1.2 : 1.2);
+        else
+            model.SetOptions(o);
+        view.ModelChanged();
+        view.repaint();
+    }
+}
+BENCHMARK(BM_PlotViewSettingChange1920)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+#endif

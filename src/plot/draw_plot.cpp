@@ -1,7 +1,9 @@
 #include "draw_plot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -20,6 +22,7 @@ constexpr PlotColor WetBulbInk = PlotRgb(0x4E8A5A);
 constexpr PlotColor EnthalpyInk = PlotRgb(0x9A5A94);
 constexpr PlotColor VolumeInk = PlotRgb(0xB08A4E);
 constexpr PlotColor SaturationInk = PlotRgb(0x1E2530);
+constexpr PlotColor IceInk = PlotRgb(0x2F7FB8);
 constexpr PlotColor LabelBack = PlotRgb(0xFFFFFF, 215);
 constexpr PlotColor ZoneFill = PlotRgb(0x2FA36B, 46);
 constexpr PlotColor ZoneInk = PlotRgb(0x1B7A4B);
@@ -102,6 +105,18 @@ std::vector<PlotPoint> ToPicture(const PlotModel& model, const std::vector<PlotV
     return points;
 }
 
+// Draws a line of the chart when it has a length on the picture: a path
+// shorter than a hundredth of a pixel strokes to nothing, which a PDF would
+// hold as an empty closed path.
+void DrawPolyline(PlotPainter& painter, const std::vector<PlotPoint>& points, const PlotPen& pen)
+{
+    for (const PlotPoint& p : points)
+        if (std::fabs(p.x - points.front().x) > 0.01 || std::fabs(p.y - points.front().y) > 0.01) {
+            painter.Polyline(points, pen);
+            return;
+        }
+}
+
 // The point at fraction f of a polyline's length, and the direction there
 // (degrees counter-clockwise, turned to read left to right).
 void AlongPolyline(const std::vector<PlotPoint>& points, double f, PlotPoint& at, double& angleDeg)
@@ -179,16 +194,22 @@ void DrawGrid(const PlotModel& model, PlotPainter& painter)
     const double p = model.Data().chartPressureKPa;
     const double xPerDegree = area.width / (a.dryBulbMaxC - a.dryBulbMinC);
     const double yPerGram = area.height / (a.humidityMaxGPerKg - a.humidityMinGPerKg);
-    const double minorT = xPerDegree >= 1.0 * u ? 1.0 : a.dryBulbStepC;
-    const double minorW = yPerGram >= 1.0 * u ? 1.0 : a.humidityStepGPerKg;
+    // Zoomed in below whole steps, the minor lines halve the labelled step.
+    const double minorT = a.dryBulbStepC < 1 ? a.dryBulbStepC / 2 : xPerDegree >= 1.0 * u ? 1.0 : a.dryBulbStepC;
+    const double minorW = a.humidityStepGPerKg < 1       ? a.humidityStepGPerKg / 2
+                          : yPerGram >= 1.0 * u ? 1.0
+                                                : a.humidityStepGPerKg;
 
     for (double t = std::ceil(a.dryBulbMinC / minorT) * minorT; t <= a.dryBulbMaxC + 1e-9; t += minorT) {
         const bool major = std::fabs(std::remainder(t, a.dryBulbStepC)) < 1e-6;
         const double top = std::min(a.humidityMaxGPerKg, SaturationHumidityGPerKg(t, p));
+        if (top <= a.humidityMinGPerKg)
+            continue;
         painter.Line(model.ToPicture({t, a.humidityMinGPerKg}), model.ToPicture({t, top}),
                      {major ? GridMajor : GridMinor, major ? 0.12 * u : 0.08 * u});
     }
-    for (double w = a.humidityMinGPerKg + minorW; w <= a.humidityMaxGPerKg + 1e-9; w += minorW) {
+    for (double w = std::floor(a.humidityMinGPerKg / minorW + 1) * minorW; w <= a.humidityMaxGPerKg + 1e-9;
+         w += minorW) {
         const bool major = std::fabs(std::remainder(w, a.humidityStepGPerKg)) < 1e-6;
         const double t = std::max(a.dryBulbMinC, SaturationDryBulb(model, w));
         if (t >= a.dryBulbMaxC)
@@ -204,14 +225,15 @@ void DrawLines(const PlotModel& model, PlotPainter& painter)
     for (const PlotLine& line : model.Lines()) {
         PlotPen pen;
         switch (line.kind) {
-        case PlotLine::Saturation: continue;  // last, over the hours
+        case PlotLine::Saturation:
+        case PlotLine::IceSaturation: continue;  // last, over the hours
         case PlotLine::RelativeHumidity: pen = {RhInk, 0.13 * u}; break;
         case PlotLine::WetBulb: pen = {WetBulbInk, 0.11 * u, true}; break;
         case PlotLine::Enthalpy: pen = {EnthalpyInk, 0.11 * u, true}; break;
         case PlotLine::Volume: pen = {VolumeInk, 0.11 * u}; break;
         }
         pen.color.a = 200;
-        painter.Polyline(ToPicture(model, line.points), pen);
+        DrawPolyline(painter, ToPicture(model, line.points), pen);
     }
 }
 
@@ -232,16 +254,21 @@ void DrawComfortOutline(const PlotModel& model, PlotPainter& painter)
     painter.Polyline(points, {ZoneInk, 0.24 * model.Unit()});
 }
 
+// The saturation line over water, the limit of the hours, and the one over
+// ice beside it below 0 degC, dashed.
 void DrawSaturation(const PlotModel& model, PlotPainter& painter)
 {
-    for (const PlotLine& line : model.Lines())
+    for (const PlotLine& line : model.Lines()) {
+        if (line.kind == PlotLine::IceSaturation)
+            DrawPolyline(painter, ToPicture(model, line.points), {IceInk, 0.22 * model.Unit(), true});
         if (line.kind == PlotLine::Saturation)
-            painter.Polyline(ToPicture(model, line.points), {SaturationInk, 0.3 * model.Unit()});
+            DrawPolyline(painter, ToPicture(model, line.points), {SaturationInk, 0.3 * model.Unit()});
+    }
 }
 
 void DrawLineLabels(const PlotModel& model, LabelPlacer& placer)
 {
-    const double u = model.Unit();
+    const double u = model.TextUnit();
     const PlotRect& area = model.Area();
     const double p = model.Data().chartPressureKPa;
     for (const PlotLine& line : model.Lines()) {
@@ -251,7 +278,8 @@ void DrawLineLabels(const PlotModel& model, LabelPlacer& placer)
         PlotPoint at;
         double angle = 0;
         switch (line.kind) {
-        case PlotLine::Saturation: break;
+        case PlotLine::Saturation:
+        case PlotLine::IceSaturation: break;
         case PlotLine::RelativeHumidity: {
             // Where the curve crosses 86 % of the width, or else just under
             // the top of the box.
@@ -351,10 +379,12 @@ void DrawHours(const PlotModel& model, PlotPainter& painter)
 
 void DrawAxes(const PlotModel& model, PlotPainter& painter)
 {
-    const double u = model.Unit();
+    const double u = model.TextUnit();
     const PlotRect& area = model.Area();
     const PlotAxes& a = model.Axes();
-    const PlotPen pen{AxisInk, 0.14 * u};
+    const PlotPen pen{AxisInk, 0.14 * model.Unit()};
+    const int tDecimals = a.dryBulbStepC < 1 ? 1 : 0;
+    const int wDecimals = a.humidityStepGPerKg < 1 ? 1 : 0;
     painter.Line({area.left, area.Bottom()}, {area.Right(), area.Bottom()}, pen);
     painter.Line({area.Right(), area.top}, {area.Right(), area.Bottom()}, pen);
     const PlotTextStyle tick = Style(1.5 * u, PlotAnchor::Top, AxisInk);
@@ -362,13 +392,14 @@ void DrawAxes(const PlotModel& model, PlotPainter& painter)
          t += a.dryBulbStepC) {
         const double x = model.XOfDryBulb(t);
         painter.Line({x, area.Bottom()}, {x, area.Bottom() + 0.8 * u}, pen);
-        painter.Text(PlotNumber(t, 0), {x, area.Bottom() + 1.1 * u}, tick);
+        painter.Text(PlotNumber(t, tDecimals), {x, area.Bottom() + 1.1 * u}, tick);
     }
     PlotTextStyle right = Style(1.5 * u, PlotAnchor::Left, AxisInk);
-    for (double w = a.humidityMinGPerKg; w <= a.humidityMaxGPerKg + 1e-9; w += a.humidityStepGPerKg) {
+    for (double w = std::ceil(a.humidityMinGPerKg / a.humidityStepGPerKg - 1e-9) * a.humidityStepGPerKg;
+         w <= a.humidityMaxGPerKg + 1e-9; w += a.humidityStepGPerKg) {
         const double y = model.YOfHumidity(w);
         painter.Line({area.Right(), y}, {area.Right() + 0.8 * u, y}, pen);
-        painter.Text(PlotNumber(w, 0), {area.Right() + 1.2 * u, y}, right);
+        painter.Text(PlotNumber(w, wDecimals), {area.Right() + 1.2 * u, y}, right);
     }
     painter.Text("Temperatura de bulbo seco (°C)", {area.left + area.width / 2, area.Bottom() + 4.6 * u},
                  Style(1.65 * u, PlotAnchor::Top, Ink));
@@ -381,7 +412,7 @@ void DrawAxes(const PlotModel& model, PlotPainter& painter)
 // key of the lines. Returns the box.
 PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
 {
-    const double u = model.Unit();
+    const double u = model.TextUnit();
     const PlotRect& area = model.Area();
     const PlotColouring colouring = model.Options().colouring;
     const double size = 1.35 * u;
@@ -403,7 +434,18 @@ PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
     else
         keys.push_back({EnthalpyInk, true, "Entalpia (kJ/kg)"});
     keys.push_back({VolumeInk, false, "Volume específico (m³/kg)"});
-    keys.push_back({SaturationInk, false, "Saturação (gelo abaixo de 0 °C)"});
+    keys.push_back({SaturationInk, false, "Saturação sobre água (100 %)"});
+    const auto& lines = model.Lines();
+    if (std::any_of(lines.begin(), lines.end(), [](const PlotLine& l) { return l.kind == PlotLine::IceSaturation; }))
+        keys.push_back({IceInk, true, "Saturação sobre gelo"});
+
+    // Only the months shown, in six rows.
+    std::vector<int> months;
+    for (int m = 1; m <= 12; ++m)
+        if (model.Options().months[static_cast<size_t>(m - 1)])
+            months.push_back(m);
+    const int monthRows = std::min(6, static_cast<int>(months.size()));
+    const int monthColumns = (static_cast<int>(months.size()) + 5) / 6;
 
     // Widths first, for the box.
     const std::string heading = colouring == PlotColouring::Month       ? "Mês"
@@ -418,8 +460,8 @@ PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
     const double barWidth = 26.0 * u;
     double contentHeight = row;
     if (colouring == PlotColouring::Month) {
-        width = std::max(width, 2 * columnWidth);
-        contentHeight += 6 * row;
+        width = std::max(width, monthColumns * columnWidth);
+        contentHeight += monthRows * row;
     } else {
         width = std::max(width, barWidth);
         contentHeight += 1.6 * u + 2.0 * u + 0.4 * row;
@@ -443,13 +485,13 @@ PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
     painter.Text(heading, {x, y}, head);
     y += row;
     if (colouring == PlotColouring::Month) {
-        for (int m = 1; m <= 12; ++m) {
-            const double cx = x + ((m - 1) / 6) * columnWidth;
-            const double cy = y + ((m - 1) % 6) * row;
-            painter.Circles({{cx + 0.5 * u, cy}}, 0.55 * u, MonthColor(m), std::nullopt);
-            painter.Text(PlotMonthName(m), {cx + 1.6 * u, cy}, text);
+        for (size_t i = 0; i < months.size(); ++i) {
+            const double cx = x + static_cast<double>(i / 6) * columnWidth;
+            const double cy = y + static_cast<double>(i % 6) * row;
+            painter.Circles({{cx + 0.5 * u, cy}}, 0.55 * u, MonthColor(months[i]), std::nullopt);
+            painter.Text(PlotMonthName(months[i]), {cx + 1.6 * u, cy}, text);
         }
-        y += 6 * row;
+        y += monthRows * row;
     } else {
         const int steps = 48;
         const double barTop = y - 0.6 * u;
@@ -492,7 +534,7 @@ PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
 
 void DrawTitle(const PlotModel& model, PlotPainter& painter)
 {
-    const double u = model.Unit();
+    const double u = model.TextUnit();
     const double x = model.Area().left;
     painter.Text(model.TitleText(), {x, 1.6 * u}, Style(2.7 * u, PlotAnchor::TopLeft, Ink, true));
     painter.Text(model.SubtitleText(), {x, 5.8 * u}, Style(1.55 * u, PlotAnchor::TopLeft, SoftInk));
@@ -512,9 +554,67 @@ PlotColor MonthColor(int month)
 
 PlotColor HourColor(double hour)
 {
-    static constexpr PlotColor stops[] = {PlotRgb(0x1B2A6B), PlotRgb(0x7B3FA0), PlotRgb(0xF2B705),
-                                          PlotRgb(0xD6453D), PlotRgb(0x1B2A6B)};
-    return Scale(stops, 5, std::fmod(std::fmod(hour, 24.0) + 24.0, 24.0) / 24.0);
+    // Hue around the CIE LCh(ab) circle at lightness 60 and chroma 70,
+    // backwards from blue at midnight (hue 270) through cyan, green, gold at
+    // noon and red, cut to the sRGB gamut (D65 white). Where the gamut cuts
+    // the circle the colours lie closer together, so the hours are spaced
+    // by equal lengths of the cut circle in L*a*b* (CIE76 Delta E), from
+    // 720 samples of it: each hour then looks as far from the next as any
+    // other.
+    struct Sample {
+        PlotColor color;
+        double length;  // Delta E from midnight along the circle
+    };
+    static const std::vector<Sample> circle = [] {
+        const auto colorAt = [](double hueDeg) {
+            const double lightness = 60, chroma = 70;
+            const double a = chroma * std::cos(hueDeg * Pi / 180), b = chroma * std::sin(hueDeg * Pi / 180);
+            const double fy = (lightness + 16) / 116, fx = fy + a / 500, fz = fy - b / 200;
+            const auto finv = [](double f) {
+                return f > 6.0 / 29 ? f * f * f : 3 * (6.0 / 29) * (6.0 / 29) * (f - 4.0 / 29);
+            };
+            const double x = 0.95047 * finv(fx), y = finv(fy), z = 1.08883 * finv(fz);
+            const double lin[3] = {3.2406 * x - 1.5372 * y - 0.4986 * z, -0.9689 * x + 1.8758 * y + 0.0415 * z,
+                                   0.0557 * x - 0.2040 * y + 1.0570 * z};
+            std::uint8_t rgb[3];
+            for (int i = 0; i < 3; ++i) {
+                const double c = std::clamp(lin[i], 0.0, 1.0);
+                const double g = c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
+                rgb[i] = static_cast<std::uint8_t>(std::lround(255 * g));
+            }
+            return PlotColor{rgb[0], rgb[1], rgb[2], 255};
+        };
+        // L*a*b* of an sRGB colour, for the lengths.
+        const auto lab = [](PlotColor c) {
+            const auto linear = [](std::uint8_t v) {
+                const double x = v / 255.0;
+                return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+            };
+            const double r = linear(c.r), g = linear(c.g), b = linear(c.b);
+            const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+            const double fx = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047);
+            const double fy = f(0.2126 * r + 0.7152 * g + 0.0722 * b);
+            const double fz = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
+            return std::array<double, 3>{116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+        };
+        const int count = 720;
+        std::vector<Sample> samples;
+        std::array<double, 3> previous{};
+        for (int i = 0; i <= count; ++i) {
+            const PlotColor c = colorAt(270.0 - 360.0 * i / count);
+            const std::array<double, 3> now = lab(c);
+            const double step =
+                i == 0 ? 0 : std::hypot(now[0] - previous[0], now[1] - previous[1], now[2] - previous[2]);
+            samples.push_back({c, i == 0 ? 0 : samples.back().length + step});
+            previous = now;
+        }
+        return samples;
+    }();
+    const double h = std::fmod(std::fmod(hour, 24.0) + 24.0, 24.0);
+    const double want = circle.back().length * h / 24.0;
+    const auto at = std::lower_bound(circle.begin(), circle.end(), want,
+                                     [](const Sample& s, double length) { return s.length < length; });
+    return at == circle.end() ? circle.back().color : at->color;
 }
 
 PlotColor DensityColor(double fraction)

@@ -13,8 +13,9 @@ void DrawHourHighlight(const PlotModel& model, int hourIndex, PlotPainter& paint
 
 // Colour of a month (1-12): twelve distinct colours around the year.
 PlotColor MonthColor(int month);
-// Colour of an hour of the day (0-23) on a cyclic scale: night dark blue,
-// morning violet, noon gold, evening red.
+// Colour of an hour of the day (0-24) on a cyclic scale of hue, 23 h next
+// to 0 h, each hour as far from the next as any other: midnight blue,
+// morning cyan and green, noon gold, evening red, night violet.
 PlotColor HourColor(double hour);
 // Colour of a density from 0 (fewest) to 1 (most): pale yellow to dark red.
 PlotColor DensityColor(double fraction);

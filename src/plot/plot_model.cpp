@@ -9,6 +9,7 @@
 #include "chart/moist_air.h"
 #include "comfort/comfort_zone.h"
 #include "comfort/pmv.h"
+#include "engine/funcoes.h"
 #include "engine/moist_air_relations.h"
 #include "engine/month_names.h"
 
@@ -17,17 +18,22 @@ namespace {
 // Samples per line across the whole dry-bulb range.
 constexpr int LineSamples = 400;
 
-double SatPressureKPa(double dryBulbC)
-{
-    return MoistAir::SatPressurePa(static_cast<float>(dryBulbC)) / 1000.0;
-}
+// Saturation pressure (kPa) over liquid water at every temperature: the
+// IFC-67 line of the conversions, so that an hour at 100 % lies on the
+// chart's saturation line below 0 degC too.
+double SatPressureKPa(double dryBulbC) { return TFuncoes::SaturationPressure(static_cast<float>(dryBulbC)); }
+
+// Humidity ratio (kg/kg) of air holding vapour at pv under p (kPa).
+double HumidityOfVapour(double pvKPa, double pressureKPa) { return MolarMassRatio * pvKPa / (pressureKPa - pvKPa); }
 
 // Humidity ratio (g/kg) of air of dry bulb t and wet bulb twb under p (kPa):
-// the ASHRAE wet-bulb relation of MoistAir.
+// the ASHRAE wet-bulb relation above freezing, with the air at the wet bulb
+// saturated over liquid water, as the conversions find the hours' wet bulb.
 double HumidityAtWetBulb(double dryBulbC, double wetBulbC, double pressureKPa)
 {
-    return 1000.0 * MoistAir::HumidityRatioAtWetBulb(static_cast<float>(dryBulbC), static_cast<float>(wetBulbC),
-                                                      static_cast<float>(pressureKPa * 1000.0));
+    const double ws = HumidityOfVapour(SatPressureKPa(wetBulbC), pressureKPa);
+    return 1000.0 * ((LatentHeatKJPerKg - LatentHeatSlope * wetBulbC) * ws - (dryBulbC - wetBulbC)) /
+           (LatentHeatKJPerKg + VapourSpecificHeat * dryBulbC - WaterSpecificHeat * wetBulbC);
 }
 
 // Humidity ratio (g/kg) of air of enthalpy h (kJ/kg) at t: the inverse of
@@ -75,7 +81,24 @@ bool ClipSegment(const PlotAxes& box, PlotValue& a, PlotValue& b)
     return true;
 }
 
-// Cuts a polyline to the box; each piece inside becomes one line.
+// Keeps a piece of a line that has a length: a line that only touches the
+// box (at a corner, say) is cut to one point, which would be drawn as an
+// empty path. Points closer than a billionth of the axes' ranges count as
+// one.
+void AddPiece(const PlotAxes& box, const PlotLine& piece, std::vector<PlotLine>& lines)
+{
+    const double tTiny = 1e-9 * (box.dryBulbMaxC - box.dryBulbMinC);
+    const double wTiny = 1e-9 * (box.humidityMaxGPerKg - box.humidityMinGPerKg);
+    const PlotValue first = piece.points.front();
+    for (const PlotValue& v : piece.points)
+        if (std::fabs(v.dryBulbC - first.dryBulbC) > tTiny || std::fabs(v.humidityGPerKg - first.humidityGPerKg) > wTiny) {
+            lines.push_back(piece);
+            return;
+        }
+}
+
+// Cuts a polyline to the box; each piece inside with a length becomes one
+// line.
 void AddClipped(const PlotAxes& box, PlotLine::Kind kind, double value, const std::vector<PlotValue>& points,
                 std::vector<PlotLine>& lines)
 {
@@ -85,7 +108,7 @@ void AddClipped(const PlotAxes& box, PlotLine::Kind kind, double value, const st
         PlotValue b = points[i];
         if (!ClipSegment(box, a, b)) {
             if (current.points.size() > 1)
-                lines.push_back(current);
+                AddPiece(box, current, lines);
             current.points.clear();
             continue;
         }
@@ -94,12 +117,12 @@ void AddClipped(const PlotAxes& box, PlotLine::Kind kind, double value, const st
         current.points.push_back(b);
         if (b.dryBulbC != points[i].dryBulbC || b.humidityGPerKg != points[i].humidityGPerKg) {
             if (current.points.size() > 1)
-                lines.push_back(current);
+                AddPiece(box, current, lines);
             current.points.clear();
         }
     }
     if (current.points.size() > 1)
-        lines.push_back(current);
+        AddPiece(box, current, lines);
 }
 
 // The part of the curve w = f(t), t in [tLow, tHigh], between w = 0 and the
@@ -179,13 +202,19 @@ std::string BitRanges(const std::bitset<N>& bits, int first, const std::function
 
 double HumidityAtRhGPerKg(double dryBulbC, double relativeHumidityPercent, double pressureKPa)
 {
-    const double pv = SatPressureKPa(dryBulbC) * relativeHumidityPercent / 100.0;
-    return 1000.0 * MolarMassRatio * pv / (pressureKPa - pv);
+    return 1000.0 * HumidityOfVapour(SatPressureKPa(dryBulbC) * relativeHumidityPercent / 100.0, pressureKPa);
 }
 
 double SaturationHumidityGPerKg(double dryBulbC, double pressureKPa)
 {
-    return 1000.0 * MoistAir::SatHumidityRatio(static_cast<float>(dryBulbC), static_cast<float>(pressureKPa * 1000.0));
+    return 1000.0 * HumidityOfVapour(SatPressureKPa(dryBulbC), pressureKPa);
+}
+
+double IceSaturationHumidityGPerKg(double dryBulbC, double pressureKPa)
+{
+    // MoistAir's branch below 0 degC is the one over ice.
+    const double t = std::min(dryBulbC, -1e-6);
+    return 1000.0 * HumidityOfVapour(MoistAir::SatPressurePa(static_cast<float>(t)) / 1000.0, pressureKPa);
 }
 
 std::string PlotNumber(double value, int decimals)
@@ -338,13 +367,27 @@ void PlotModel::Fit()
         a.dryBulbMinC = *options_.dryBulbMinC;
     if (options_.dryBulbMaxC)
         a.dryBulbMaxC = *options_.dryBulbMaxC;
+    if (options_.humidityMinGPerKg)
+        a.humidityMinGPerKg = std::max(0.0, *options_.humidityMinGPerKg);
     if (options_.humidityMaxGPerKg && *options_.humidityMaxGPerKg > 0)
         a.humidityMaxGPerKg = *options_.humidityMaxGPerKg;
     if (!(a.dryBulbMaxC > a.dryBulbMinC))
         a.dryBulbMaxC = a.dryBulbMinC + 5.0;
+    if (!(a.humidityMaxGPerKg > a.humidityMinGPerKg))
+        a.humidityMaxGPerKg = a.humidityMinGPerKg + 1.0;
+    // The round step that gives about 4 to 12 labelled ticks (the whole
+    // steps of a year's chart; tenths and halves when zoomed in close).
+    const auto step = [](double range, std::initializer_list<double> steps) {
+        double chosen = *steps.begin();
+        for (double s : steps)
+            if (range / s >= 4)
+                chosen = s;
+        return chosen;
+    };
     const double tRange = a.dryBulbMaxC - a.dryBulbMinC;
-    a.dryBulbStepC = tRange > 100 ? 20 : tRange > 50 ? 10 : 5;
-    a.humidityStepGPerKg = a.humidityMaxGPerKg > 50 ? 10 : a.humidityMaxGPerKg > 12 ? 5 : a.humidityMaxGPerKg > 6 ? 2 : 1;
+    a.dryBulbStepC = tRange > 100 ? 20 : tRange > 50 ? 10 : tRange >= 20 ? 5 : step(tRange, {0.1, 0.2, 0.5, 1, 2, 5});
+    const double wRange = a.humidityMaxGPerKg - a.humidityMinGPerKg;
+    a.humidityStepGPerKg = wRange > 50 ? 10 : wRange > 12 ? 5 : wRange > 6 ? 2 : step(wRange, {0.1, 0.2, 0.5, 1});
     axes_ = a;
 }
 
@@ -397,6 +440,18 @@ void PlotModel::BuildLines()
         saturation.push_back({t, SaturationHumidityGPerKg(t, p)});
     }
     AddClipped(a, PlotLine::Saturation, 100, saturation, lines_);
+    // Over ice beside it below 0 degC, where the two lines part.
+    if (a.dryBulbMinC < 0) {
+        const double tHigh = std::min(0.0, a.dryBulbMaxC);
+        std::vector<PlotValue> ice;
+        for (int i = 0; i <= LineSamples; ++i) {
+            const double t = a.dryBulbMinC + (tHigh - a.dryBulbMinC) * i / LineSamples;
+            // The two relations meet at 0 degC only within 0.4 Pa: the ice
+            // line is kept from crossing the water line there.
+            ice.push_back({t, std::min(IceSaturationHumidityGPerKg(t, p), SaturationHumidityGPerKg(t, p))});
+        }
+        AddClipped(a, PlotLine::IceSaturation, 100, ice, lines_);
+    }
 }
 
 bool PlotModel::Passes(const PlotHour& h) const
@@ -445,12 +500,19 @@ void PlotModel::BuildDensity()
     density_ = std::move(d);
 }
 
+void PlotModel::SetTextFloorPx(double px)
+{
+    textFloorPx_ = std::max(0.0, px);
+    SetPictureSize(width_, height_);
+}
+
 void PlotModel::SetPictureSize(double width, double height)
 {
     width_ = std::max(1.0, width);
     height_ = std::max(1.0, height);
     unit_ = std::min(width_, height_) / 100.0;
-    const double u = unit_;
+    textUnit_ = std::max(unit_, textFloorPx_ / 1.25);
+    const double u = textUnit_;
     // Left: room for the first dry-bulb label; right: the humidity labels and
     // the axis title; top: the two title lines; bottom: the dry-bulb labels
     // and the axis title.
@@ -581,6 +643,98 @@ int PlotModel::NearestHourByScan(PlotPoint p, double maxDistancePx) const
     return bestK < 0 ? -1 : visible_[static_cast<size_t>(bestK)];
 }
 
+void PlotModel::ZoomAround(PlotPoint p, double factor)
+{
+    if (!(factor > 0))
+        return;
+    const PlotValue at = ToValue(p);
+    const PlotAxes& a = axes_;
+    // Between 0.5 degC x 0.1 g/kg and 200 degC x 200 g/kg; beyond, the chart
+    // stays as it is.
+    const double tRange = (a.dryBulbMaxC - a.dryBulbMinC) / factor;
+    const double wRange = (a.humidityMaxGPerKg - a.humidityMinGPerKg) / factor;
+    if (tRange < 0.5 || wRange < 0.1 || tRange > 200 || wRange > 200)
+        return;
+    PlotOptions o = options_;
+    o.dryBulbMinC = at.dryBulbC - (at.dryBulbC - a.dryBulbMinC) / factor;
+    o.dryBulbMaxC = at.dryBulbC + (a.dryBulbMaxC - at.dryBulbC) / factor;
+    double wLow = at.humidityGPerKg - (at.humidityGPerKg - a.humidityMinGPerKg) / factor;
+    double wHigh = at.humidityGPerKg + (a.humidityMaxGPerKg - at.humidityGPerKg) / factor;
+    // No air holds less than no water: the range slides up instead.
+    if (wLow < 0) {
+        wHigh -= wLow;
+        wLow = 0;
+    }
+    o.humidityMinGPerKg = wLow;
+    o.humidityMaxGPerKg = wHigh;
+    SetOptions(o);
+}
+
+bool PlotModel::ZoomTo(const PlotRect& rect)
+{
+    if (std::fabs(rect.width) < 4 || std::fabs(rect.height) < 4)
+        return false;
+    const PlotValue a = ToValue({rect.left, rect.top});
+    const PlotValue b = ToValue({rect.Right(), rect.Bottom()});
+    PlotOptions o = options_;
+    o.dryBulbMinC = std::min(a.dryBulbC, b.dryBulbC);
+    o.dryBulbMaxC = std::max(a.dryBulbC, b.dryBulbC);
+    o.humidityMinGPerKg = std::max(0.0, std::min(a.humidityGPerKg, b.humidityGPerKg));
+    o.humidityMaxGPerKg = std::max(a.humidityGPerKg, b.humidityGPerKg);
+    if (!(*o.humidityMaxGPerKg > *o.humidityMinGPerKg))
+        return false;
+    SetOptions(o);
+    return true;
+}
+
+void PlotModel::Pan(double dx, double dy)
+{
+    const double dt = -dx / area_.width * (axes_.dryBulbMaxC - axes_.dryBulbMinC);
+    double dw = dy / area_.height * (axes_.humidityMaxGPerKg - axes_.humidityMinGPerKg);
+    // Not below no water.
+    dw = std::max(dw, -axes_.humidityMinGPerKg);
+    PlotOptions o = options_;
+    o.dryBulbMinC = axes_.dryBulbMinC + dt;
+    o.dryBulbMaxC = axes_.dryBulbMaxC + dt;
+    o.humidityMinGPerKg = axes_.humidityMinGPerKg + dw;
+    o.humidityMaxGPerKg = axes_.humidityMaxGPerKg + dw;
+    SetOptions(o);
+}
+
+void PlotModel::ResetZoom()
+{
+    PlotOptions o = options_;
+    o.dryBulbMinC.reset();
+    o.dryBulbMaxC.reset();
+    o.humidityMinGPerKg.reset();
+    o.humidityMaxGPerKg.reset();
+    SetOptions(o);
+}
+
+bool PlotModel::Zoomed() const
+{
+    return options_.dryBulbMinC || options_.dryBulbMaxC || options_.humidityMinGPerKg || options_.humidityMaxGPerKg;
+}
+
+std::optional<PmvResult> PlotModel::HourComfort(int hourIndex) const
+{
+    if (!options_.comfort.show || hourIndex < 0 || static_cast<size_t>(hourIndex) >= data_.hours.size())
+        return std::nullopt;
+    const PlotHour& h = data_.hours[static_cast<size_t>(hourIndex)];
+    const PlotComfortZone& z = options_.comfort;
+    return ComputePmv({h.dryBulbC, h.dryBulbC, z.airSpeedMS, h.relativeHumidityPercent, z.met, z.clo});
+}
+
+int PlotModel::DensityCountAt(PlotValue v) const
+{
+    const PlotDensity& d = density_;
+    const double c = std::floor((v.dryBulbC - d.dryBulbOriginC) / d.cellC);
+    const double r = std::floor((v.humidityGPerKg - d.humidityOriginGPerKg) / d.cellGPerKg);
+    if (!(c >= 0 && c < d.columns && r >= 0 && r < d.rows))
+        return -1;
+    return d.count[static_cast<size_t>(r) * d.columns + static_cast<size_t>(c)];
+}
+
 PlotState PlotModel::StateAt(PlotValue v) const
 {
     const double p = data_.chartPressureKPa;
@@ -590,10 +744,11 @@ PlotState PlotModel::StateAt(PlotValue v) const
     const double w = v.humidityGPerKg / 1000.0;
     const double pv = w * p / (w + MolarMassRatio);
     const double ps = SatPressureKPa(v.dryBulbC);
+    // Over liquid water below 0 degC too, as the hours' own values.
     s.relativeHumidityPercent = 100.0 * pv / ps;
     s.saturatedOrBeyond = pv >= ps;
-    // Dew (frost) point: bisection on the saturation pressure between
-    // -100 and 200 degC, 60 halvings; NaN without vapour.
+    // Dew point over liquid water: bisection on the saturation pressure
+    // between -100 and 200 degC, 60 halvings; NaN without vapour.
     if (pv > 0) {
         double lo = -100, hi = 200;
         for (int i = 0; i < 60; ++i) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "comfort/pmv.h"
 #include "plot_hours.h"
 
 // How the hours are shown.
@@ -56,6 +57,7 @@ struct PlotOptions {
     // Axis limits; each one not given fits the data with round numbers.
     std::optional<double> dryBulbMinC;
     std::optional<double> dryBulbMaxC;
+    std::optional<double> humidityMinGPerKg;
     std::optional<double> humidityMaxGPerKg;
     // Cell of the density view.
     double densityCellC = 1.0;
@@ -93,8 +95,11 @@ struct PlotAxes {
 };
 
 // One line of the chart, in values, already cut to the axes' box.
+// Saturation is over liquid water at every temperature (the limit of the
+// hours, whose relative humidity and dew point are over water);
+// IceSaturation, over ice, lies beside it below 0 degC.
 struct PlotLine {
-    enum Kind { Saturation, RelativeHumidity, WetBulb, Enthalpy, Volume };
+    enum Kind { Saturation, RelativeHumidity, WetBulb, Enthalpy, Volume, IceSaturation };
     Kind kind = Saturation;
     double value = 0;  // % , degC, kJ/kg or m3/kg after the kind
     std::vector<PlotValue> points;
@@ -104,12 +109,14 @@ struct PlotLine {
 struct PlotState {
     double dryBulbC = 0;
     double humidityGPerKg = 0;
-    double relativeHumidityPercent = 0;  // over ice below 0 degC, as the lines
+    // Over liquid water at every temperature, as the weather files' relative
+    // humidity and dew point and the chart's lines.
+    double relativeHumidityPercent = 0;
     double wetBulbC = 0;
-    double dewPointC = 0;  // frost point below 0 degC
+    double dewPointC = 0;  // over liquid water, also below 0 degC
     double enthalpyKJPerKg = 0;
     double specificVolumeM3PerKg = 0;
-    bool saturatedOrBeyond = false;  // at or above the saturation line
+    bool saturatedOrBeyond = false;  // at or above the saturation line over water
 };
 
 // Hours per cell of the density view: count[row * columns + column], row 0
@@ -144,8 +151,29 @@ public:
     double PictureHeight() const { return height_; }
     // The box of the axes inside the picture.
     const PlotRect& Area() const { return area_; }
-    // The size unit of labels, lines and marks: min(width, height) / 100.
+    // The size unit of lines and marks: min(width, height) / 100.
     double Unit() const { return unit_; }
+    // The size unit of texts and of the margins that hold them: Unit(), but
+    // never so small that the smallest text (1.25 units) falls below the
+    // floor of SetTextFloorPx.
+    double TextUnit() const { return textUnit_; }
+    // The smallest text size in pixels (0 for none); lays the chart out.
+    void SetTextFloorPx(double px);
+    double TextFloorPx() const { return textFloorPx_; }
+
+    // Zoom and pan: each fixes the four axis limits in the options and
+    // refits. Zooms by factor (above 1 closer) keeping the value under p
+    // where it is.
+    void ZoomAround(PlotPoint p, double factor);
+    // Shows the values that lie in the rectangle (picture pixels) over the
+    // whole box; false, nothing changed, for a rectangle under 4 px a side.
+    bool ZoomTo(const PlotRect& rect);
+    // Moves the values by dx, dy pixels: the value at p goes to p + (dx, dy).
+    void Pan(double dx, double dy);
+    // Back to the axes fitted to the data.
+    void ResetZoom();
+    // Whether any axis limit is fixed.
+    bool Zoomed() const;
 
     // Value to picture and back (doubles; outside the box too).
     PlotPoint ToPicture(PlotValue v) const;
@@ -189,6 +217,15 @@ public:
     // current settings; worked out and kept on first asking.
     bool InComfortZone(int hourIndex) const;
 
+    // The PMV and PPD (ISO 7730) of an hour under the zone's settings, the
+    // mean radiant temperature equal to the dry bulb; nullopt when the zone
+    // is not shown or the index is out of range. An hour outside the
+    // model's ranges gives a result that says which (range != Ok).
+    std::optional<PmvResult> HourComfort(int hourIndex) const;
+
+    // The visible hours in the density cell holding v; -1 outside the cells.
+    int DensityCountAt(PlotValue v) const;
+
     // The moist-air state of dry bulb t (degC) and humidity ratio w (g/kg) at
     // the chart's pressure.
     PlotState StateAt(PlotValue v) const;
@@ -211,6 +248,8 @@ private:
     double width_ = 800, height_ = 600;
     PlotRect area_;
     double unit_ = 6;
+    double textUnit_ = 6;
+    double textFloorPx_ = 0;
     std::vector<PlotLine> lines_;
     std::vector<int> visible_;
     PlotDensity density_;
@@ -233,14 +272,24 @@ private:
     mutable std::vector<signed char> comfortInside_;
 };
 
-// Humidity ratio (g/kg) of saturated air at t (degC) under p (kPa): over ice
-// below 0 degC, over liquid water from 0 degC (MoistAir relations).
+// Humidity ratio (g/kg) of air saturated over liquid water at t (degC) under
+// p (kPa), also below 0 degC: the IFC-67 saturation line of the conversions,
+// the limit of the hours.
 double SaturationHumidityGPerKg(double dryBulbC, double pressureKPa);
 
-// Humidity ratio (g/kg) of air at t (degC) and relative humidity rh (%)
-// under p (kPa), saturation over ice below 0 degC: the relation of the
-// chart's relative-humidity lines (MoistAir relations).
+// Humidity ratio (g/kg) of air saturated over ice at t (degC, below 0) under
+// p (kPa): the Hyland-Wexler ice branch of the MoistAir relations.
+double IceSaturationHumidityGPerKg(double dryBulbC, double pressureKPa);
+
+// Humidity ratio (g/kg) of air at t (degC) and relative humidity rh (%, over
+// liquid water) under p (kPa): the relation of the chart's
+// relative-humidity lines.
 double HumidityAtRhGPerKg(double dryBulbC, double relativeHumidityPercent, double pressureKPa);
+
+// The smallest text of the chart, in points; PlotTextFloorPx gives it in
+// pixels at a resolution of dpi dots per inch.
+inline constexpr double PlotMinimumTextPt = 9.0;
+inline double PlotTextFloorPx(double dpi) { return PlotMinimumTextPt * dpi / 72.0; }
 
 // Portuguese number with a decimal comma and the given decimals.
 std::string PlotNumber(double value, int decimals);

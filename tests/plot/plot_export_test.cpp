@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <array>
 #include <cmath>
+#include <optional>
 #include <map>
 #include <set>
 #include <string>
@@ -37,12 +39,19 @@ public:
     // Polygons and polylines in the order drawn; "circles" marks where the
     // first hours were drawn.
     std::vector<std::pair<std::string, std::vector<PlotPoint>>> shapes;
+    std::vector<PlotPen> polylinePens;  // one per "polyline" of shapes, in order
+    std::vector<std::pair<PlotPoint, PlotPoint>> lines;
 
-    void Line(PlotPoint, PlotPoint, const PlotPen& pen) override { largestPen = std::max(largestPen, pen.width); }
+    void Line(PlotPoint a, PlotPoint b, const PlotPen& pen) override
+    {
+        largestPen = std::max(largestPen, pen.width);
+        lines.emplace_back(a, b);
+    }
     void Polyline(const std::vector<PlotPoint>& points, const PlotPen& pen) override
     {
         largestPen = std::max(largestPen, pen.width);
         shapes.emplace_back("polyline", points);
+        polylinePens.push_back(pen);
     }
     void Polygon(const std::vector<PlotPoint>& points, PlotColor, const std::optional<PlotPen>&) override
     {
@@ -132,7 +141,10 @@ TEST(PlotExport, MarksInTheMonthsColours)
         data.hours.push_back(TestHour(3, 1, h, 20, 8));  // one place, March
     const PlotModel model(data, PlotOptions{});
     const QImage image = RenderPlotImage(model, 1000, 800);
+    // Laid out as the export lays it out: texts at 9 pt or more at the
+    // image's resolution.
     PlotModel sized = model;
+    sized.SetTextFloorPx(PlotTextFloorPx(image.logicalDpiY()));
     sized.SetPictureSize(1000, 800);
     const PlotPoint at = sized.ToPicture({20, 8});
     const QColor c = image.pixelColor(static_cast<int>(at.x), static_cast<int>(at.y));
@@ -261,4 +273,196 @@ TEST(PlotDraw, ComfortZoneUnderTheHoursWithItsShareInTheLegend)
         EXPECT_FALSE(same(points, outline) || same(points, closed));
     for (const auto& [text, style] : without.texts)
         EXPECT_EQ(text.find("Zona de conforto"), std::string::npos);
+}
+
+namespace {
+
+std::set<std::string> TextsOf(const RecordingPainter& painter)
+{
+    std::set<std::string> texts;
+    for (const auto& [text, style] : painter.texts)
+        texts.insert(text);
+    return texts;
+}
+
+// Hours below 0 degC down to about -20 degC and up to 15 degC, at 96 %
+// relative humidity over water.
+PlotData ColdHours()
+{
+    PlotData data = RandomYear(2000, 12);
+    for (PlotHour& h : data.hours) {
+        h.dryBulbC -= 25;
+        h.humidityRatioGPerKg = HumidityAtRhGPerKg(h.dryBulbC, 96, 101.325);
+    }
+    return data;
+}
+
+// CIE L*a*b* of an sRGB colour (D65), for distances as the eye sees them.
+std::array<double, 3> Lab(PlotColor c)
+{
+    const auto linear = [](std::uint8_t v) {
+        const double x = v / 255.0;
+        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    const double r = linear(c.r), g = linear(c.g), b = linear(c.b);
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+double DeltaE(PlotColor a, PlotColor b)
+{
+    const auto la = Lab(a), lb = Lab(b);
+    return std::hypot(la[0] - lb[0], la[1] - lb[1], la[2] - lb[2]);
+}
+
+}  // namespace
+
+// The legend keyed every month even when a filter hid most of them.
+TEST(PlotDraw, LegendListsOnlyTheMonthsShown)
+{
+    PlotOptions o;
+    o.months.reset();
+    for (int m : {6, 7, 8})
+        o.months.set(static_cast<size_t>(m - 1));
+    PlotModel model(RandomYear(8760, 2), o);
+    model.SetPictureSize(1600, 1000);
+    RecordingPainter painter;
+    DrawPlot(model, painter);
+    const std::set<std::string> texts = TextsOf(painter);
+    for (const char* shown : {"jun", "jul", "ago"})
+        EXPECT_TRUE(texts.count(shown)) << shown;
+    for (const char* hidden : {"jan", "mai", "set", "dez"})
+        EXPECT_FALSE(texts.count(hidden)) << hidden;
+    EXPECT_EQ(painter.circles, static_cast<int>(model.Visible().size()) + 3);
+}
+
+// The saturation line over water is the solid one; the one over ice is
+// dashed beside it below 0 degC, and the legend names both.
+TEST(PlotDraw, SaturationOverWaterAndOverIceInTheLegend)
+{
+    PlotModel cold(ColdHours(), PlotOptions{});
+    cold.SetPictureSize(1600, 1000);
+    RecordingPainter painter;
+    DrawPlot(cold, painter);
+    const std::set<std::string> texts = TextsOf(painter);
+    EXPECT_TRUE(texts.count("Saturação sobre água (100 %)"));
+    EXPECT_TRUE(texts.count("Saturação sobre gelo"));
+    int dashedIce = 0;
+    const PlotLine* ice = nullptr;
+    for (const PlotLine& line : cold.Lines())
+        if (line.kind == PlotLine::IceSaturation)
+            ice = &line;
+    ASSERT_NE(ice, nullptr);
+    size_t pen = 0;
+    for (const auto& [kind, points] : painter.shapes) {
+        if (kind != "polyline")
+            continue;
+        if (points.size() == ice->points.size() && std::fabs(points[5].y - cold.ToPicture(ice->points[5]).y) < 1e-9)
+            dashedIce += painter.polylinePens[pen].dashed;
+        ++pen;
+    }
+    EXPECT_EQ(dashedIce, 1);
+
+    PlotData warmHours = RandomYear(2000, 12);
+    for (PlotHour& h : warmHours.hours)
+        h.dryBulbC = std::max(h.dryBulbC, 5.0);
+    PlotModel warm(warmHours, PlotOptions{});
+    ASSERT_GE(warm.Axes().dryBulbMinC, 0);
+    RecordingPainter warmPainter;
+    DrawPlot(warm, warmPainter);
+    EXPECT_FALSE(TextsOf(warmPainter).count("Saturação sobre gelo"));
+}
+
+// At 700 px wide the chart's texts shrank to about 5 px. With a floor, no
+// text is smaller, whatever the picture's size, and every text starts
+// inside the picture.
+TEST(PlotDraw, TextsNeverBelowTheFloor)
+{
+    struct Case {
+        double width, height, floorPx;
+    };
+    const Case cases[] = {{700, 420, 12}, {600, 420, 12}, {1024, 640, 12}, {1920, 1080, 12}, {3508, 2480, 37.5}};
+    PlotModel model(RandomYear(8760, 2), PlotOptions{});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        model.SetTextFloorPx(c.floorPx);
+        model.SetPictureSize(c.width, c.height);
+        for (PlotColouring colouring : {PlotColouring::Month, PlotColouring::Density}) {
+            PlotOptions o = model.Options();
+            o.colouring = colouring;
+            o.comfort.show = true;
+            model.SetOptions(o);
+            RecordingPainter painter;
+            DrawPlot(model, painter);
+            ASSERT_FALSE(painter.texts.empty());
+            for (const auto& [text, style] : painter.texts)
+                EXPECT_GE(style.sizePx, c.floorPx - 1e-9) << text;
+            for (const PlotPoint& p : painter.textAt) {
+                EXPECT_GE(p.x, 0);
+                EXPECT_LE(p.x, c.width);
+                EXPECT_GE(p.y, 0);
+                EXPECT_LE(p.y, c.height);
+            }
+        }
+    }
+    // 9 pt: 12 px at 96 dpi, 37.5 px at 300 dpi.
+    EXPECT_DOUBLE_EQ(PlotTextFloorPx(96), 12);
+    EXPECT_DOUBLE_EQ(PlotTextFloorPx(300), 37.5);
+}
+
+// The hour-of-day scale goes round the clock: each hour unlike the next
+// (23 h next to 0 h too) and the hours of morning and afternoon far apart
+// (9 h and 15 h looked alike on the old scale). Distances are CIE76 Delta E.
+TEST(PlotDraw, HourColoursGoRoundTheClock)
+{
+    for (int h = 0; h < 24; ++h) {
+        SCOPED_TRACE(testing::Message() << h << " h");
+        EXPECT_GT(DeltaE(HourColor(h), HourColor((h + 1) % 24)), 10);
+        EXPECT_GT(DeltaE(HourColor(h), HourColor((h + 12) % 24)), 50);
+    }
+    EXPECT_GT(DeltaE(HourColor(9), HourColor(15)), 40);
+    EXPECT_LT(DeltaE(HourColor(0), HourColor(24)), 1e-9);
+}
+
+// A PDF with enthalpy lines held an empty closed path: a line that only
+// touched the box (at its lower-left corner) was stroked with no length.
+// Nothing drawn is a path without a length, for either slanted family.
+TEST(PlotDraw, NoEmptyPathForEitherSlantedFamily)
+{
+    struct Case {
+        std::optional<double> tMin, tMax, wMax;
+    };
+    const Case cases[] = {{0.0, 40.0, 25.0}, {-10.0, 50.0, 30.0}, {std::nullopt, std::nullopt, std::nullopt}};
+    const auto extent = [](const std::vector<PlotPoint>& points) {
+        double most = 0;
+        for (const PlotPoint& p : points)
+            most = std::max({most, std::fabs(p.x - points.front().x), std::fabs(p.y - points.front().y)});
+        return most;
+    };
+    for (const Case& c : cases) {
+        for (PlotSlantedLines slanted : {PlotSlantedLines::WetBulb, PlotSlantedLines::Enthalpy}) {
+            SCOPED_TRACE(testing::Message() << c.tMin.value_or(99) << " degC, slanted " << static_cast<int>(slanted));
+            PlotOptions o;
+            o.dryBulbMinC = c.tMin;
+            o.dryBulbMaxC = c.tMax;
+            o.humidityMaxGPerKg = c.wMax;
+            o.slanted = slanted;
+            o.comfort.show = true;
+            PlotModel model(RandomYear(3000, 7), o);
+            model.SetPictureSize(3508, 2480);
+            RecordingPainter painter;
+            DrawPlot(model, painter);
+            for (const auto& [kind, points] : painter.shapes) {
+                if (kind == "circles")
+                    continue;
+                EXPECT_GE(points.size(), kind == "polygon" ? 3u : 2u) << kind;
+                EXPECT_GT(extent(points), 0.01) << kind;
+            }
+            for (const auto& [a, b] : painter.lines)
+                EXPECT_GT(extent({a, b}), 0.01);
+        }
+    }
 }

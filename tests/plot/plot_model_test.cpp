@@ -5,7 +5,11 @@
 #include <limits>
 #include <random>
 
+#include <fstream>
+
 #include "comfort/pmv.h"
+#include "engine/moist_air_relations.h"
+#include "plot/plot_loader.h"
 #include "plot/draw_plot.h"
 #include "plot/plot_model.h"
 #include "plot_fixtures.h"
@@ -122,29 +126,221 @@ TEST(PlotModel, FitsRoundLimitsAroundTheData)
     EXPECT_EQ(fixed.Axes().humidityMaxGPerKg, 35);
 }
 
-// Saturation humidity ratios at 101.325 kPa from the ASHRAE Handbook -
-// Fundamentals (2017), chapter 1, table 2: over ice below 0 degC, over
-// liquid water above. The chart's relations leave out the enhancement
-// factor (about 1.004 to 1.005), hence 0.6 %.
-TEST(PlotModel, SaturationLineOverIceAndWater)
+// The saturation line is over liquid water at every temperature, as the
+// weather files' relative humidities and dew points are: above 0 degC the
+// humidity ratios at 101.325 kPa of the ASHRAE Handbook - Fundamentals
+// (2017), chapter 1, table 2 (the chart leaves out the enhancement factor,
+// about 1.004 to 1.005, hence 0.6 %); below 0 degC those of the vapour
+// pressures over supercooled water of Murphy and Koop (2005, Q. J. R.
+// Meteorol. Soc. 131): 50.94, 125.5, 286.5 and 421.8 Pa at -30, -20, -10
+// and -5 degC, as 621.98 pv / (101325 - pv). The line over ice lies beside
+// it below 0 degC: ASHRAE table 2 over ice.
+TEST(PlotModel, SaturationLineOverWaterWithTheIceLineBesideIt)
 {
-    PlotModel model(PlotData{}, FixedAxes(-20, 40, 50));
+    PlotModel model(PlotData{}, FixedAxes(-30, 40, 50));
+    const PlotLine* water = FindLine(model, PlotLine::Saturation, 100);
+    const PlotLine* ice = FindLine(model, PlotLine::IceSaturation, 100);
+    ASSERT_NE(water, nullptr);
+    ASSERT_NE(ice, nullptr);
+    struct Case {
+        double t, wsGPerKg, tol;
+    };
+    const Case overWater[] = {
+        {-30, 0.3128, 0.005}, {-20, 0.7714, 0.005}, {-10, 1.7634, 0.005}, {-5, 2.5998, 0.005},
+        {0, 3.7895, 0.006},   {10, 7.6597, 0.006},  {20, 14.7635, 0.006}, {30, 27.3311, 0.006},
+    };
+    for (const Case& c : overWater) {
+        SCOPED_TRACE(testing::Message() << "over water " << c.t << " degC");
+        EXPECT_NEAR(SaturationHumidityGPerKg(c.t, 101.325), c.wsGPerKg, c.tol * c.wsGPerKg);
+        EXPECT_NEAR(LineAt(*water, c.t), c.wsGPerKg, c.tol * c.wsGPerKg);
+    }
+    const Case overIce[] = {{-20, 0.6373, 0.006}, {-10, 1.6062, 0.006}};
+    for (const Case& c : overIce) {
+        SCOPED_TRACE(testing::Message() << "over ice " << c.t << " degC");
+        EXPECT_NEAR(LineAt(*ice, c.t), c.wsGPerKg, c.tol * c.wsGPerKg);
+    }
+    // The ice line ends at 0 degC, where the two meet.
+    for (const PlotValue& v : ice->points)
+        EXPECT_LE(v.dryBulbC, 0.0);
+    EXPECT_NEAR(ice->points.back().humidityGPerKg, LineAt(*water, 0), 0.002);
+    // Above 0 degC no ice line at all.
+    EXPECT_EQ(FindLine(PlotModel(PlotData{}, FixedAxes(5, 40, 30)), PlotLine::IceSaturation, 100), nullptr);
+}
+
+// A frosty hour at 96 % (over water, as a weather file gives it) sat above
+// the saturation line when the line was drawn over ice, and the readout
+// called it beyond saturation. Its humidity comes from the conversions' own
+// relation, as a real hour's does.
+TEST(PlotModel, SubZeroHourAt96PercentLiesUnderTheSaturationLine)
+{
+    PlotModel model(PlotData{}, FixedAxes(-30, 20, 10));
     const PlotLine* saturation = FindLine(model, PlotLine::Saturation, 100);
     ASSERT_NE(saturation, nullptr);
-    struct Case {
-        double t, wsGPerKg;
-    };
-    const Case cases[] = {
-        {-20, 0.6373}, {-10, 1.6062}, {0, 3.7895}, {10, 7.6597}, {20, 14.7635}, {30, 27.3311},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.t << " degC");
-        EXPECT_NEAR(SaturationHumidityGPerKg(c.t, 101.325), c.wsGPerKg, 0.006 * c.wsGPerKg);
-        EXPECT_NEAR(LineAt(*saturation, c.t), c.wsGPerKg, 0.006 * c.wsGPerKg);
+    for (const double t : {-25.0, -15.0, -10.0, -5.0}) {
+        SCOPED_TRACE(testing::Message() << t << " degC");
+        const MoistAirState air = StateFromRelativeHumidity(static_cast<float>(t), 0.96f, 101.325f);
+        const double w = 1000.0 * air.humidityRatio;
+        EXPECT_LT(w, LineAt(*saturation, t));
+        const PlotState s = model.StateAt({t, w});
+        EXPECT_FALSE(s.saturatedOrBeyond);
+        EXPECT_NEAR(s.relativeHumidityPercent, 96, 0.2);
+        EXPECT_NEAR(s.dewPointC, air.dewPointC, 0.05);
+        // Between the ice line and the water line: saturated over ice only.
+        EXPECT_GT(w, LineAt(*FindLine(model, PlotLine::IceSaturation, 100), t));
     }
-    // Over supercooled water at -10 degC (2.6 % more: 1.7479 g/kg) the line
-    // would be well off: the ice branch is the one drawn.
-    EXPECT_LT(LineAt(*saturation, -10), 1.6062 * 1.006);
+}
+
+// Every hour of a real cold year (Chicago, TMY3: 1788 hours below 0 degC)
+// lies on or under the saturation line; none at less than 100 % is called
+// saturated. Read when the shared weather data lie beside the project.
+TEST(PlotModel, NoHourOfAColdYearBeyondSaturation)
+{
+    for (const char* name : {"chicago.epw", "denver.epw"}) {
+        for (HumiditySource humidity : {HumiditySource::DewPoint, HumiditySource::RelativeHumidity}) {
+            SCOPED_TRACE(testing::Message() << name << (humidity == HumiditySource::DewPoint ? " dp" : " rh"));
+            const std::string path = std::string(HYGROVIA_SHARED_DATA) + "/" + name;
+            if (!std::ifstream(path))
+                GTEST_SKIP() << path << " is not here";
+            ConversionEntries entries;
+            entries.inputPath = path;
+            entries.pressureSource = PressureSource::FileElevation;
+            entries.humidity = humidity;
+            PlotData data;
+            std::string error;
+            ASSERT_TRUE(LoadPlotData(entries, data, error)) << error;
+            const PlotModel model(std::move(data), PlotOptions{});
+            const double p = model.Data().chartPressureKPa;
+            int subZero = 0, beyond = 0, calledSaturated = 0;
+            for (const PlotHour& h : model.Data().hours) {
+                subZero += h.dryBulbC < 0;
+                // Single-precision hours at 100 % may sit a hair above.
+                beyond += h.humidityRatioGPerKg > SaturationHumidityGPerKg(h.dryBulbC, p) * (1 + 1e-4);
+                calledSaturated += h.relativeHumidityPercent < 99.5 &&
+                                   model.StateAt({h.dryBulbC, h.humidityRatioGPerKg}).saturatedOrBeyond;
+            }
+            EXPECT_GT(subZero, 500);
+            EXPECT_EQ(beyond, 0);
+            EXPECT_EQ(calledSaturated, 0);
+        }
+    }
+}
+
+// A line that only touches the box (the enthalpy line of the lowest dry
+// bulb passes through the lower-left corner) was kept as a line of one
+// point, drawn as an empty path. Every line kept has a length.
+TEST(PlotModel, NoLineWithoutLength)
+{
+    struct Case {
+        double tMin, tMax, wMax;
+    };
+    const Case cases[] = {{0, 40, 25}, {-10, 50, 30}, {5, 35, 20}, {-20, 30, 10}};
+    for (const Case& c : cases) {
+        for (PlotSlantedLines slanted : {PlotSlantedLines::WetBulb, PlotSlantedLines::Enthalpy}) {
+            SCOPED_TRACE(testing::Message() << c.tMin << " to " << c.tMax << " degC, slanted "
+                                            << static_cast<int>(slanted));
+            PlotOptions o = FixedAxes(c.tMin, c.tMax, c.wMax);
+            o.slanted = slanted;
+            const PlotModel model(PlotData{}, o);
+            for (const PlotLine& line : model.Lines()) {
+                ASSERT_GE(line.points.size(), 2u);
+                double length = 0;
+                for (size_t i = 1; i < line.points.size(); ++i)
+                    length += std::hypot(line.points[i].dryBulbC - line.points[i - 1].dryBulbC,
+                                         line.points[i].humidityGPerKg - line.points[i - 1].humidityGPerKg);
+                EXPECT_GT(length, 1e-6) << "line kind " << line.kind << " value " << line.value;
+            }
+        }
+    }
+}
+
+// Zoom keeps the value under the pointer where it is; pan moves the values
+// with the pointer; a rectangle fills the box; ResetZoom fits again.
+TEST(PlotModel, ZoomAroundThePointerAndPan)
+{
+    PlotModel model(RandomYear(8760, 3), PlotOptions{});
+    model.SetPictureSize(1200, 800);
+    const PlotAxes fitted = model.Axes();
+    EXPECT_FALSE(model.Zoomed());
+    struct Case {
+        double x, y, factor;
+    };
+    const Case cases[] = {{600, 400, 2.0}, {300, 250, 1.2}, {900, 600, 1 / 1.2}, {700, 300, 3.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " x" << c.factor);
+        const PlotValue before = model.ToValue({c.x, c.y});
+        const double tRange = model.Axes().dryBulbMaxC - model.Axes().dryBulbMinC;
+        model.ZoomAround({c.x, c.y}, c.factor);
+        const PlotValue after = model.ToValue({c.x, c.y});
+        EXPECT_NEAR(after.dryBulbC, before.dryBulbC, 1e-9);
+        EXPECT_NEAR(after.humidityGPerKg, before.humidityGPerKg, 1e-9);
+        EXPECT_NEAR(model.Axes().dryBulbMaxC - model.Axes().dryBulbMinC, tRange / c.factor, 1e-9);
+    }
+    EXPECT_TRUE(model.Zoomed());
+
+    const PlotValue held = model.ToValue({500, 500});
+    model.Pan(120, -80);
+    const PlotPoint moved = model.ToPicture(held);
+    EXPECT_NEAR(moved.x, 620, 1e-6);
+    EXPECT_NEAR(moved.y, 420, 1e-6);
+
+    const PlotValue corner1 = model.ToValue({400, 300});
+    const PlotValue corner2 = model.ToValue({700, 500});
+    ASSERT_TRUE(model.ZoomTo({400, 300, 300, 200}));
+    EXPECT_NEAR(model.Axes().dryBulbMinC, corner1.dryBulbC, 1e-9);
+    EXPECT_NEAR(model.Axes().dryBulbMaxC, corner2.dryBulbC, 1e-9);
+    EXPECT_NEAR(model.Axes().humidityMaxGPerKg, corner1.humidityGPerKg, 1e-9);
+    EXPECT_NEAR(model.Axes().humidityMinGPerKg, corner2.humidityGPerKg, 1e-9);
+    EXPECT_FALSE(model.ZoomTo({400, 300, 2, 200}));  // a click, not a rectangle
+
+    model.ResetZoom();
+    EXPECT_FALSE(model.Zoomed());
+    EXPECT_EQ(model.Axes().dryBulbMinC, fitted.dryBulbMinC);
+    EXPECT_EQ(model.Axes().humidityMaxGPerKg, fitted.humidityMaxGPerKg);
+    EXPECT_EQ(model.Axes().humidityMinGPerKg, 0);
+
+    // No humidity below 0 g/kg: a pan down stops at it.
+    model.Pan(0, -5000);
+    EXPECT_EQ(model.Axes().humidityMinGPerKg, 0);
+}
+
+// The PMV and PPD of an hour under the zone's settings (radiant temperature
+// equal to the dry bulb); an hour out of the model's range says why.
+TEST(PlotModel, HourComfortUnderTheZonesSettings)
+{
+    PlotData data;
+    data.chartPressureKPa = 101.325;
+    PlotHour warm = TestHour(1, 1, 0, 25, 10);
+    warm.relativeHumidityPercent = 50;
+    data.hours = {warm, TestHour(1, 1, 1, 5, 3)};
+    PlotOptions o;
+    PlotModel model(data, o);
+    EXPECT_FALSE(model.HourComfort(0));
+    o.comfort.show = true;
+    o.comfort.met = 1.2;
+    o.comfort.clo = 0.5;
+    o.comfort.airSpeedMS = 0.15;
+    model.SetOptions(o);
+    const std::optional<PmvResult> r = model.HourComfort(0);
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->ok());
+    const PmvResult expected = ComputePmv({25, 25, 0.15, 50, 1.2, 0.5});
+    EXPECT_DOUBLE_EQ(r->pmv, expected.pmv);
+    EXPECT_DOUBLE_EQ(r->ppd, expected.ppd);
+    EXPECT_EQ(model.HourComfort(1)->range, PmvRange::AirTemperature);
+    EXPECT_FALSE(model.HourComfort(2));
+}
+
+// The density view's count under a point is the count of its cell.
+TEST(PlotModel, DensityCountUnderAPoint)
+{
+    PlotData data;
+    data.hours = {TestHour(1, 1, 0, 20.2, 8.1), TestHour(1, 1, 1, 20.7, 8.9), TestHour(1, 1, 2, 21.1, 8.5),
+                  TestHour(1, 1, 3, 20.5, 8.5)};
+    const PlotModel model(data, FixedAxes(-10, 50, 30));
+    EXPECT_EQ(model.DensityCountAt({20.9, 8.0}), 3);
+    EXPECT_EQ(model.DensityCountAt({21.0, 8.0}), 1);
+    EXPECT_EQ(model.DensityCountAt({30, 20}), 0);
+    EXPECT_EQ(model.DensityCountAt({-40, 20}), -1);
 }
 
 TEST(PlotModel, LinesAtLowerPressureHoldMoreWater)
@@ -386,9 +582,11 @@ TEST(PlotModel, StateUnderAPoint)
     EXPECT_NEAR(sat.relativeHumidityPercent, 100, 0.01);
     EXPECT_NEAR(sat.dewPointC, 20, 0.01);
     EXPECT_NEAR(sat.wetBulbC, 20, 0.01);
-    // Frost point below 0 degC: 1.0 g/kg is saturated over ice at about
-    // -15.3 degC (pv = 0.1626 kPa; ASHRAE table 3: 0.1652 kPa at -15 degC).
-    EXPECT_NEAR(model.StateAt({5, 1.0}).dewPointC, -15.2, 0.2);
+    // Dew point over water below 0 degC, as the weather files give it:
+    // 1.0 g/kg holds pv = 0.1626 kPa, saturated over supercooled water at
+    // -16.95 degC (Murphy and Koop 2005: 162.0 Pa at -17 degC, 176.1 Pa at
+    // -16 degC); over ice it would be -15.3 degC.
+    EXPECT_NEAR(model.StateAt({5, 1.0}).dewPointC, -16.95, 0.1);
     EXPECT_TRUE(model.StateAt({10, 20}).saturatedOrBeyond);
 }
 

@@ -10,15 +10,19 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "gui_common/message_boxes.h"
 #include "chart/gui/tform5.h"
 #include "plot/gui/plot_view.h"
 #include "plot/gui/plot_window.h"
+#include "engine/moist_air_relations.h"
 #include "plot_fixtures.h"
 
 // The window "Carta interativa", offscreen.
@@ -33,6 +37,27 @@ public:
     bool AskYesNo(QWidget*, const QString&, const QString&) override { return true; }
     QStringList shown;
 };
+
+// A mouse event on the view with the buttons held during it.
+void SendMouse(QWidget* widget, QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, modifiers);
+    QApplication::sendEvent(widget, &event);
+}
+
+void SendWheel(QWidget* widget, QPointF pos, int notches)
+{
+    QWheelEvent event(pos, widget->mapToGlobal(pos), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+QPointF At(const PlotWindow& window, double t, double w)
+{
+    const PlotPoint p = window.Model().ToPicture({t, w});
+    return {p.x, p.y};
+}
 
 QString Plain(const QLabel* label)
 {
@@ -250,4 +275,298 @@ TEST(PlotWindow, ChartWindowAsksForIt)
     form.Button2->click();
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy[0][0].toString(), "ano.TRY");
+}
+
+// The window would not go below 852 px high; it now fits 1024x640 with every
+// text of the chart at 9 pt or more.
+TEST(PlotWindow, FitsA1024x640ScreenWithReadableText)
+{
+    PlotWindow window;
+    window.SetData(RandomYear(8760, 1));
+    window.resize(1024, 640);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.size(), QSize(1024, 640));
+    EXPECT_LE(window.minimumSizeHint().height(), 640);
+    EXPECT_LE(window.minimumSizeHint().width(), 1024);
+    const double floorPx = window.View->TextFloorPx();
+    EXPECT_NEAR(floorPx, 9.0 * window.View->logicalDpiY() / 72.0, 1e-9);
+    // The smallest text of the chart is 1.25 text units.
+    EXPECT_GE(1.25 * window.Model().TextUnit(), floorPx - 1e-9);
+    EXPECT_EQ(window.Model().PictureWidth(), window.View->width());
+    EXPECT_LT(window.View->width(), 800);  // where the texts had shrunk to 5 px
+}
+
+// Esc and Ctrl+W close the window on its own; inside another window they
+// are that window's.
+TEST(PlotWindow, EscapeAndCtrlWCloseItAsAWindow)
+{
+    struct Case {
+        const char* name;
+        QKeySequence keys;
+    };
+    const Case cases[] = {{"Esc", QKeySequence(Qt::Key_Escape)}, {"Ctrl+W", QKeySequence::Close}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlotWindow window;
+        window.SetData(RandomYear(200, 1));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keySequence(&window, c.keys);
+        EXPECT_FALSE(window.isVisible());
+
+        QWidget host;
+        auto* page = new PlotWindow;
+        page->setParent(&host);
+        page->SetData(RandomYear(200, 1));
+        host.show();
+        host.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+        QTest::keySequence(page, c.keys);
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_TRUE(host.isVisible());
+    }
+}
+
+// The wheel zooms around the pointer, a right drag (or Shift and a left
+// drag) zooms to its rectangle, a left drag pans, a double click fits the
+// axes again; the axis fields follow.
+TEST(PlotWindow, ZoomAndPanWithTheMouse)
+{
+    PlotWindow window;
+    window.SetData(RandomYear(8760, 1));
+    window.resize(1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const PlotAxes fitted = window.Model().Axes();
+    EXPECT_FALSE(window.AutoAxesButton->isEnabled());
+
+    const QPointF p = At(window, 20, 10);
+    SendWheel(window.View, p, 2);
+    const PlotValue under = window.Model().ToValue({p.x(), p.y()});
+    EXPECT_NEAR(under.dryBulbC, 20, 1e-6);
+    EXPECT_NEAR(under.humidityGPerKg, 10, 1e-6);
+    EXPECT_NEAR(window.Model().Axes().dryBulbMaxC - window.Model().Axes().dryBulbMinC,
+                (fitted.dryBulbMaxC - fitted.dryBulbMinC) / 1.44, 1e-6);
+    EXPECT_NEAR(window.DryBulbMinSpin->value(), window.Model().Axes().dryBulbMinC, 0.05);
+    EXPECT_NEAR(window.HumidityMaxSpin->value(), window.Model().Axes().humidityMaxGPerKg, 0.05);
+    EXPECT_TRUE(window.AutoAxesButton->isEnabled());
+
+    // A left drag of 60 px right and 40 px down carries the value along.
+    SendMouse(window.View, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(window.View, QEvent::MouseMove, p + QPointF(30, 20), Qt::NoButton, Qt::LeftButton);
+    SendMouse(window.View, QEvent::MouseMove, p + QPointF(60, 40), Qt::NoButton, Qt::LeftButton);
+    SendMouse(window.View, QEvent::MouseButtonRelease, p + QPointF(60, 40), Qt::LeftButton, Qt::NoButton);
+    const PlotPoint moved = window.Model().ToPicture({20, 10});
+    EXPECT_NEAR(moved.x, p.x() + 60, 1e-6);
+    EXPECT_NEAR(moved.y, p.y() + 40, 1e-6);
+
+    // A rectangle, with the right button and with Shift.
+    for (bool shift : {false, true}) {
+        SCOPED_TRACE(shift ? "Shift" : "right button");
+        const QPointF a = At(window, 18, 12), b = At(window, 22, 8);
+        const Qt::MouseButton button = shift ? Qt::LeftButton : Qt::RightButton;
+        const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+        SendMouse(window.View, QEvent::MouseButtonPress, a, button, button, modifiers);
+        SendMouse(window.View, QEvent::MouseMove, b, Qt::NoButton, button, modifiers);
+        SendMouse(window.View, QEvent::MouseButtonRelease, b, button, Qt::NoButton, modifiers);
+        const PlotAxes& z = window.Model().Axes();
+        EXPECT_NEAR(z.dryBulbMinC, 18, 1e-6);
+        EXPECT_NEAR(z.dryBulbMaxC, 22, 1e-6);
+        EXPECT_NEAR(z.humidityMinGPerKg, 8, 1e-6);
+        EXPECT_NEAR(z.humidityMaxGPerKg, 12, 1e-6);
+    }
+    EXPECT_NEAR(window.DryBulbMaxSpin->value(), 22, 1e-6);
+
+    QTest::mouseDClick(window.View, Qt::LeftButton, {}, p.toPoint());
+    EXPECT_FALSE(window.Model().Zoomed());
+    EXPECT_EQ(window.Model().Axes().dryBulbMinC, fitted.dryBulbMinC);
+    EXPECT_EQ(window.DryBulbMinSpin->value(), fitted.dryBulbMinC);
+    EXPECT_FALSE(window.AutoAxesButton->isEnabled());
+    EXPECT_FALSE(window.View->toolTip().isEmpty());
+}
+
+// Typed ranges fix the axes; "Automático" fits them to the hours again.
+TEST(PlotWindow, AxisFieldsFixTheAxes)
+{
+    PlotWindow window;
+    window.SetData(RandomYear(8760, 1));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const PlotAxes fitted = window.Model().Axes();
+    window.DryBulbMinSpin->setValue(-5);
+    window.DryBulbMaxSpin->setValue(35);
+    window.HumidityMinSpin->setValue(2);
+    window.HumidityMaxSpin->setValue(18);
+    const PlotOptions& o = window.Model().Options();
+    EXPECT_EQ(o.dryBulbMinC, -5.0);
+    EXPECT_EQ(o.dryBulbMaxC, 35.0);
+    EXPECT_EQ(o.humidityMinGPerKg, 2.0);
+    EXPECT_EQ(o.humidityMaxGPerKg, 18.0);
+    EXPECT_EQ(window.Model().Axes().humidityMinGPerKg, 2.0);
+    // A filter change keeps them.
+    window.MonthBoxes[0]->setChecked(false);
+    EXPECT_EQ(window.Model().Axes().dryBulbMaxC, 35.0);
+
+    window.AutoAxesButton->click();
+    EXPECT_FALSE(window.Model().Zoomed());
+    EXPECT_EQ(window.Model().Axes().dryBulbMaxC, fitted.dryBulbMaxC);
+    EXPECT_EQ(window.DryBulbMaxSpin->value(), fitted.dryBulbMaxC);
+    EXPECT_EQ(window.HumidityMinSpin->value(), 0);
+}
+
+// With the comfort zone on, the hour's readout gives its PMV and PPD, or
+// why the model gives none.
+TEST(PlotWindow, ReadoutGivesTheHoursPmvAndPpd)
+{
+    PlotData data;
+    data.station = "Teste";
+    data.pressureKPa = 101.325;
+    PlotHour warm = TestHour(1, 10, 14, 25.0, 10.0);
+    warm.relativeHumidityPercent = 50;
+    data.hours = {warm, TestHour(1, 10, 4, 5.0, 3.0)};
+    PlotWindow window;
+    window.SetData(data);
+    window.resize(1100, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    window.View->PointAt(At(window, 25, 10));
+    EXPECT_FALSE(Plain(window.HourReadout).contains(QStringLiteral("PMV")));
+    window.ComfortBox->setChecked(true);
+    window.SetComfortSettings(1.2, 0.5, 0.15);
+    window.View->PointAt(At(window, 25, 10));
+    const PmvResult expected = ComputePmv({25, 25, 0.15, 50, 1.2, 0.5});
+    ASSERT_TRUE(expected.ok());
+    const QString hour = Plain(window.HourReadout);
+    EXPECT_TRUE(hour.contains(QStringLiteral("PMV  ") + QString::fromStdString(PlotNumber(expected.pmv, 2))))
+        << hour.toStdString();
+    EXPECT_TRUE(hour.contains(QStringLiteral("PPD  ") + QString::fromStdString(PlotNumber(expected.ppd, 1)) +
+                              QStringLiteral(" %")))
+        << hour.toStdString();
+
+    window.View->PointAt(At(window, 5, 3));
+    EXPECT_TRUE(Plain(window.HourReadout)
+                    .contains(QStringLiteral("PMV e PPD: sem resposta, temperatura do ar fora de 10 a 30 °C")))
+        << Plain(window.HourReadout).toStdString();
+}
+
+// In the density view the readout gives the hours of the cell under the
+// pointer.
+TEST(PlotWindow, DensityReadoutGivesTheCellsHours)
+{
+    PlotData data;
+    data.pressureKPa = 101.325;
+    data.hours = {TestHour(1, 1, 0, 20.2, 8.1), TestHour(1, 1, 1, 20.7, 8.9), TestHour(1, 1, 2, 20.5, 8.5),
+                  TestHour(1, 1, 3, 25.5, 12.5)};
+    PlotWindow window;
+    window.SetData(data);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.View->PointAt(At(window, 20.4, 8.3));
+    EXPECT_FALSE(Plain(window.PointReadout).contains(QStringLiteral("Célula")));
+    window.ColouringBox->setCurrentIndex(2);
+    window.View->PointAt(At(window, 20.4, 8.3));
+    EXPECT_TRUE(Plain(window.PointReadout).startsWith(QStringLiteral("Célula 20 a 21 °C × 8 a 9 g/kg: 3 horas")))
+        << Plain(window.PointReadout).toStdString();
+    window.View->PointAt(At(window, 25.2, 12.2));
+    EXPECT_TRUE(Plain(window.PointReadout).startsWith(QStringLiteral("Célula 25 a 26 °C × 12 a 13 g/kg: 1 hora")));
+    window.View->PointAt(At(window, 22.5, 5.5));
+    EXPECT_TRUE(Plain(window.PointReadout).startsWith(QStringLiteral("Célula 22 a 23 °C × 5 a 6 g/kg: 0 horas")));
+}
+
+// A frosty hour at 96 % was called beyond saturation by the readout.
+TEST(PlotWindow, FrostyHourAt96PercentIsNotBeyondSaturation)
+{
+    PlotData data;
+    data.pressureKPa = 101.325;
+    const MoistAirState air = StateFromRelativeHumidity(-10.0f, 0.96f, 101.325f);
+    data.hours = {TestHour(1, 5, 6, -10.0, 1000.0 * air.humidityRatio), TestHour(7, 5, 6, 25.0, 10.0)};
+    PlotWindow window;
+    window.SetData(data);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.View->PointAt(At(window, -10.0, 1000.0 * air.humidityRatio));
+    const QString state = Plain(window.PointReadout);
+    EXPECT_FALSE(state.contains(QStringLiteral("além da saturação"))) << state.toStdString();
+    EXPECT_TRUE(state.contains(QStringLiteral("Umidade relativa  96 %"))) << state.toStdString();
+    window.View->PointAt(At(window, -10.0, 2.5));
+    EXPECT_TRUE(Plain(window.PointReadout).contains(QStringLiteral("além da saturação")));
+}
+
+// The settings come back in a new window, in the group the caller opened.
+TEST(PlotWindow, SettingsComeBack)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("carta.ini")), QSettings::IniFormat);
+    {
+        PlotWindow window;
+        window.SetData(RandomYear(8760, 1));
+        window.ColouringBox->setCurrentIndex(1);
+        window.SlantedBox->setCurrentIndex(1);
+        for (int m = 0; m < 12; ++m)
+            window.MonthBoxes[static_cast<size_t>(m)]->setChecked(m >= 5 && m <= 7);
+        window.HourFrom->setValue(20);
+        window.HourTo->setValue(5);
+        window.ComfortBox->setChecked(true);
+        window.DryBulbMinSpin->setValue(-5);
+        window.HumidityMaxSpin->setValue(22);
+        settings.beginGroup(QStringLiteral("Analise/Carta"));
+        window.SaveSettings(settings);
+        settings.endGroup();
+    }
+    settings.sync();
+    EXPECT_TRUE(settings.contains(QStringLiteral("Analise/Carta/months")));
+
+    PlotWindow window;
+    settings.beginGroup(QStringLiteral("Analise/Carta"));
+    window.RestoreSettings(settings);
+    settings.endGroup();
+    window.SetData(RandomYear(8760, 1));
+    EXPECT_EQ(window.ColouringBox->currentIndex(), 1);
+    EXPECT_EQ(window.SlantedBox->currentIndex(), 1);
+    for (int m = 0; m < 12; ++m)
+        EXPECT_EQ(window.MonthBoxes[static_cast<size_t>(m)]->isChecked(), m >= 5 && m <= 7) << m;
+    EXPECT_EQ(window.HourFrom->value(), 20);
+    EXPECT_EQ(window.HourTo->value(), 5);
+    EXPECT_TRUE(window.ComfortBox->isChecked());
+    EXPECT_TRUE(window.MetSpin->isEnabled());
+    const PlotOptions& o = window.Model().Options();
+    EXPECT_EQ(o.colouring, PlotColouring::HourOfDay);
+    EXPECT_EQ(o.slanted, PlotSlantedLines::Enthalpy);
+    EXPECT_EQ(o.hours.count(), 10u);
+    EXPECT_TRUE(o.comfort.show);
+    EXPECT_EQ(o.dryBulbMinC, -5.0);
+    EXPECT_EQ(o.humidityMaxGPerKg, 22.0);
+    EXPECT_EQ(window.Model().Axes().dryBulbMinC, -5.0);
+    // Another file afterwards: the axes fit its hours, the rest stays.
+    window.SetData(RandomYear(100, 2));
+    EXPECT_FALSE(window.Model().Zoomed());
+    EXPECT_EQ(window.Model().Options().colouring, PlotColouring::HourOfDay);
+}
+
+// The window around it sets met, clo and air speed and hides the spins.
+TEST(PlotWindow, ComfortSettingsFromTheWindowAroundIt)
+{
+    PlotWindow window;
+    window.SetData(RandomYear(2000, 1));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.ComfortBox->setChecked(true);
+    window.SetComfortSettings(1.4, 0.8, 0.3);
+    EXPECT_DOUBLE_EQ(window.MetSpin->value(), 1.4);
+    EXPECT_DOUBLE_EQ(window.CloSpin->value(), 0.8);
+    EXPECT_DOUBLE_EQ(window.AirSpeedSpin->value(), 0.3);
+    const PlotComfortZone& z = window.Model().Options().comfort;
+    EXPECT_DOUBLE_EQ(z.met, 1.4);
+    EXPECT_DOUBLE_EQ(z.clo, 0.8);
+    EXPECT_DOUBLE_EQ(z.airSpeedMS, 0.3);
+
+    window.SetComfortSettingsVisible(false);
+    EXPECT_FALSE(window.MetSpin->isVisible());
+    EXPECT_FALSE(window.AirSpeedSpin->isVisible());
+    EXPECT_TRUE(window.ComfortBox->isVisible());
+    window.SetComfortSettingsVisible(true);
+    EXPECT_TRUE(window.MetSpin->isVisible());
 }

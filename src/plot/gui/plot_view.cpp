@@ -1,7 +1,10 @@
 #include "plot_view.h"
 
+#include <cmath>
+
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "plot/draw_plot.h"
 #include "plot/qt/qt_plot_painter.h"
@@ -11,6 +14,10 @@ PlotView::PlotView(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setToolTip(QStringLiteral("Roda do mouse: aproxima ou afasta em torno do ponteiro\n"
+                              "Arrastar com o botão esquerdo: desloca a carta\n"
+                              "Arrastar com o botão direito (ou Shift + botão esquerdo): aproxima o retângulo\n"
+                              "Duplo clique: volta ao ano inteiro"));
 }
 
 void PlotView::SetModel(PlotModel* model)
@@ -23,10 +30,23 @@ void PlotView::ModelChanged()
 {
     stale_ = true;
     highlighted_ = -1;
+    LayOut();
     update();
 }
 
 double PlotView::PickRadius() const { return model_ ? std::max(6.0, 2.0 * model_->Unit()) : 6.0; }
+
+double PlotView::TextFloorPx() const { return PlotTextFloorPx(logicalDpiY()); }
+
+void PlotView::LayOut()
+{
+    if (!model_)
+        return;
+    if (model_->TextFloorPx() != TextFloorPx())
+        model_->SetTextFloorPx(TextFloorPx());
+    if (model_->PictureWidth() != width() || model_->PictureHeight() != height())
+        model_->SetPictureSize(width(), height());
+}
 
 void PlotView::Rebuild()
 {
@@ -35,7 +55,7 @@ void PlotView::Rebuild()
     cache_.setDevicePixelRatio(ratio);
     cache_.fill(Qt::white);
     if (model_) {
-        model_->SetPictureSize(width(), height());
+        LayOut();
         QPainter painter(&cache_);
         QtPlotPainter plot(painter);
         DrawPlot(*model_, plot);
@@ -49,9 +69,14 @@ void PlotView::paintEvent(QPaintEvent*)
         Rebuild();
     QPainter painter(this);
     painter.drawPixmap(0, 0, cache_);
-    if (model_ && highlighted_ >= 0) {
+    if (model_ && highlighted_ >= 0 && drag_ == Drag::None) {
         QtPlotPainter plot(painter);
         DrawHourHighlight(*model_, highlighted_, plot);
+    }
+    if (drag_ == Drag::Zoom) {
+        painter.setPen(QPen(QColor(0x1E2530), 1, Qt::DashLine));
+        painter.setBrush(QColor(0x2F, 0x7F, 0xB8, 40));
+        painter.drawRect(QRectF(dragStart_, dragLast_).normalized());
     }
 }
 
@@ -59,8 +84,7 @@ void PlotView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     stale_ = true;
-    if (model_)
-        model_->SetPictureSize(width(), height());
+    LayOut();
 }
 
 void PlotView::PointAt(QPointF pos)
@@ -84,10 +108,89 @@ void PlotView::PointAt(QPointF pos)
     emit Hovered(nearest, model_->ToValue(p), model_->Area().Contains(p));
 }
 
+void PlotView::AxesMoved()
+{
+    stale_ = true;
+    highlighted_ = -1;
+    update();
+    emit AxesChanged();
+}
+
+void PlotView::mousePressEvent(QMouseEvent* event)
+{
+    if (!model_) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    if (event->button() == Qt::RightButton || (event->button() == Qt::LeftButton && shift))
+        drag_ = Drag::Zoom;
+    else if (event->button() == Qt::LeftButton)
+        drag_ = Drag::Pan;
+    else
+        return QWidget::mousePressEvent(event);
+    dragStart_ = dragLast_ = event->position();
+    if (drag_ == Drag::Pan)
+        setCursor(Qt::ClosedHandCursor);
+    event->accept();
+}
+
 void PlotView::mouseMoveEvent(QMouseEvent* event)
 {
-    PointAt(event->position());
+    const QPointF pos = event->position();
+    if (drag_ == Drag::Pan && model_) {
+        const QPointF d = pos - dragLast_;
+        dragLast_ = pos;
+        if (d.x() != 0 || d.y() != 0) {
+            model_->Pan(d.x(), d.y());
+            AxesMoved();
+        }
+        return;
+    }
+    if (drag_ == Drag::Zoom) {
+        dragLast_ = pos;
+        update();
+        return;
+    }
+    PointAt(pos);
     QWidget::mouseMoveEvent(event);
+}
+
+void PlotView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const Drag drag = drag_;
+    drag_ = Drag::None;
+    unsetCursor();
+    if (drag == Drag::Zoom && model_) {
+        const QRectF r = QRectF(dragStart_, event->position()).normalized();
+        if (model_->ZoomTo({r.left(), r.top(), r.width(), r.height()}))
+            AxesMoved();
+        else
+            update();
+        return;
+    }
+    if (drag == Drag::None)
+        QWidget::mouseReleaseEvent(event);
+}
+
+void PlotView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!model_ || event->button() != Qt::LeftButton)
+        return QWidget::mouseDoubleClickEvent(event);
+    drag_ = Drag::None;
+    unsetCursor();
+    model_->ResetZoom();
+    AxesMoved();
+}
+
+void PlotView::wheelEvent(QWheelEvent* event)
+{
+    if (!model_ || event->angleDelta().y() == 0)
+        return QWidget::wheelEvent(event);
+    // One notch of the wheel (120) zooms by a fifth.
+    model_->ZoomAround({event->position().x(), event->position().y()}, std::pow(1.2, event->angleDelta().y() / 120.0));
+    AxesMoved();
+    event->accept();
 }
 
 void PlotView::leaveEvent(QEvent* event)

@@ -8,6 +8,9 @@
 // The chart of a PlotModel filling the widget. The chart is drawn once into
 // a pixmap at each size or change of the model; a mouse move only looks up
 // the nearest hour and draws its highlight over the pixmap.
+// The wheel zooms around the pointer, a left drag pans, a drag with the right
+// button (or with Shift held) zooms to its rectangle, a double click goes
+// back to the axes fitted to the hours.
 class PlotView : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +28,9 @@ public:
     void PointAt(QPointF pos);
     // Pixels around the pointer within which an hour is taken.
     double PickRadius() const;
+    // The smallest text of the chart in pixels: 9 pt at the screen's
+    // resolution.
+    double TextFloorPx() const;
 
     QSize sizeHint() const override { return {900, 620}; }
     QSize minimumSizeHint() const override { return {360, 260}; }
@@ -35,18 +41,33 @@ signals:
     // pointer is within the axes.
     void Hovered(int hourIndex, PlotValue value, bool inside);
     void Left();
+    // A zoom, a pan or a double click changed the axes.
+    void AxesChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
     void Rebuild();
+    // Gives the model the view's size and text floor.
+    void LayOut();
+    // The axes moved: drawn again, the window told.
+    void AxesMoved();
+
+    enum class Drag { None, Pan, Zoom };
 
     PlotModel* model_ = nullptr;
     QPixmap cache_;
     bool stale_ = true;
     int highlighted_ = -1;
+    Drag drag_ = Drag::None;
+    QPointF dragStart_;
+    QPointF dragLast_;
 };

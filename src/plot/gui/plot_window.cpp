@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -13,8 +14,14 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QSettings>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 #include "gui_common/message_boxes.h"
 #include "plot/qt/plot_export.h"
@@ -35,22 +42,59 @@ QString Table(const QString& heading, const std::vector<std::pair<QString, QStri
     return html + QStringLiteral("</table>");
 }
 
+// Why the PMV model gives no answer for an hour.
+QString PmvRangeText(PmvRange range)
+{
+    switch (range) {
+    case PmvRange::Ok: return QString();
+    case PmvRange::MetabolicRate: return QStringLiteral("taxa metabólica fora de 0,8 a 4 met");
+    case PmvRange::Clothing: return QStringLiteral("vestimenta fora de 0 a 2 clo");
+    case PmvRange::AirTemperature: return QStringLiteral("temperatura do ar fora de 10 a 30 °C");
+    case PmvRange::RadiantTemperature: return QStringLiteral("temperatura radiante média fora de 10 a 40 °C");
+    case PmvRange::AirSpeed: return QStringLiteral("velocidade do ar fora de 0 a 1 m/s");
+    case PmvRange::VapourPressure:
+        return QStringLiteral("umidade fora de 0 a 100 % ou pressão de vapor acima de 2700 Pa");
+    case PmvRange::NoConvergence: return QStringLiteral("temperatura da superfície da vestimenta não encontrada");
+    }
+    return QString();
+}
+
 const QString FilterPng = QStringLiteral("Imagem PNG (*.png)");
 const QString FilterSvg = QStringLiteral("Desenho vetorial SVG (*.svg)");
 const QString FilterPdf = QStringLiteral("Documento PDF (*.pdf)");
 
 }  // namespace
 
-QString PlotHourReadout(const PlotHour& h)
+QString PlotHourReadout(const PlotHour& h, const std::optional<PmvResult>& comfort)
 {
-    return Table(QStringLiteral("Hora mais próxima: %1").arg(QString::fromStdString(PlotHourDate(h))),
-                 {{QStringLiteral("Bulbo seco"), Number(h.dryBulbC, 1) + QStringLiteral(" °C")},
-                  {QStringLiteral("Bulbo úmido"), Number(h.wetBulbC, 1) + QStringLiteral(" °C")},
-                  {QStringLiteral("Umidade relativa"), Number(h.relativeHumidityPercent, 0) + QStringLiteral(" %")},
-                  {QStringLiteral("Ponto de orvalho"), Number(h.dewPointC, 1) + QStringLiteral(" °C")},
-                  {QStringLiteral("Razão de umidade"), Number(h.humidityRatioGPerKg, 2) + QStringLiteral(" g/kg")},
-                  {QStringLiteral("Entalpia"), Number(h.enthalpyKJPerKg, 1) + QStringLiteral(" kJ/kg")},
-                  {QStringLiteral("Volume específico"), Number(h.specificVolumeM3PerKg, 3) + QStringLiteral(" m³/kg")}});
+    std::vector<std::pair<QString, QString>> rows = {
+        {QStringLiteral("Bulbo seco"), Number(h.dryBulbC, 1) + QStringLiteral(" °C")},
+        {QStringLiteral("Bulbo úmido"), Number(h.wetBulbC, 1) + QStringLiteral(" °C")},
+        {QStringLiteral("Umidade relativa"), Number(h.relativeHumidityPercent, 0) + QStringLiteral(" %")},
+        {QStringLiteral("Ponto de orvalho"), Number(h.dewPointC, 1) + QStringLiteral(" °C")},
+        {QStringLiteral("Razão de umidade"), Number(h.humidityRatioGPerKg, 2) + QStringLiteral(" g/kg")},
+        {QStringLiteral("Entalpia"), Number(h.enthalpyKJPerKg, 1) + QStringLiteral(" kJ/kg")},
+        {QStringLiteral("Volume específico"), Number(h.specificVolumeM3PerKg, 3) + QStringLiteral(" m³/kg")}};
+    if (comfort && comfort->ok()) {
+        rows.push_back({QStringLiteral("PMV"), Number(comfort->pmv, 2)});
+        rows.push_back({QStringLiteral("PPD"), Number(comfort->ppd, 1) + QStringLiteral(" %")});
+    }
+    QString html = Table(QStringLiteral("Hora mais próxima: %1").arg(QString::fromStdString(PlotHourDate(h))), rows);
+    if (comfort && !comfort->ok())
+        html += QStringLiteral("PMV e PPD: sem resposta, %1").arg(PmvRangeText(comfort->range).toHtmlEscaped());
+    return html;
+}
+
+QString PlotCellReadout(const PlotDensity& d, PlotValue value, int count)
+{
+    const double t = d.dryBulbOriginC + std::floor((value.dryBulbC - d.dryBulbOriginC) / d.cellC) * d.cellC;
+    const double w =
+        d.humidityOriginGPerKg + std::floor((value.humidityGPerKg - d.humidityOriginGPerKg) / d.cellGPerKg) * d.cellGPerKg;
+    const int decimals = std::fabs(d.cellC - std::round(d.cellC)) < 1e-9 ? 0 : 1;
+    const int wDecimals = std::fabs(d.cellGPerKg - std::round(d.cellGPerKg)) < 1e-9 ? 0 : 1;
+    return QStringLiteral("<b>Célula %1 a %2 °C × %3 a %4 g/kg: %5</b><br>")
+        .arg(Number(t, decimals), Number(t + d.cellC, decimals), Number(w, wDecimals), Number(w + d.cellGPerKg, wDecimals),
+             count == 1 ? QStringLiteral("1 hora") : QStringLiteral("%1 horas").arg(count));
 }
 
 QString PlotStateReadout(const PlotState& s)
@@ -81,10 +125,21 @@ PlotWindow::PlotWindow(QWidget* parent)
     View = new PlotView(this);
     View->SetModel(model_.get());
 
-    auto* side = new QWidget(this);
-    side->setFixedWidth(250);
+    // The controls scroll when the window is short; the readouts and the
+    // export stay in sight under them.
+    auto* column = new QWidget(this);
+    column->setFixedWidth(270);
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(column);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* side = new QWidget(scroll);
     auto* sideLayout = new QVBoxLayout(side);
-    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->setContentsMargins(0, 0, 4, 0);
+    scroll->setWidget(side);
+    columnLayout->addWidget(scroll, 1);
 
     auto* show = new QGroupBox(QStringLiteral("Exibição"), side);
     auto* showLayout = new QFormLayout(show);
@@ -95,6 +150,35 @@ PlotWindow::PlotWindow(QWidget* parent)
     showLayout->addRow(QStringLiteral("Cores:"), ColouringBox);
     showLayout->addRow(QStringLiteral("Linhas:"), SlantedBox);
     sideLayout->addWidget(show);
+
+    auto* axes = new QGroupBox(QStringLiteral("Eixos"), side);
+    auto* axesLayout = new QGridLayout(axes);
+    axesLayout->setVerticalSpacing(3);
+    const auto axisSpin = [axes](double low, double high, const QString& suffix) {
+        auto* box = new QDoubleSpinBox(axes);
+        box->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        box->setRange(low, high);
+        box->setDecimals(1);
+        box->setSingleStep(1);
+        box->setSuffix(suffix);
+        // Taken when the typing ends (Enter or leaving the field).
+        box->setKeyboardTracking(false);
+        return box;
+    };
+    DryBulbMinSpin = axisSpin(-100, 100, QStringLiteral(" °C"));
+    DryBulbMaxSpin = axisSpin(-100, 100, QStringLiteral(" °C"));
+    HumidityMinSpin = axisSpin(0, 200, QStringLiteral(" g/kg"));
+    HumidityMaxSpin = axisSpin(0, 200, QStringLiteral(" g/kg"));
+    axesLayout->addWidget(new QLabel(QStringLiteral("Bulbo seco:"), axes), 0, 0, 1, 2);
+    axesLayout->addWidget(DryBulbMinSpin, 1, 0);
+    axesLayout->addWidget(DryBulbMaxSpin, 1, 1);
+    axesLayout->addWidget(new QLabel(QStringLiteral("Razão de umidade:"), axes), 2, 0, 1, 2);
+    axesLayout->addWidget(HumidityMinSpin, 3, 0);
+    axesLayout->addWidget(HumidityMaxSpin, 3, 1);
+    AutoAxesButton = new QPushButton(QStringLiteral("Automático"), axes);
+    AutoAxesButton->setToolTip(QStringLiteral("Eixos ajustados a todas as horas do arquivo"));
+    axesLayout->addWidget(AutoAxesButton, 4, 0, 1, 2);
+    sideLayout->addWidget(axes);
 
     auto* months = new QGroupBox(QStringLiteral("Meses"), side);
     auto* monthGrid = new QGridLayout(months);
@@ -124,13 +208,17 @@ PlotWindow::PlotWindow(QWidget* parent)
     sideLayout->addWidget(hours);
 
     auto* comfort = new QGroupBox(QStringLiteral("Conforto térmico"), side);
-    auto* comfortLayout = new QFormLayout(comfort);
-    comfortLayout->setVerticalSpacing(3);
+    auto* comfortLayout = new QVBoxLayout(comfort);
+    comfortLayout->setSpacing(3);
     ComfortBox = new QCheckBox(QStringLiteral("Zona de conforto (PMV)"), comfort);
-    comfortLayout->addRow(ComfortBox);
+    comfortLayout->addWidget(ComfortBox);
+    comfortSettings_ = new QWidget(comfort);
+    auto* settingsLayout = new QFormLayout(comfortSettings_);
+    settingsLayout->setContentsMargins(0, 0, 0, 0);
+    settingsLayout->setVerticalSpacing(3);
     const PlotComfortZone defaults;
-    const auto spin = [comfort](double low, double high, double step, int decimals, double value) {
-        auto* box = new QDoubleSpinBox(comfort);
+    const auto spin = [this](double low, double high, double step, int decimals, double value) {
+        auto* box = new QDoubleSpinBox(comfortSettings_);
         box->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
         box->setRange(low, high);
         box->setSingleStep(step);
@@ -142,34 +230,37 @@ PlotWindow::PlotWindow(QWidget* parent)
     MetSpin = spin(0.8, 4.0, 0.1, 1, defaults.met);
     CloSpin = spin(0.0, 2.0, 0.1, 1, defaults.clo);
     AirSpeedSpin = spin(0.0, 1.0, 0.05, 2, defaults.airSpeedMS);
-    comfortLayout->addRow(QStringLiteral("Atividade (met):"), MetSpin);
-    comfortLayout->addRow(QStringLiteral("Vestimenta (clo):"), CloSpin);
-    comfortLayout->addRow(QStringLiteral("Velocidade do ar (m/s):"), AirSpeedSpin);
+    settingsLayout->addRow(QStringLiteral("Atividade (met):"), MetSpin);
+    settingsLayout->addRow(QStringLiteral("Vestimenta (clo):"), CloSpin);
+    settingsLayout->addRow(QStringLiteral("Velocidade do ar (m/s):"), AirSpeedSpin);
+    comfortLayout->addWidget(comfortSettings_);
     ComfortLabel = new QLabel(comfort);
     ComfortLabel->setWordWrap(true);
-    comfortLayout->addRow(ComfortLabel);
+    comfortLayout->addWidget(ComfortLabel);
     sideLayout->addWidget(comfort);
-
-    CountLabel = new QLabel(side);
-    sideLayout->addWidget(CountLabel);
-    HourReadout = new QLabel(side);
-    HourReadout->setTextFormat(Qt::RichText);
-    HourReadout->setMinimumHeight(150);
-    HourReadout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    sideLayout->addWidget(HourReadout);
-    PointReadout = new QLabel(side);
-    PointReadout->setTextFormat(Qt::RichText);
-    PointReadout->setMinimumHeight(150);
-    PointReadout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    sideLayout->addWidget(PointReadout);
     sideLayout->addStretch(1);
-    ExportButton = new QPushButton(QStringLiteral("Exportar..."), side);
-    sideLayout->addWidget(ExportButton);
+
+    CountLabel = new QLabel(column);
+    columnLayout->addWidget(CountLabel);
+    // Room for the longest readout, so that the column does not jump.
+    const int readoutHeight = 10 * fontMetrics().lineSpacing();
+    HourReadout = new QLabel(column);
+    HourReadout->setTextFormat(Qt::RichText);
+    HourReadout->setMinimumHeight(readoutHeight);
+    HourReadout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    columnLayout->addWidget(HourReadout);
+    PointReadout = new QLabel(column);
+    PointReadout->setTextFormat(Qt::RichText);
+    PointReadout->setMinimumHeight(readoutHeight);
+    PointReadout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    columnLayout->addWidget(PointReadout);
+    ExportButton = new QPushButton(QStringLiteral("Exportar..."), column);
+    columnLayout->addWidget(ExportButton);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(View, 1);
-    layout->addWidget(side);
+    layout->addWidget(column);
 
     ExportDialog = new QFileDialog(this, QStringLiteral("Exportar a carta"));
     ExportDialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -182,6 +273,15 @@ PlotWindow::PlotWindow(QWidget* parent)
                                        : filter == FilterPdf ? QStringLiteral("pdf")
                                                              : QStringLiteral("png"));
     });
+
+    closeShortcut_ = new QShortcut(QKeySequence::Close, this);
+    escapeShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    for (QShortcut* shortcut : {closeShortcut_, escapeShortcut_})
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (isWindow())
+                close();
+        });
+    UpdateShortcuts();
 
     connect(ColouringBox, &QComboBox::currentIndexChanged, this, &PlotWindow::ApplyControls);
     connect(SlantedBox, &QComboBox::currentIndexChanged, this, &PlotWindow::ApplyControls);
@@ -203,12 +303,21 @@ PlotWindow::PlotWindow(QWidget* parent)
     });
     for (QDoubleSpinBox* box : {MetSpin, CloSpin, AirSpeedSpin})
         connect(box, &QDoubleSpinBox::valueChanged, this, &PlotWindow::ApplyControls);
+    for (QDoubleSpinBox* box : {DryBulbMinSpin, DryBulbMaxSpin, HumidityMinSpin, HumidityMaxSpin})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &PlotWindow::ApplyAxes);
+    connect(AutoAxesButton, &QPushButton::clicked, this, [this] {
+        model_->ResetZoom();
+        View->ModelChanged();
+        ShowAxes();
+    });
+    connect(View, &PlotView::AxesChanged, this, &PlotWindow::ShowAxes);
     connect(View, &PlotView::Hovered, this, &PlotWindow::ShowReadout);
     connect(View, &PlotView::Left, this, [this] {
         HourReadout->clear();
         PointReadout->clear();
     });
     connect(ExportButton, &QPushButton::clicked, this, &PlotWindow::ExportClick);
+    ShowAxes();
 }
 
 PlotWindow::~PlotWindow() = default;
@@ -218,15 +327,17 @@ void PlotWindow::SetData(PlotData data)
     const QString station = QString::fromStdString(data.station);
     setWindowTitle(station.isEmpty() ? QStringLiteral("Carta interativa")
                                      : QStringLiteral("Carta interativa — %1").arg(station));
-    applying_ = true;
-    ColouringBox->setCurrentIndex(0);
-    SlantedBox->setCurrentIndex(0);
-    for (QCheckBox* box : MonthBoxes)
-        box->setChecked(true);
-    HourFrom->setValue(0);
-    HourTo->setValue(23);
-    applying_ = false;
-    *model_ = PlotModel(std::move(data), PlotOptions());
+    // The controls stay as they are; the axes fit the new hours unless
+    // limits were just restored.
+    PlotOptions options = model_->Options();
+    if (!keepAxes_) {
+        options.dryBulbMinC.reset();
+        options.dryBulbMaxC.reset();
+        options.humidityMinGPerKg.reset();
+        options.humidityMaxGPerKg.reset();
+    }
+    keepAxes_ = false;
+    *model_ = PlotModel(std::move(data), options);
     View->ModelChanged();
     ApplyControls();
 }
@@ -268,6 +379,13 @@ void PlotWindow::ApplyControls()
     o.comfort.airSpeedMS = AirSpeedSpin->value();
     model_->SetOptions(o);
     View->ModelChanged();
+    ShowCounts();
+    ShowAxes();
+}
+
+void PlotWindow::ShowCounts()
+{
+    const PlotOptions& o = model_->Options();
     CountLabel->setText(QStringLiteral("%1 de %2 horas mostradas")
                             .arg(model_->Visible().size())
                             .arg(model_->Data().hours.size()));
@@ -281,16 +399,135 @@ void PlotWindow::ApplyControls()
                                   .arg(Number(model_->ComfortSharePercent(), 1)));
 }
 
+void PlotWindow::ApplyAxes()
+{
+    if (applying_)
+        return;
+    PlotOptions o = model_->Options();
+    o.dryBulbMinC = DryBulbMinSpin->value();
+    o.dryBulbMaxC = DryBulbMaxSpin->value();
+    o.humidityMinGPerKg = HumidityMinSpin->value();
+    o.humidityMaxGPerKg = HumidityMaxSpin->value();
+    model_->SetOptions(o);
+    View->ModelChanged();
+    ShowAxes();
+}
+
+void PlotWindow::ShowAxes()
+{
+    const PlotAxes& a = model_->Axes();
+    applying_ = true;
+    DryBulbMinSpin->setValue(a.dryBulbMinC);
+    DryBulbMaxSpin->setValue(a.dryBulbMaxC);
+    HumidityMinSpin->setValue(a.humidityMinGPerKg);
+    HumidityMaxSpin->setValue(a.humidityMaxGPerKg);
+    applying_ = false;
+    AutoAxesButton->setEnabled(model_->Zoomed());
+}
+
 void PlotWindow::ShowReadout(int hourIndex, PlotValue value, bool inside)
 {
     if (hourIndex >= 0)
-        HourReadout->setText(PlotHourReadout(model_->Data().hours[static_cast<size_t>(hourIndex)]));
+        HourReadout->setText(
+            PlotHourReadout(model_->Data().hours[static_cast<size_t>(hourIndex)], model_->HourComfort(hourIndex)));
     else
         HourReadout->clear();
-    if (inside)
-        PointReadout->setText(PlotStateReadout(model_->StateAt(value)));
-    else
+    if (!inside) {
         PointReadout->clear();
+        return;
+    }
+    QString text = PlotStateReadout(model_->StateAt(value));
+    if (model_->Options().colouring == PlotColouring::Density) {
+        const int count = model_->DensityCountAt(value);
+        if (count >= 0)
+            text = PlotCellReadout(model_->Density(), value, count) + text;
+    }
+    PointReadout->setText(text);
+}
+
+void PlotWindow::SetComfortSettings(double met, double clo, double airSpeedMS)
+{
+    applying_ = true;
+    MetSpin->setValue(met);
+    CloSpin->setValue(clo);
+    AirSpeedSpin->setValue(airSpeedMS);
+    applying_ = false;
+    ApplyControls();
+}
+
+void PlotWindow::SetComfortSettingsVisible(bool visible) { comfortSettings_->setVisible(visible); }
+
+void PlotWindow::SaveSettings(QSettings& settings) const
+{
+    const PlotOptions& o = model_->Options();
+    settings.setValue(QStringLiteral("colouring"), ColouringBox->currentIndex());
+    settings.setValue(QStringLiteral("slantedLines"), SlantedBox->currentIndex());
+    QString months;
+    for (size_t m = 0; m < 12; ++m)
+        months += o.months[m] ? QLatin1Char('1') : QLatin1Char('0');
+    settings.setValue(QStringLiteral("months"), months);
+    settings.setValue(QStringLiteral("hourFrom"), HourFrom->value());
+    settings.setValue(QStringLiteral("hourTo"), HourTo->value());
+    settings.setValue(QStringLiteral("comfortZone"), ComfortBox->isChecked());
+    const auto limit = [&settings](const QString& key, const std::optional<double>& value) {
+        if (value)
+            settings.setValue(key, *value);
+        else
+            settings.remove(key);
+    };
+    limit(QStringLiteral("dryBulbMin"), o.dryBulbMinC);
+    limit(QStringLiteral("dryBulbMax"), o.dryBulbMaxC);
+    limit(QStringLiteral("humidityMin"), o.humidityMinGPerKg);
+    limit(QStringLiteral("humidityMax"), o.humidityMaxGPerKg);
+}
+
+void PlotWindow::RestoreSettings(const QSettings& settings)
+{
+    const auto integer = [&settings](const QString& key, int low, int high, int fallback) {
+        bool ok = false;
+        const int value = settings.value(key, fallback).toInt(&ok);
+        return ok && value >= low && value <= high ? value : fallback;
+    };
+    applying_ = true;
+    ColouringBox->setCurrentIndex(integer(QStringLiteral("colouring"), 0, ColouringBox->count() - 1, 0));
+    SlantedBox->setCurrentIndex(integer(QStringLiteral("slantedLines"), 0, SlantedBox->count() - 1, 0));
+    const QString months = settings.value(QStringLiteral("months")).toString();
+    if (months.size() == 12 && !months.contains(QRegularExpression(QStringLiteral("[^01]"))))
+        for (int m = 0; m < 12; ++m)
+            MonthBoxes[static_cast<size_t>(m)]->setChecked(months[m] == QLatin1Char('1'));
+    HourFrom->setValue(integer(QStringLiteral("hourFrom"), 0, 23, 0));
+    HourTo->setValue(integer(QStringLiteral("hourTo"), 0, 23, 23));
+    ComfortBox->setChecked(settings.value(QStringLiteral("comfortZone"), false).toBool());
+    for (QDoubleSpinBox* box : {MetSpin, CloSpin, AirSpeedSpin})
+        box->setEnabled(ComfortBox->isChecked());
+    applying_ = false;
+    PlotOptions o = model_->Options();
+    const auto limit = [&settings](const QString& key) -> std::optional<double> {
+        bool ok = false;
+        const double value = settings.value(key).toDouble(&ok);
+        return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    };
+    o.dryBulbMinC = limit(QStringLiteral("dryBulbMin"));
+    o.dryBulbMaxC = limit(QStringLiteral("dryBulbMax"));
+    o.humidityMinGPerKg = limit(QStringLiteral("humidityMin"));
+    o.humidityMaxGPerKg = limit(QStringLiteral("humidityMax"));
+    model_->SetOptions(o);
+    keepAxes_ = true;
+    ApplyControls();
+}
+
+bool PlotWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        UpdateShortcuts();
+    return QWidget::event(event);
+}
+
+void PlotWindow::UpdateShortcuts()
+{
+    // Embedded in another window, Esc and Ctrl+W are that window's.
+    closeShortcut_->setEnabled(isWindow());
+    escapeShortcut_->setEnabled(isWindow());
 }
 
 void PlotWindow::SetSaveDialogRunner(SaveDialogRunner runner)

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QString>
 #include <QWidget>
@@ -11,6 +12,8 @@
 #include "plot/plot_model.h"
 
 class QCheckBox;
+class QSettings;
+class QShortcut;
 class QComboBox;
 class QDoubleSpinBox;
 class QFileDialog;
@@ -19,17 +22,21 @@ class QPushButton;
 class QSpinBox;
 class PlotView;
 
-// The window "Carta interativa": the chart fills it; beside it the colouring,
-// the slanted lines, the month and hour filters, the PMV comfort zone and its
-// settings, the readout of the hour nearest to the pointer and of the state
-// under it, and "Exportar...".
+// The window "Carta interativa": the chart fills it; beside it, in a column
+// that scrolls when the window is short, the colouring, the slanted lines,
+// the axis ranges, the month and hour filters, the PMV comfort zone and its
+// settings; below them the readout of the hour nearest to the pointer (with
+// its PMV and PPD when the zone is shown) and of the state under it (with
+// the hours of the cell in the density view), and "Exportar...". Esc and
+// Ctrl+W close it when it is a window of its own.
 class PlotWindow : public QWidget {
     Q_OBJECT
 public:
     explicit PlotWindow(QWidget* parent = nullptr);
     ~PlotWindow() override;
 
-    // Shows these hours; the controls go back to every month and hour.
+    // Shows these hours with the controls' settings; the axes fit the new
+    // hours (limits just restored by RestoreSettings are kept).
     void SetData(PlotData data);
     const PlotModel& Model() const { return *model_; }
     // Reads a TRY or EPW file (an EPW file at its own elevation's pressure,
@@ -43,6 +50,20 @@ public:
     // Runs the export dialog of "Exportar..."; nullptr restores the real one.
     void SetSaveDialogRunner(SaveDialogRunner runner);
 
+    // The comfort zone's activity (met), clothing (clo) and air speed (m/s):
+    // the spins take them (within their ranges) and the chart follows.
+    void SetComfortSettings(double met, double clo, double airSpeedMS);
+    // Shows or hides the spins of met, clo and air speed (hidden when a
+    // window around this one holds them); the zone's check box stays.
+    void SetComfortSettingsVisible(bool visible);
+
+    // Writes and reads the colouring, the slanted lines, the months, the
+    // hours, whether the comfort zone is shown and the fixed axis limits, in
+    // the group the caller has opened. Restoring before SetData keeps the
+    // settings for the data; SetData keeps them too.
+    void SaveSettings(QSettings& settings) const;
+    void RestoreSettings(const QSettings& settings);
+
     PlotView* View = nullptr;
     QComboBox* ColouringBox = nullptr;  // Mês, Hora do dia, Densidade
     QComboBox* SlantedBox = nullptr;    // Bulbo úmido, Entalpia
@@ -50,6 +71,12 @@ public:
     QPushButton* AllMonthsButton = nullptr;
     QSpinBox* HourFrom = nullptr;
     QSpinBox* HourTo = nullptr;
+    // Axis ranges; they show the axes in use and fix them when edited.
+    QDoubleSpinBox* DryBulbMinSpin = nullptr;     // °C
+    QDoubleSpinBox* DryBulbMaxSpin = nullptr;     // °C
+    QDoubleSpinBox* HumidityMinSpin = nullptr;    // g/kg
+    QDoubleSpinBox* HumidityMaxSpin = nullptr;    // g/kg
+    QPushButton* AutoAxesButton = nullptr;        // "Automático": back to the fitted axes
     QCheckBox* ComfortBox = nullptr;          // Zona de conforto (PMV)
     QDoubleSpinBox* MetSpin = nullptr;        // Atividade (met), 0.8-4.0
     QDoubleSpinBox* CloSpin = nullptr;        // Vestimenta (clo), 0-2
@@ -65,18 +92,37 @@ public slots:
     // "Exportar...": asks for the file and writes it.
     void ExportClick();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     // Takes the controls into the model's options and redraws.
     void ApplyControls();
+    // Takes the four axis fields into the options as fixed limits.
+    void ApplyAxes();
+    // The axis fields show the axes in use.
+    void ShowAxes();
+    // The count of hours and the share in the comfort zone.
+    void ShowCounts();
     void ShowReadout(int hourIndex, PlotValue value, bool inside);
+    // Esc and Ctrl+W act only while this is a window of its own.
+    void UpdateShortcuts();
 
     std::unique_ptr<PlotModel> model_;
     SaveDialogRunner runSaveDialog_;
     bool applying_ = false;
+    QWidget* comfortSettings_ = nullptr;  // the spins of met, clo and air speed with their labels
+    QShortcut* closeShortcut_ = nullptr;
+    QShortcut* escapeShortcut_ = nullptr;
+    bool keepAxes_ = false;  // the next SetData keeps restored axis limits
 };
 
 // The readout lines of an hour ("Bulbo seco", "23,4 °C"), in the order the
-// window shows them, date first.
-QString PlotHourReadout(const PlotHour& hour);
+// window shows them, date first; then its PMV and PPD when given (or why
+// the model gives none).
+QString PlotHourReadout(const PlotHour& hour, const std::optional<PmvResult>& comfort = std::nullopt);
 // The readout of a state under the pointer.
 QString PlotStateReadout(const PlotState& state);
+// The line of a density cell under the pointer: "Célula 20 a 21 °C × 8 a 9
+// g/kg: 37 horas".
+QString PlotCellReadout(const PlotDensity& density, PlotValue value, int count);

@@ -1,6 +1,9 @@
 #include "plot_export.h"
 
+#include <algorithm>
+
 #include <QFile>
+#include <QPaintDevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -12,8 +15,14 @@
 
 namespace {
 
+// The chart at the export's size, its texts scaled with the picture as
+// ever, but never below 9 pt at the device's resolution (nor below the
+// floor the model brings from the window).
 void Draw(PlotModel model, QPainter& painter, double width, double height)
 {
+    const QPaintDevice* device = painter.device();
+    const int dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
+    model.SetTextFloorPx(std::max(model.TextFloorPx(), PlotTextFloorPx(dpi)));
     model.SetPictureSize(width, height);
     QtPlotPainter plot(painter);
     DrawPlot(model, plot);

@@ -18,6 +18,7 @@ std::optional<PlotFileFormat> PlotFormatOfPath(const QString& path);
 QImage RenderPlotImage(const PlotModel& model, int width, int height);
 
 // Writes the chart: a PNG of width x height pixels, an SVG of that size, or a
-// PDF of one A4 landscape page at 300 dpi (width and height unused). False
-// when the file cannot be written.
+// PDF of one A4 landscape page at 300 dpi (width and height unused); no text
+// smaller than 9 pt at the file's resolution. False when the file cannot be
+// written.
 bool ExportPlot(const PlotModel& model, const QString& path, PlotFileFormat format, int width, int height);

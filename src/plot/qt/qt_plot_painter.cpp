@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <cmath>
+
 namespace {
 
 QPointF ToQ(PlotPoint p) { return {p.x, p.y}; }
@@ -16,6 +18,16 @@ QPolygonF ToQ(const std::vector<PlotPoint>& points)
     for (const PlotPoint& p : points)
         polygon << ToQ(p);
     return polygon;
+}
+
+// Whether points reach beyond a hundredth of a pixel from the first: a
+// shorter path strokes to nothing, which a PDF holds as an empty closed path.
+bool HasExtent(const std::vector<PlotPoint>& points)
+{
+    for (const PlotPoint& p : points)
+        if (std::fabs(p.x - points.front().x) > 0.01 || std::fabs(p.y - points.front().y) > 0.01)
+            return true;
+    return false;
 }
 
 QPen ToQPen(const PlotPen& pen)
@@ -50,12 +62,16 @@ void QtPlotPainter::SetPen(const std::optional<PlotPen>& pen)
 
 void QtPlotPainter::Line(PlotPoint a, PlotPoint b, const PlotPen& pen)
 {
+    if (!HasExtent({a, b}))
+        return;
     painter_.setPen(ToQPen(pen));
     painter_.drawLine(ToQ(a), ToQ(b));
 }
 
 void QtPlotPainter::Polyline(const std::vector<PlotPoint>& points, const PlotPen& pen)
 {
+    if (points.size() < 2 || !HasExtent(points))
+        return;
     painter_.setPen(ToQPen(pen));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawPolyline(ToQ(points));
@@ -63,6 +79,8 @@ void QtPlotPainter::Polyline(const std::vector<PlotPoint>& points, const PlotPen
 
 void QtPlotPainter::Polygon(const std::vector<PlotPoint>& points, PlotColor fill, const std::optional<PlotPen>& outline)
 {
+    if (points.size() < 3 || !HasExtent(points))
+        return;
     SetPen(outline);
     painter_.setBrush(ToQColor(fill));
     painter_.drawPolygon(ToQ(points));
