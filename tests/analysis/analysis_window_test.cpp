@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
@@ -70,6 +71,9 @@ TEST_F(AnalysisWindowTest, TheBarsSettingsReadTheFileAgain)
     AnalysisWindow w;
     ASSERT_TRUE(w.OpenFile(SyntheticEpw));
 
+    // The chart's own choices stay through a new reading.
+    w.ChartPage->MonthBoxes[6]->setChecked(false);
+
     w.PressureBox->setCurrentIndex(1);  // Pressão digitada
     w.PressureSpin->setValue(100);
     ASSERT_TRUE(w.ApplyNow());
@@ -83,6 +87,8 @@ TEST_F(AnalysisWindowTest, TheBarsSettingsReadTheFileAgain)
     w.PressureBox->setCurrentIndex(3);  // hour by hour: no single pressure
     ASSERT_TRUE(w.ApplyNow());
     EXPECT_FALSE(w.Hours()->result.pressureKPa);
+    EXPECT_FALSE(w.ChartPage->MonthBoxes[6]->isChecked());
+    EXPECT_FALSE(w.ChartPage->Model().Options().months[6]);
 
     // March only: 31 days of 24 hours.
     w.StartEdit->setDateTime(QDateTime(QDate(2000, 3, 1), QTime(0, 0)));
@@ -181,6 +187,8 @@ TEST_F(AnalysisWindowTest, TheSettingsAndTheGeometrySurviveARestart)
         auto* w = new AnalysisWindow;
         ASSERT_TRUE(w->OpenFile(SyntheticEpw));
         w->SetRequest(wanted);
+        w->ChartPage->ColouringBox->setCurrentIndex(1);  // Hora do dia
+        w->ChartPage->MonthBoxes[0]->setChecked(false);
         w->resize(1111, 700);
         w->Pages->setCurrentIndex(1);
         w->close();  // destroys it
@@ -191,6 +199,9 @@ TEST_F(AnalysisWindowTest, TheSettingsAndTheGeometrySurviveARestart)
     EXPECT_EQ(again.Pages->currentIndex(), 1);
     EXPECT_EQ(again.AltitudeSpin->value(), 1650);
     EXPECT_EQ(again.HumidityBox->currentIndex(), 1);
+    EXPECT_EQ(again.ChartPage->ColouringBox->currentIndex(), 1);
+    EXPECT_FALSE(again.ChartPage->MonthBoxes[0]->isChecked());
+    EXPECT_TRUE(again.ChartPage->MonthBoxes[1]->isChecked());
 }
 
 TEST_F(AnalysisWindowTest, TheLastEightFilesAreOfferedNewestFirst)

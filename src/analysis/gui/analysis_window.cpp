@@ -141,6 +141,7 @@ AnalysisWindow::AnalysisWindow(QWidget* parent)
 
     Pages = new QTabWidget(analysis);
     ChartPage = new PlotWindow(Pages);
+    ChartPage->SetComfortSettingsVisible(false);  // the bar holds them for every page
     Pages->addTab(ChartPage, QStringLiteral("Carta"));
     auto* reportTab = new QWidget(Pages);
     ReportPage1 = ::ReportPage::Fill(reportTab);
@@ -505,9 +506,7 @@ void AnalysisWindow::ShowPages()
 
 void AnalysisWindow::ApplyComfort()
 {
-    ChartPage->MetSpin->setValue(request_.met);
-    ChartPage->CloSpin->setValue(request_.clo);
-    ChartPage->AirSpeedSpin->setValue(request_.airSpeedMS);
+    ChartPage->SetComfortSettings(request_.met, request_.clo, request_.airSpeedMS);
 }
 
 void AnalysisWindow::FillRecent()
@@ -546,6 +545,9 @@ void AnalysisWindow::SaveSettings() const
     s.setValue(QStringLiteral("velocidadeAr"), r.airSpeedMS);
     s.setValue(QStringLiteral("geometria"), saveGeometry());
     s.setValue(QStringLiteral("pagina"), Pages->currentIndex());
+    s.beginGroup(QStringLiteral("carta"));
+    ChartPage->SaveSettings(s);
+    s.endGroup();
     s.endGroup();
 }
 
@@ -587,6 +589,9 @@ void AnalysisWindow::RestoreSettings()
     const int page = s.value(QStringLiteral("pagina"), 0).toInt();
     if (page >= 0 && page < Pages->count())
         Pages->setCurrentIndex(page);
+    s.beginGroup(QStringLiteral("carta"));
+    ChartPage->RestoreSettings(s);
+    s.endGroup();
     s.endGroup();
 }
 
