@@ -53,6 +53,34 @@ void ShowInteractiveChart(const QString& fileName)
 
 const ProgramWindows& Windows() { return windows; }
 
+AnalysisWindow* OpenAnalysis(const QString& fileName)
+{
+    windows.Analyses.removeAll(nullptr);
+    const QString path = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
+    for (AnalysisWindow* open : std::as_const(windows.Analyses))
+        if (!path.isEmpty() && open->FileName() == path) {
+            open->show();
+            open->raise();
+            open->activateWindow();
+            return open;
+        }
+    auto* window = new AnalysisWindow;
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    QObject::connect(window, &AnalysisWindow::OpenRequested, window, [](const QString& f) { OpenAnalysis(f); });
+    QObject::connect(window, &AnalysisWindow::HelpRequested, window, &ShowHelp);
+    if (!path.isEmpty() && !window->OpenFile(path)) {
+        delete window;
+        return nullptr;
+    }
+    windows.Analyses.append(window);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (path.isEmpty())
+        QTimer::singleShot(0, window, &AnalysisWindow::OpenClick);
+    return window;
+}
+
 bool UseQtPortuguese()
 {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -81,6 +109,8 @@ void StartUp()
     std::setlocale(LC_NUMERIC, "C");
     UseQtPortuguese();
     QCoreApplication::setApplicationName(QStringLiteral("Hygrovia"));
+    // Where the windows remember their settings (QSettings): ~/.config/Hygrovia.
+    QCoreApplication::setOrganizationName(QStringLiteral("Hygrovia"));
     QGuiApplication::setDesktopFileName(QStringLiteral("hygrovia"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/hygrovia/hygrovia.png")));
     HelpFile = DefaultHelpFile();
@@ -101,6 +131,8 @@ void StartUp()
         QObject::connect(dialog, &ConversionDialog::ChartRequested, windows.Chart, &TForm5::ShowChart);
     }
     QObject::connect(windows.Chart, &TForm5::InteractiveChartRequested, windows.Chart, &ShowInteractiveChart);
+    QObject::connect(windows.Main, &THygrovia::AnalysisRequested, windows.Main,
+                     [](const QString& fileName) { OpenAnalysis(fileName); });
 
     windows.Main->show();
 }
@@ -129,8 +161,8 @@ QString FileArgument(const QStringList& arguments)
 
 void ShowFileArgument(const QString& fileName)
 {
-    if (windows.Chart && windows.Main)
-        windows.Chart->ShowChart(windows.Main, fileName);
+    if (windows.Main)
+        OpenAnalysis(fileName);
 }
 
 bool ShowFileArgumentOnceOpen(const QStringList& arguments)
@@ -145,6 +177,9 @@ bool ShowFileArgumentOnceOpen(const QStringList& arguments)
 void ShutDown()
 {
     CloseHelp();
+    for (const QPointer<AnalysisWindow>& analysis : std::as_const(windows.Analyses))
+        delete analysis.data();
+    windows.Analyses.clear();
     delete windows.InteractiveChart;
     windows.InteractiveChart = nullptr;
     delete windows.Chart;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include "analysis/gui/analysis_window.h"
 
 class PlotWindow;
 class TForm2;
@@ -19,6 +23,9 @@ struct ProgramWindows {
     // The window "Carta interativa", made at the first request of the chart
     // window; null before.
     PlotWindow* InteractiveChart = nullptr;
+    // The open windows "Análise climática", one per file, oldest first;
+    // each is destroyed when closed.
+    QList<QPointer<AnalysisWindow>> Analyses;
 };
 
 // The windows of the running program; all null before StartUp and after
@@ -47,9 +54,14 @@ bool UseQtPortuguese();
 // Empty when there is none.
 QString FileArgument(const QStringList& arguments);
 
-// Shows a file on the chart window over the main window, as a file given at
-// start-up: a file that cannot be opened gives the chart window's message.
-// Needs StartUp.
+// A window "Análise climática" on a file, shown and raised: the window
+// already showing the file, else a new one (none when the file cannot be
+// read: its message has been shown). An empty name opens a window without a
+// file, with its file dialog over it. Needs StartUp.
+AnalysisWindow* OpenAnalysis(const QString& fileName);
+
+// Shows a file given at start-up in a window "Análise climática" over the
+// main window. Needs StartUp.
 void ShowFileArgument(const QString& fileName);
 
 // The file of the command line (FileArgument), shown by ShowFileArgument as
@@ -61,7 +73,7 @@ bool ShowFileArgumentOnceOpen(const QStringList& arguments);
 void ShutDown();
 
 // The whole program: application object, start-up, the file of the command
-// line on the chart once the main window is open, message loop until the
+// line in "Análise climática" once the main window is open, message loop until the
 // main window closes. An exception that escapes them is shown in an error
 // box. Returns the exit code, always 0.
 int RunHygrovia(int argc, char** argv);

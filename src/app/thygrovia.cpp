@@ -1,6 +1,8 @@
 #include "thygrovia.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -8,6 +10,7 @@
 #include <QShortcut>
 
 #include "convert/gui/form_font.h"
+#include "gui_common/dropped_files.h"
 #include "help_window.h"
 
 THygrovia::THygrovia(QWidget* parent)
@@ -16,7 +19,8 @@ THygrovia::THygrovia(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Hygrovia"));
     setFont(FormFont());
-    setFixedSize(401, 347);
+    setFixedSize(401, 387);
+    setAcceptDrops(true);
 
     Label1 = new QLabel(QStringLiteral("Hygrovia"), this);
     // 48 pixels high: the height of the character cell.
@@ -37,18 +41,24 @@ THygrovia::THygrovia(QWidget* parent)
 
     Bevel1 = new QFrame(this);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(32, 144, 337, 177);
+    Bevel1->setGeometry(32, 144, 337, 217);
 
     Button1 = new QPushButton(QStringLiteral("Gerar arquivo de propriedades psicrométricas do ar"), this);
     Button1->setGeometry(72, 176, 257, 33);
     Button2 = new QPushButton(QStringLiteral("Gerar arquivo TRY"), this);
     Button2->setGeometry(72, 216, 257, 33);
+    Button4 = new QPushButton(QStringLiteral("Análise climática..."), this);
+    Button4->setGeometry(72, 256, 257, 33);
     Button3 = new QPushButton(QStringLiteral("Ajuda"), this);
-    Button3->setGeometry(88, 264, 225, 25);
+    Button3->setGeometry(88, 304, 225, 25);
+    // Tab goes down the buttons in the order they are drawn.
+    setTabOrder(Button2, Button4);
+    setTabOrder(Button4, Button3);
 
     connect(Button1, &QPushButton::clicked, this, &THygrovia::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &THygrovia::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &THygrovia::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &THygrovia::Button4Click);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, &THygrovia::Button3Click);
     FormCreate();
@@ -67,6 +77,24 @@ void THygrovia::Button2Click()
 }
 
 void THygrovia::Button3Click() { ShowHelp(HelpContext); }
+
+void THygrovia::Button4Click() { emit AnalysisRequested(QString()); }
+
+void THygrovia::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (isEnabled() && !DroppedLocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void THygrovia::dropEvent(QDropEvent* event)
+{
+    const QStringList files = DroppedLocalFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    for (const QString& file : files)
+        emit AnalysisRequested(file);
+}
 
 void THygrovia::closeEvent(QCloseEvent* event)
 {

@@ -6,9 +6,11 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-// The main window: the program's name and picture and three buttons that
-// ask for the properties dialog, ask for the TRY generation dialog and show
-// help. Start-up opens the dialogs it asks for. Closing it ends the program.
+// The main window: the program's name and picture and four buttons that
+// ask for the properties dialog, ask for the TRY generation dialog, ask for
+// the window "Análise climática" and show help. A weather file dropped on it
+// is asked for in "Análise climática". Start-up opens the windows it asks
+// for. Closing it ends the program.
 class THygrovia : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +22,7 @@ public:
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* Button3;
+    QPushButton* Button4;  // "Análise climática..."
 
     // Asks for the properties dialog (PropertiesDialogRequested); this
     // window takes no input until the dialog closes.
@@ -28,6 +31,8 @@ public:
     void Button2Click();
     // Help for the main window.
     void Button3Click();
+    // Asks for the window "Análise climática" without a file (AnalysisRequested).
+    void Button4Click();
     void FormCreate() {}
 
     static constexpr int HelpContext = 1000;
@@ -37,9 +42,14 @@ signals:
     void PropertiesDialogRequested();
     // The program opens the TRY generation dialog on a fresh engine object.
     void TryDialogRequested();
+    // The program opens a window "Análise climática" on this file, or with
+    // its file dialog when the name is empty.
+    void AnalysisRequested(const QString& fileName);
 
 protected:
     // While a dialog is open this window takes no input, its close box
     // included.
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };

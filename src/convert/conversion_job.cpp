@@ -157,6 +157,16 @@ WeatherHours LoadWeatherHours(const ConversionEntries& e, const WeatherHoursLimi
         w.result.outcome = checked;
         return w;
     }
+    // Entries of TRY generation read a file that is not EPW as raw data
+    // from its data start, its second column as they say.
+    const bool raw = e.kind == ConversionKind::Try;
+    if (raw) {
+        if (!engine.SetDataStart(e.dataStart.day, e.dataStart.month, e.dataStart.hour)) {
+            w.result.outcome = ConversionOutcome::BadDataStart;
+            return w;
+        }
+        engine.SetRhInput(e.rhInput);
+    }
     errno = 0;
     if (!engine.OpenTryInput(e.inputPath.c_str())) {
         w.result.outcome = ConversionOutcome::InputNotOpened;
@@ -164,6 +174,7 @@ WeatherHours LoadWeatherHours(const ConversionEntries& e, const WeatherHoursLimi
         return w;
     }
     WeatherReading reading;
+    reading.rawData = raw;
     reading.pressure = e.pressureSource;
     reading.humidity = e.humidity;
     reading.dryBulbMinC = limits.dryBulbMinC;

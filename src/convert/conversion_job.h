@@ -21,6 +21,8 @@ struct ConversionDate {
     int day = 1;
     int month = 1;
     int hour = 0;
+
+    bool operator==(const ConversionDate&) const = default;
 };
 
 // The entries of one conversion, as the dialogs and the command line take
@@ -79,7 +81,9 @@ struct ConversionResult {
 
 // Every hour of a TRY or EPW file over the interval of the entries, with
 // its moist-air state, as the properties conversion computes it (the
-// output of the entries is not used).
+// output of the entries is not used). Entries of TRY generation read a file
+// that is not EPW as raw data, from their data start, with their humidity
+// column (wet bulb or relative humidity).
 struct WeatherHours {
     ConversionResult result;  // Done, a refusal, a stop, or NoHours
     std::optional<EpwDesignConditions> design;  // an EPW file's own ASHRAE design values

@@ -11,8 +11,14 @@ bool LoadPlotData(const ConversionEntries& entries, PlotData& data, std::string&
         error = DescribeConversionNamingFile(w.result, ConversionKind::Properties);
         return false;
     }
+    data = PlotDataOf(w, entries.inputPath);
+    return true;
+}
+
+PlotData PlotDataOf(const WeatherHours& w, const std::string& inputPath)
+{
     PlotData d;
-    d.station = w.result.epw ? w.result.station : std::filesystem::path(entries.inputPath).stem().string();
+    d.station = w.result.epw ? w.result.station : std::filesystem::path(inputPath).stem().string();
     double pressureSum = 0;
     d.hours.reserve(w.hours.size());
     for (const HourProperties& h : w.hours) {
@@ -22,9 +28,8 @@ bool LoadPlotData(const ConversionEntries& entries, PlotData& data, std::string&
     if (w.result.pressureKPa) {
         d.pressureKPa = *w.result.pressureKPa;
         d.chartPressureKPa = *w.result.pressureKPa;
-    } else {
+    } else if (!w.hours.empty()) {
         d.chartPressureKPa = pressureSum / static_cast<double>(w.hours.size());
     }
-    data = std::move(d);
-    return true;
+    return d;
 }

@@ -12,3 +12,7 @@
 // pressure the chart's lines are drawn at the mean pressure of the hours.
 // False with error set to the program's message when the file cannot be read.
 bool LoadPlotData(const ConversionEntries& entries, PlotData& data, std::string& error);
+
+// The chart's hours of hours already read (LoadWeatherHours, read whole);
+// inputPath names the station of a file that is not EPW.
+PlotData PlotDataOf(const WeatherHours& weather, const std::string& inputPath);

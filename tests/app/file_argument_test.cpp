@@ -1,5 +1,5 @@
 // The program started with a file, as a file manager starts it: the file's
-// hours on the chart window once the main window is open; and the desktop
+// hours in "Análise climática" once the main window is open; and the desktop
 // entry and file types that make file managers offer it.
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -55,26 +56,27 @@ TEST(FileArgument, TheFirstNameAfterTheProgramMadeAbsolute)
 
 using FileArgumentStartTest = AppFixture;
 
-TEST_F(FileArgumentStartTest, AnEpwFileIsChartedOnceTheMainWindowIsOpen)
+TEST_F(FileArgumentStartTest, AnEpwFileOpensInClimateAnalysisOnceTheMainWindowIsOpen)
 {
     const QString file = QStringLiteral(HYGROVIA_TEST_DATA "/tiny.epw");
     ASSERT_TRUE(ShowFileArgumentOnceOpen({QStringLiteral("hygrovia"), file}));
     // Not before the message loop runs: the main window opens first.
-    EXPECT_FALSE(Windows().Chart->isVisible());
+    EXPECT_TRUE(Windows().Analyses.isEmpty());
     EXPECT_TRUE(Windows().Main->isVisible());
     QCoreApplication::processEvents();
 
-    ASSERT_TRUE(Windows().Chart->isVisible());
-    EXPECT_EQ(Windows().Chart->windowTitle(), QStringLiteral("tiny.epw \u2014 Estação Teste Hygrovia"));
-    EXPECT_EQ(Windows().Chart->LastHourIndex, 5);  // the six records of the fixture
+    ASSERT_EQ(Windows().Analyses.size(), 1);
+    AnalysisWindow* analysis = Windows().Analyses[0];
+    ASSERT_TRUE(analysis->isVisible());
+    EXPECT_EQ(analysis->windowTitle(), QStringLiteral("Análise climática — tiny.epw"));
+    EXPECT_EQ(analysis->Hours()->hours.size(), 6u);  // the six records of the fixture
     EXPECT_TRUE(messages.boxes.empty());
-    // Over the main window, which waits for the chart to close.
-    EXPECT_FALSE(Windows().Main->isEnabled());
-    Windows().Chart->close();
+    // The seed chart window stays closed; the main window stays usable.
+    EXPECT_FALSE(Windows().Chart->isVisible());
     EXPECT_TRUE(Windows().Main->isEnabled());
 }
 
-TEST_F(FileArgumentStartTest, AFileThatCannotBeOpenedGivesTheChartWindowsMessage)
+TEST_F(FileArgumentStartTest, AFileThatCannotBeOpenedIsNamedInItsMessage)
 {
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
@@ -84,11 +86,10 @@ TEST_F(FileArgumentStartTest, AFileThatCannotBeOpenedGivesTheChartWindowsMessage
         messages.boxes.clear();
         ASSERT_TRUE(ShowFileArgumentOnceOpen({QStringLiteral("hygrovia"), name}));
         QCoreApplication::processEvents();
-        EXPECT_FALSE(Windows().Chart->isVisible());
+        EXPECT_TRUE(Windows().Analyses.isEmpty());
         ASSERT_EQ(messages.boxes.size(), 1u);
-        EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Arquivo TRY não pôde ser aberto para leitura"));
+        EXPECT_TRUE(messages.boxes[0].text.contains(QFileInfo(name).fileName())) << messages.boxes[0].text.toStdString();
         EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("Erro!"));
-        EXPECT_EQ(messages.boxes[0].parent, Windows().Main);
         EXPECT_TRUE(Windows().Main->isEnabled());
     }
 }
@@ -98,6 +99,7 @@ TEST_F(FileArgumentStartTest, WithoutAFileOnlyTheMainWindowOpens)
     EXPECT_FALSE(ShowFileArgumentOnceOpen({QStringLiteral("hygrovia")}));
     QCoreApplication::processEvents();
     EXPECT_FALSE(Windows().Chart->isVisible());
+    EXPECT_TRUE(Windows().Analyses.isEmpty());
     EXPECT_TRUE(Windows().Main->isEnabled());
     EXPECT_TRUE(messages.boxes.empty());
 }

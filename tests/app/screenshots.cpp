@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QSettings>
+#include <QTabWidget>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +23,7 @@
 
 #include <cstdio>
 
+#include "analysis/gui/analysis_window.h"
 #include "app/help_window.h"
 #include "app/startup.h"
 #include "app/thygrovia.h"
@@ -101,8 +104,46 @@ void ReportShots()
 
 }  // namespace
 
+// "Análise climática" on each page at the smallest size it is made for and
+// at full HD, on a real EPW year when the shared data are there.
+void AnalysisShots()
+{
+    const QString miami = QStringLiteral(HYGROVIA_SHARED_DATA "/miami.epw");
+    const QString file = QFile::exists(miami) ? miami : QStringLiteral(HYGROVIA_EXAMPLES "/synthetic.epw");
+    const QSize sizes[] = {{1024, 640}, {1920, 1080}};
+    for (const QSize& size : sizes) {
+        auto* w = new AnalysisWindow;
+        w->resize(size);
+        w->move(0, 0);
+        w->show();
+        if (!w->OpenFile(file)) {
+            std::fprintf(stderr, "could not open %s\n", qPrintable(file));
+            delete w;
+            return;
+        }
+        for (int page = 0; page < w->Pages->count(); ++page) {
+            w->Pages->setCurrentIndex(page);
+            const QString name = QStringLiteral("analysis-%1-%2x%3")
+                                     .arg(page)
+                                     .arg(size.width())
+                                     .arg(size.height());
+            SaveWithCaption(w, name);
+        }
+        delete w;
+    }
+    // Opened without a file: the recent files.
+    auto* start = new AnalysisWindow;
+    start->resize(1024, 640);
+    start->show();
+    SaveWithCaption(start, QStringLiteral("analysis-start"));
+    delete start;
+}
+
 int main(int argc, char** argv)
 {
+    QTemporaryDir settings;  // the pictures start from nothing remembered
+    if (settings.isValid())
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication app(argc, argv);
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(outDir);
@@ -252,6 +293,7 @@ int main(int argc, char** argv)
         Windows().Chart->close();
     }
 
+    AnalysisShots();
     Windows().Main->Button3Click();
     TheHelpWindow()->move(60, 40);
     Save(TheHelpWindow(), QStringLiteral("help"));

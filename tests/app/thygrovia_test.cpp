@@ -27,7 +27,8 @@ using THygroviaTest = AppFixture;
 TEST_F(THygroviaTest, WindowHasItsDesignedLayout)
 {
     EXPECT_EQ(Windows().Main->windowTitle(), QStringLiteral("Hygrovia"));
-    EXPECT_EQ(Windows().Main->size(), QSize(401, 347));
+    // Taller than the first three buttons needed: a fourth, "Análise climática...".
+    EXPECT_EQ(Windows().Main->size(), QSize(401, 387));
     EXPECT_EQ(Windows().Main->minimumSize(), Windows().Main->maximumSize());
     EXPECT_FALSE(Windows().Main->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(Windows().Main->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -41,10 +42,11 @@ TEST_F(THygroviaTest, WindowHasItsDesignedLayout)
     const Place places[] = {
         {Windows().Main->Label1, {193, 56, 170, 55}, "Hygrovia"},
         {Windows().Main->Image1, {32, 32, 150, 106}, nullptr},
-        {Windows().Main->Bevel1, {32, 144, 337, 177}, nullptr},
+        {Windows().Main->Bevel1, {32, 144, 337, 217}, nullptr},
         {Windows().Main->Button1, {72, 176, 257, 33}, "Gerar arquivo de propriedades psicrométricas do ar"},
         {Windows().Main->Button2, {72, 216, 257, 33}, "Gerar arquivo TRY"},
-        {Windows().Main->Button3, {88, 264, 225, 25}, "Ajuda"},
+        {Windows().Main->Button4, {72, 256, 257, 33}, "Análise climática..."},
+        {Windows().Main->Button3, {88, 304, 225, 25}, "Ajuda"},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.rect.x());

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #ifdef HYGROVIA_TEST_PAINT
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
@@ -16,8 +19,16 @@ using TestApplication = HygroviaApplication;
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // The windows' remembered settings (QSettings) go to a folder of this
+    // test process, never to the user's own and never shared by two tests
+    // running at once.
+    QTemporaryDir settings;
+    if (settings.isValid())
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Hygrovia"));
+    QCoreApplication::setApplicationName(QStringLiteral("Hygrovia"));
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,615 @@
+#include "analysis_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QStandardItemModel>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "convert/conversion_messages.h"
+#include "gui_common/dropped_files.h"
+#include "gui_common/message_boxes.h"
+#include "plot/gui/plot_window.h"
+#include "plot/plot_loader.h"
+#include "plot/plot_model.h"
+#include "summary/gui/report_page.h"
+
+namespace {
+
+constexpr int MaxRecentFiles = 8;
+const QString RecentKey = QStringLiteral("analise/recentes");
+const QString FolderKey = QStringLiteral("analise/pasta");
+
+// The period's dates on a leap year, so that 29/2 can be chosen.
+constexpr int PeriodYear = 2000;
+
+SaveDialogRunner& DefaultRunner()
+{
+    static SaveDialogRunner runner;
+    return runner;
+}
+
+QDateTime DateTimeOf(const ConversionDate& d)
+{
+    return QDateTime(QDate(PeriodYear, d.month, d.day), QTime(d.hour, 0));
+}
+
+ConversionDate ConversionDateOf(const QDateTime& t)
+{
+    return {t.date().day(), t.date().month(), t.time().hour()};
+}
+
+QDateTimeEdit* NewDateEdit(QWidget* parent, const QString& tip)
+{
+    auto* edit = new QDateTimeEdit(parent);
+    edit->setDisplayFormat(QStringLiteral("dd/MM HH 'h'"));
+    edit->setDateTimeRange(QDateTime(QDate(PeriodYear, 1, 1), QTime(0, 0)),
+                           QDateTime(QDate(PeriodYear, 12, 31), QTime(23, 0)));
+    edit->setToolTip(tip);
+    return edit;
+}
+
+QDoubleSpinBox* NewSpin(QWidget* parent, double min, double max, int decimals, double step, const QString& suffix)
+{
+    auto* spin = new QDoubleSpinBox(parent);
+    spin->setRange(min, max);
+    spin->setDecimals(decimals);
+    spin->setSingleStep(step);
+    spin->setSuffix(suffix);
+    spin->setKeyboardTracking(false);
+    return spin;
+}
+
+QString PortugueseNumber(double value, int decimals) { return QLocale().toString(value, 'f', decimals); }
+
+}  // namespace
+
+QStringList RecentWeatherFiles()
+{
+    QStringList files = QSettings().value(RecentKey).toStringList();
+    files.removeAll(QString());
+    if (files.size() > MaxRecentFiles)
+        files.erase(files.begin() + MaxRecentFiles, files.end());
+    return files;
+}
+
+void AddRecentWeatherFile(const QString& fileName)
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    QStringList files = RecentWeatherFiles();
+    files.removeAll(path);
+    files.prepend(path);
+    while (files.size() > MaxRecentFiles)
+        files.removeLast();
+    QSettings().setValue(RecentKey, files);
+}
+
+QString AnalysisWindow::Caption(const QString& fileName)
+{
+    const QString title = QStringLiteral("Análise climática");
+    return fileName.isEmpty() ? title : title + QStringLiteral(" — ") + QFileInfo(fileName).fileName();
+}
+
+void AnalysisWindow::SetDefaultFileDialogRunner(SaveDialogRunner runner) { DefaultRunner() = std::move(runner); }
+
+AnalysisWindow::AnalysisWindow(QWidget* parent)
+    : QMainWindow(parent), runFileDialog_(SaveDialogRunnerOrDefault(DefaultRunner()))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Caption(QString()));
+    setAcceptDrops(true);
+    setMinimumSize(800, 560);
+
+    Stack = new QStackedWidget(this);
+    StartPage = NewStartPage();
+    Stack->addWidget(StartPage);
+
+    auto* analysis = new QWidget(Stack);
+    auto* column = new QVBoxLayout(analysis);
+    column->setContentsMargins(6, 6, 6, 0);
+    SettingsBar = NewSettingsBar();
+    column->addWidget(SettingsBar);
+    MessageLabel = new QLabel(analysis);
+    MessageLabel->setWordWrap(true);
+    MessageLabel->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; }"));
+    MessageLabel->hide();
+    column->addWidget(MessageLabel);
+
+    Pages = new QTabWidget(analysis);
+    ChartPage = new PlotWindow(Pages);
+    Pages->addTab(ChartPage, QStringLiteral("Carta"));
+    auto* reportTab = new QWidget(Pages);
+    ReportPage1 = ::ReportPage::Fill(reportTab);
+    Pages->addTab(reportTab, QStringLiteral("Relatórios"));
+    ComfortPage = new QWidget(Pages);
+    Pages->addTab(ComfortPage, QStringLiteral("Conforto"));
+    column->addWidget(Pages, 1);
+    Stack->addWidget(analysis);
+    setCentralWidget(Stack);
+
+    FileLabel = new QLabel(this);
+    statusBar()->addWidget(FileLabel, 1);
+
+    applyTimer_ = new QTimer(this);
+    applyTimer_->setSingleShot(true);
+    applyTimer_->setInterval(250);
+    connect(applyTimer_, &QTimer::timeout, this, [this] { ApplyNow(); });
+
+    BuildMenu();
+    RestoreSettings();
+    ControlsFromRequest();
+    EnableControls();
+    FillRecent();
+    OpenButton->setFocus();
+}
+
+AnalysisWindow::~AnalysisWindow() = default;
+
+QWidget* AnalysisWindow::NewStartPage()
+{
+    auto* page = new QWidget(Stack);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(48, 36, 48, 36);
+    auto* title = new QLabel(QStringLiteral("Análise climática"), page);
+    QFont big = title->font();
+    big.setPointSizeF(big.pointSizeF() * 1.8);
+    big.setBold(true);
+    title->setFont(big);
+    column->addWidget(title);
+    auto* text = new QLabel(QStringLiteral("Abra um arquivo climático (EPW, TRY ou dados brutos) para ver cada hora "
+                                           "na carta psicrométrica, o relatório do clima e o conforto. "
+                                           "Também é possível arrastar um arquivo para esta janela."),
+                            page);
+    text->setWordWrap(true);
+    column->addWidget(text);
+    OpenButton = new QPushButton(QStringLiteral("&Abrir arquivo..."), page);
+    OpenButton->setDefault(true);
+    connect(OpenButton, &QPushButton::clicked, this, &AnalysisWindow::OpenClick);
+    auto* row = new QHBoxLayout;
+    row->addWidget(OpenButton);
+    row->addStretch(1);
+    column->addLayout(row);
+    column->addSpacing(12);
+    auto* recentTitle = new QLabel(QStringLiteral("Arquivos &recentes:"), page);
+    column->addWidget(recentTitle);
+    RecentList = new QListWidget(page);
+    recentTitle->setBuddy(RecentList);
+    RecentList->setToolTip(QStringLiteral("Clique duas vezes ou tecle Enter para abrir"));
+    connect(RecentList, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { OpenHereOrNew(item->data(Qt::UserRole).toString()); });
+    column->addWidget(RecentList, 1);
+    return page;
+}
+
+QWidget* AnalysisWindow::NewSettingsBar()
+{
+    auto* bar = new QWidget(this);
+    auto* rows = new QVBoxLayout(bar);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(4);
+
+    auto label = [bar](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, bar);
+        l->setBuddy(buddy);
+        return l;
+    };
+
+    // First row: how the file is read.
+    PressureBox = new QComboBox(bar);
+    PressureBox->addItems({QStringLiteral("Altitude do arquivo EPW"), QStringLiteral("Pressão digitada"),
+                           QStringLiteral("Altitude digitada"), QStringLiteral("Pressão da estação, hora a hora")});
+    PressureBox->setToolTip(QStringLiteral("De onde vem a pressão barométrica das horas; um arquivo sem altitude "
+                                           "(TRY, dados brutos) fica a 0 m com \"Altitude do arquivo EPW\""));
+    PressureSpin = NewSpin(bar, 10, 120, 3, 0.1, QStringLiteral(" kPa"));
+    AltitudeSpin = NewSpin(bar, 0, 9000, 0, 10, QStringLiteral(" m"));
+    HumidityBox = new QComboBox(bar);
+    HumidityBox->addItems({QStringLiteral("Ponto de orvalho"), QStringLiteral("Umidade relativa")});
+    HumidityBox->setToolTip(QStringLiteral("A coluna do arquivo EPW de que vem a umidade de cada hora"));
+    KindBox = new QComboBox(bar);
+    KindBox->addItems({QStringLiteral("TRY"), QStringLiteral("Dados brutos: bulbo úmido"),
+                       QStringLiteral("Dados brutos: umidade relativa")});
+    KindBox->setToolTip(QStringLiteral("Como ler um arquivo que não é EPW"));
+    DataStartEdit = NewDateEdit(bar, QStringLiteral("Data e hora da primeira linha dos dados brutos"));
+
+    auto* first = new QHBoxLayout;
+    first->addWidget(label(QStringLiteral("&Pressão:"), PressureBox));
+    first->addWidget(PressureBox);
+    first->addWidget(PressureSpin);
+    first->addWidget(AltitudeSpin);
+    first->addSpacing(12);
+    first->addWidget(label(QStringLiteral("&Umidade:"), HumidityBox));
+    first->addWidget(HumidityBox);
+    first->addSpacing(12);
+    first->addWidget(label(QStringLiteral("&Tipo:"), KindBox));
+    first->addWidget(KindBox);
+    first->addWidget(label(QStringLiteral("Início dos &dados:"), DataStartEdit));
+    first->addWidget(DataStartEdit);
+    first->addStretch(1);
+    rows->addLayout(first);
+
+    // Second row: the period and the comfort settings.
+    StartEdit = NewDateEdit(bar, QStringLiteral("Primeira hora do período"));
+    EndEdit = NewDateEdit(bar, QStringLiteral("Última hora do período"));
+    MetSpin = NewSpin(bar, 0.8, 4.0, 1, 0.1, QStringLiteral(" met"));
+    MetSpin->setToolTip(QStringLiteral("Atividade (taxa metabólica)"));
+    CloSpin = NewSpin(bar, 0.0, 2.0, 2, 0.1, QStringLiteral(" clo"));
+    CloSpin->setToolTip(QStringLiteral("Isolamento da vestimenta"));
+    AirSpeedSpin = NewSpin(bar, 0.0, 1.0, 2, 0.05, QStringLiteral(" m/s"));
+    AirSpeedSpin->setToolTip(QStringLiteral("Velocidade do ar"));
+    auto* second = new QHBoxLayout;
+    second->addWidget(label(QStringLiteral("Perío&do:"), StartEdit));
+    second->addWidget(StartEdit);
+    second->addWidget(new QLabel(QStringLiteral("a"), bar));
+    second->addWidget(EndEdit);
+    second->addSpacing(12);
+    second->addWidget(label(QStringLiteral("C&onforto:"), MetSpin));
+    second->addWidget(MetSpin);
+    second->addWidget(CloSpin);
+    second->addWidget(AirSpeedSpin);
+    second->addStretch(1);
+    rows->addLayout(second);
+
+    const auto changed = [this] { ControlsChanged(); };
+    connect(PressureBox, &QComboBox::currentIndexChanged, this, changed);
+    connect(HumidityBox, &QComboBox::currentIndexChanged, this, changed);
+    connect(KindBox, &QComboBox::currentIndexChanged, this, changed);
+    for (QDoubleSpinBox* spin : {PressureSpin, AltitudeSpin, MetSpin, CloSpin, AirSpeedSpin})
+        connect(spin, &QDoubleSpinBox::valueChanged, this, changed);
+    for (QDateTimeEdit* edit : {DataStartEdit, StartEdit, EndEdit})
+        connect(edit, &QDateTimeEdit::dateTimeChanged, this, changed);
+    return bar;
+}
+
+void AnalysisWindow::BuildMenu()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Arquivo"));
+    OpenAction = file->addAction(QStringLiteral("&Abrir..."), this, &AnalysisWindow::OpenClick);
+    OpenAction->setShortcut(QKeySequence::Open);
+    RecentMenu = file->addMenu(QStringLiteral("Arquivos &recentes"));
+    file->addSeparator();
+    ExportAction = file->addAction(QStringLiteral("&Exportar carta..."), this, [this] {
+        Pages->setCurrentWidget(ChartPage);
+        ChartPage->ExportClick();
+    });
+    ExportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    PdfAction = file->addAction(QStringLiteral("Salvar relatório em &PDF..."), this, [this] {
+        Pages->setCurrentIndex(1);
+        ReportPage1->SaveCsvClick();
+    });
+    PdfAction->setShortcut(QKeySequence::Print);
+    file->addSeparator();
+    CloseAction = file->addAction(QStringLiteral("&Fechar"), this, &QWidget::close);
+    CloseAction->setShortcut(QKeySequence::Close);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Aj&uda"));
+    HelpAction = help->addAction(QStringLiteral("&Ajuda"), this, [this] { emit HelpRequested(HelpContext); });
+    HelpAction->setShortcut(QKeySequence::HelpContents);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void AnalysisWindow::SetFileDialogRunner(SaveDialogRunner runner)
+{
+    runFileDialog_ = SaveDialogRunnerOrDefault(std::move(runner));
+}
+
+void AnalysisWindow::OpenClick()
+{
+    if (!OpenDialog) {
+        OpenDialog = new QFileDialog(this, QStringLiteral("Abrir arquivo climático"));
+        OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+        OpenDialog->setFileMode(QFileDialog::ExistingFile);
+        OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        OpenDialog->setNameFilters({QStringLiteral("Arquivos climáticos (*.epw *.EPW *.try *.TRY *.raw *.RAW *.txt)"),
+                                    QStringLiteral("Arquivos EPW (*.epw *.EPW)"),
+                                    QStringLiteral("Arquivos TRY (*.try *.TRY)"),
+                                    QStringLiteral("Dados brutos (*.raw *.RAW *.txt)"),
+                                    QStringLiteral("Todos os arquivos (*)")});
+    }
+    const QString folder = QSettings().value(FolderKey).toString();
+    OpenDialog->setDirectory(!folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath());
+    const QString chosen = runFileDialog_(*OpenDialog);
+    if (chosen.isEmpty())
+        return;
+    QSettings().setValue(FolderKey, QFileInfo(chosen).absolutePath());
+    OpenHereOrNew(chosen);
+}
+
+void AnalysisWindow::OpenHereOrNew(const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    if (fileName_.isEmpty())
+        OpenFile(fileName);
+    else
+        emit OpenRequested(QFileInfo(fileName).absoluteFilePath());
+}
+
+bool AnalysisWindow::OpenFile(const QString& fileName)
+{
+    const QString previousFile = fileName_;
+    const AnalysisRequest previousRequest = request_;
+    fileName_ = QFileInfo(fileName).absoluteFilePath();
+    // A file that is not EPW is read after its name (raw data or TRY).
+    request_.otherKind = OtherKindOfName(QFile::encodeName(fileName_).toStdString());
+    ControlsFromRequest();
+    if (!Read()) {
+        Messages().Show(this, MessageLabel->text(), QStringLiteral("Erro!"));
+        fileName_ = previousFile;
+        request_ = previousRequest;
+        ControlsFromRequest();
+        if (!fileName_.isEmpty())
+            Read();
+        return false;
+    }
+    AddRecentWeatherFile(fileName_);
+    setWindowTitle(Caption(fileName_));
+    Stack->setCurrentIndex(1);
+    return true;
+}
+
+void AnalysisWindow::SetRequest(const AnalysisRequest& request)
+{
+    const AnalysisRequest old = request_;
+    request_ = request;
+    ControlsFromRequest();
+    if (fileName_.isEmpty())
+        return;
+    if (!old.SameReading(request_))
+        Read();
+    else if (!(old == request_))
+        ApplyComfort();
+}
+
+bool AnalysisWindow::ApplyNow()
+{
+    applyTimer_->stop();
+    const AnalysisRequest wanted = RequestFromControls();
+    if (fileName_.isEmpty()) {
+        request_ = wanted;
+        return true;
+    }
+    const bool reread = !wanted.SameReading(request_);
+    const bool comfort = !(wanted == request_);
+    request_ = wanted;
+    if (reread)
+        return Read();
+    if (comfort)
+        ApplyComfort();
+    return hours_ != nullptr;
+}
+
+void AnalysisWindow::ControlsChanged()
+{
+    if (settingControls_)
+        return;
+    EnableControls();
+    applyTimer_->start();
+}
+
+void AnalysisWindow::ControlsFromRequest()
+{
+    settingControls_ = true;
+    const AnalysisRequest& r = request_;
+    PressureBox->setCurrentIndex(static_cast<int>(r.pressure));
+    PressureSpin->setValue(r.pressureKPa);
+    AltitudeSpin->setValue(r.altitudeM);
+    HumidityBox->setCurrentIndex(r.humidity == HumiditySource::RelativeHumidity ? 1 : 0);
+    KindBox->setCurrentIndex(static_cast<int>(r.otherKind));
+    DataStartEdit->setDateTime(DateTimeOf(r.dataStart));
+    StartEdit->setDateTime(DateTimeOf(r.start));
+    EndEdit->setDateTime(DateTimeOf(r.end));
+    MetSpin->setValue(r.met);
+    CloSpin->setValue(r.clo);
+    AirSpeedSpin->setValue(r.airSpeedMS);
+    settingControls_ = false;
+    EnableControls();
+}
+
+AnalysisRequest AnalysisWindow::RequestFromControls() const
+{
+    AnalysisRequest r;
+    r.pressure = static_cast<AnalysisRequest::Pressure>(PressureBox->currentIndex());
+    r.pressureKPa = PressureSpin->value();
+    r.altitudeM = AltitudeSpin->value();
+    r.humidity = HumidityBox->currentIndex() == 1 ? HumiditySource::RelativeHumidity : HumiditySource::DewPoint;
+    r.otherKind = static_cast<AnalysisRequest::OtherKind>(KindBox->currentIndex());
+    r.dataStart = ConversionDateOf(DataStartEdit->dateTime());
+    r.start = ConversionDateOf(StartEdit->dateTime());
+    r.end = ConversionDateOf(EndEdit->dateTime());
+    r.met = MetSpin->value();
+    r.clo = CloSpin->value();
+    r.airSpeedMS = AirSpeedSpin->value();
+    return r;
+}
+
+void AnalysisWindow::EnableControls()
+{
+    const auto pressure = static_cast<AnalysisRequest::Pressure>(PressureBox->currentIndex());
+    PressureSpin->setVisible(pressure == AnalysisRequest::Pressure::TypedPressure);
+    AltitudeSpin->setVisible(pressure == AnalysisRequest::Pressure::TypedAltitude);
+    // Before the first file every control may be set; afterwards those that
+    // do not apply to its kind are disabled.
+    const bool known = !fileName_.isEmpty();
+    HumidityBox->setEnabled(!known || epw_);
+    KindBox->setEnabled(!known || !epw_);
+    DataStartEdit->setEnabled((!known || !epw_) && KindBox->currentIndex() != 0);
+    // Hourly station pressure is only in EPW files.
+    auto* model = qobject_cast<QStandardItemModel*>(PressureBox->model());
+    if (model)
+        if (QStandardItem* item = model->item(3))
+            item->setEnabled(!known || epw_);
+}
+
+bool AnalysisWindow::Read()
+{
+    const ConversionEntries entries = AnalysisEntries(request_, QFile::encodeName(fileName_).toStdString());
+    auto weather = std::make_shared<WeatherHours>(LoadWeatherHours(entries));
+    if (!weather->result.ok()) {
+        hours_.reset();
+        MessageLabel->setText(
+            QString::fromStdString(DescribeConversionNamingFile(weather->result, ConversionKind::Properties)));
+        MessageLabel->show();
+        Pages->setEnabled(false);
+        FileLabel->clear();
+        return false;
+    }
+    epw_ = weather->result.epw;
+    hours_ = weather;
+    MessageLabel->hide();
+    Pages->setEnabled(true);
+    ShowPages();
+    EnableControls();
+    SaveSettings();
+    return true;
+}
+
+void AnalysisWindow::ShowPages()
+{
+    const WeatherHours& w = *hours_;
+    ChartPage->SetData(PlotDataOf(w, QFile::encodeName(fileName_).toStdString()));
+    ApplyComfort();
+    ReportPage1->SetFile(fileName_, hours_);
+
+    QString pressure;
+    if (w.result.pressureKPa)
+        pressure = PortugueseNumber(*w.result.pressureKPa, 3) + QStringLiteral(" kPa");
+    else
+        pressure = QStringLiteral("pressão da estação, hora a hora");
+    const QString station = w.result.epw ? QString::fromStdString(w.result.station) : QFileInfo(fileName_).fileName();
+    FileLabel->setText(QStringLiteral("%1 · %2 · %3 horas").arg(station, pressure).arg(w.hours.size()));
+}
+
+void AnalysisWindow::ApplyComfort()
+{
+    ChartPage->MetSpin->setValue(request_.met);
+    ChartPage->CloSpin->setValue(request_.clo);
+    ChartPage->AirSpeedSpin->setValue(request_.airSpeedMS);
+}
+
+void AnalysisWindow::FillRecent()
+{
+    RecentList->clear();
+    RecentMenu->clear();
+    const QStringList files = RecentWeatherFiles();
+    for (const QString& file : files) {
+        auto* item = new QListWidgetItem(QStringLiteral("%1   (%2)").arg(QFileInfo(file).fileName(),
+                                                                       QDir::toNativeSeparators(QFileInfo(file).path())),
+                                         RecentList);
+        item->setData(Qt::UserRole, file);
+        item->setToolTip(file);
+        RecentMenu->addAction(QFileInfo(file).fileName(), this, [this, file] { OpenHereOrNew(file); })
+            ->setToolTip(file);
+    }
+    RecentMenu->setEnabled(!files.isEmpty());
+    if (RecentList->count() > 0)
+        RecentList->setCurrentRow(0);
+}
+
+void AnalysisWindow::SaveSettings() const
+{
+    QSettings s;
+    s.beginGroup(QStringLiteral("analise"));
+    const AnalysisRequest& r = request_;
+    s.setValue(QStringLiteral("pressao"), static_cast<int>(r.pressure));
+    s.setValue(QStringLiteral("pressaoKPa"), r.pressureKPa);
+    s.setValue(QStringLiteral("altitudeM"), r.altitudeM);
+    s.setValue(QStringLiteral("umidade"), r.humidity == HumiditySource::RelativeHumidity ? 1 : 0);
+    s.setValue(QStringLiteral("inicio"), DateTimeOf(r.start));
+    s.setValue(QStringLiteral("fim"), DateTimeOf(r.end));
+    s.setValue(QStringLiteral("inicioDados"), DateTimeOf(r.dataStart));
+    s.setValue(QStringLiteral("met"), r.met);
+    s.setValue(QStringLiteral("clo"), r.clo);
+    s.setValue(QStringLiteral("velocidadeAr"), r.airSpeedMS);
+    s.setValue(QStringLiteral("geometria"), saveGeometry());
+    s.setValue(QStringLiteral("pagina"), Pages->currentIndex());
+    s.endGroup();
+}
+
+void AnalysisWindow::RestoreSettings()
+{
+    QSettings s;
+    s.beginGroup(QStringLiteral("analise"));
+    AnalysisRequest r;
+    const auto date = [&s](const char* key, ConversionDate fallback) {
+        const QDateTime t = s.value(QLatin1String(key)).toDateTime();
+        return t.isValid() ? ConversionDateOf(t) : fallback;
+    };
+    const auto number = [&s](const char* key, double fallback, double min, double max) {
+        bool ok = false;
+        const double v = s.value(QLatin1String(key)).toDouble(&ok);
+        return ok && v >= min && v <= max ? v : fallback;
+    };
+    const int pressure = s.value(QStringLiteral("pressao"), 0).toInt();
+    if (pressure >= 0 && pressure <= 3)
+        r.pressure = static_cast<AnalysisRequest::Pressure>(pressure);
+    r.pressureKPa = number("pressaoKPa", r.pressureKPa, 10, 120);
+    r.altitudeM = number("altitudeM", r.altitudeM, 0, 9000);
+    r.humidity = s.value(QStringLiteral("umidade"), 0).toInt() == 1 ? HumiditySource::RelativeHumidity
+                                                                    : HumiditySource::DewPoint;
+    r.start = date("inicio", r.start);
+    r.end = date("fim", r.end);
+    r.dataStart = date("inicioDados", r.dataStart);
+    r.met = number("met", r.met, 0.8, 4.0);
+    r.clo = number("clo", r.clo, 0.0, 2.0);
+    r.airSpeedMS = number("velocidadeAr", r.airSpeedMS, 0.0, 1.0);
+    request_ = r;
+
+    if (!restoreGeometry(s.value(QStringLiteral("geometria")).toByteArray())) {
+        QSize size(1280, 800);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            size = size.boundedTo(screen->availableSize());
+        resize(size);
+    }
+    const int page = s.value(QStringLiteral("pagina"), 0).toInt();
+    if (page >= 0 && page < Pages->count())
+        Pages->setCurrentIndex(page);
+    s.endGroup();
+}
+
+void AnalysisWindow::closeEvent(QCloseEvent* event)
+{
+    if (applyTimer_->isActive())
+        ApplyNow();
+    SaveSettings();
+    event->accept();
+}
+
+void AnalysisWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedLocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void AnalysisWindow::dropEvent(QDropEvent* event)
+{
+    const QStringList files = DroppedLocalFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    for (const QString& file : files)
+        OpenHereOrNew(file);
+}

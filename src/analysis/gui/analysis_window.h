@@ -1,0 +1,151 @@
+#pragma once
+
+#include <memory>
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include "analysis/analysis_request.h"
+#include "gui_common/save_dialog.h"
+
+class QAction;
+class QComboBox;
+class QDateTimeEdit;
+class QDoubleSpinBox;
+class QFileDialog;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QSettings;
+class QStackedWidget;
+class QTabWidget;
+class QTimer;
+class ReportPage;
+class PlotWindow;
+struct WeatherHours;
+
+// The window "Análise climática — <arquivo>": one weather year (EPW, TRY or
+// raw data) read once with the settings of the bar across the top
+// (pressure, humidity column, kind of file, period, comfort), shown on the
+// pages "Carta" (the interactive chart), "Relatórios" (the climate report)
+// and "Conforto" (the comfort tables). Opened without a file it offers the
+// file dialog and the recent files. Several may be open, one per file; its
+// settings, geometry and page are remembered (QSettings).
+class AnalysisWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit AnalysisWindow(QWidget* parent = nullptr);
+    ~AnalysisWindow() override;
+
+    // Reads the file with the bar's settings and shows it, remembering it
+    // among the recent files. A file that cannot be read is reported in a
+    // message box; the window keeps what it showed and false is returned.
+    bool OpenFile(const QString& fileName);
+    // The file shown; empty before the first file opens.
+    const QString& FileName() const { return fileName_; }
+    // The hours shown (null without a file or after a refused reading).
+    std::shared_ptr<const WeatherHours> Hours() const { return hours_; }
+
+    // The bar's settings; setting them changes the controls and reads the
+    // file again when the reading changed (the comfort settings alone only
+    // redraw).
+    const AnalysisRequest& Request() const { return request_; }
+    void SetRequest(const AnalysisRequest& request);
+    // Reads the bar's settings now rather than after the pause that lets a
+    // number be typed whole; false when the reading was refused (the reason
+    // is on MessageLabel).
+    bool ApplyNow();
+
+    // Runs the file dialog of "Abrir..." (the chosen name, empty when
+    // cancelled); nullptr restores the real one. The default one is given
+    // to every window made afterwards.
+    void SetFileDialogRunner(SaveDialogRunner runner);
+    static void SetDefaultFileDialogRunner(SaveDialogRunner runner);
+
+    // The window's caption for a file: "Análise climática — clima.epw".
+    static QString Caption(const QString& fileName);
+    // Help context of the window.
+    static constexpr int HelpContext = 10;
+
+    // The start page (no file yet) and the analysis.
+    QStackedWidget* Stack = nullptr;
+    QWidget* StartPage = nullptr;
+    QPushButton* OpenButton = nullptr;
+    QListWidget* RecentList = nullptr;
+    // The bar of shared settings.
+    QWidget* SettingsBar = nullptr;
+    QComboBox* PressureBox = nullptr;    // Altitude do arquivo, Pressão digitada, Altitude digitada, Pressão da estação
+    QDoubleSpinBox* PressureSpin = nullptr;  // kPa
+    QDoubleSpinBox* AltitudeSpin = nullptr;  // m
+    QComboBox* HumidityBox = nullptr;    // Ponto de orvalho, Umidade relativa (EPW)
+    QComboBox* KindBox = nullptr;        // TRY, raw with wet bulb, raw with relative humidity
+    QDateTimeEdit* DataStartEdit = nullptr;  // first line of raw data
+    QDateTimeEdit* StartEdit = nullptr;
+    QDateTimeEdit* EndEdit = nullptr;
+    QDoubleSpinBox* MetSpin = nullptr;
+    QDoubleSpinBox* CloSpin = nullptr;
+    QDoubleSpinBox* AirSpeedSpin = nullptr;
+    QLabel* FileLabel = nullptr;     // station, pressure used, hours
+    QLabel* MessageLabel = nullptr;  // why the file could not be read with these settings
+    // The pages.
+    QTabWidget* Pages = nullptr;
+    PlotWindow* ChartPage = nullptr;
+    ::ReportPage* ReportPage1 = nullptr;
+    QWidget* ComfortPage = nullptr;
+    // The menu's actions.
+    QAction* OpenAction = nullptr;
+    QMenu* RecentMenu = nullptr;
+    QAction* ExportAction = nullptr;
+    QAction* PdfAction = nullptr;
+    QAction* CloseAction = nullptr;
+    QAction* HelpAction = nullptr;
+    QFileDialog* OpenDialog = nullptr;
+
+signals:
+    // A file to open in a window of its own (this one shows another file).
+    void OpenRequested(const QString& fileName);
+    void HelpRequested(int context);
+
+public slots:
+    // "Abrir...": the file dialog; the file opens here when the window has
+    // none, else in a new window (OpenRequested).
+    void OpenClick();
+    // Opens a file here when the window has none, else asks for a new window.
+    void OpenHereOrNew(const QString& fileName);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QWidget* NewStartPage();
+    QWidget* NewSettingsBar();
+    void BuildMenu();
+    void ControlsFromRequest();
+    AnalysisRequest RequestFromControls() const;
+    void ControlsChanged();
+    // Reads the file with request_; false when refused (MessageLabel says why).
+    bool Read();
+    void ShowPages();
+    void ApplyComfort();
+    void EnableControls();
+    void FillRecent();
+    void SaveSettings() const;
+    void RestoreSettings();
+
+    QString fileName_;
+    AnalysisRequest request_;
+    std::shared_ptr<const WeatherHours> hours_;
+    bool epw_ = false;
+    bool settingControls_ = false;
+    QTimer* applyTimer_ = nullptr;
+    SaveDialogRunner runFileDialog_;
+};
+
+// The weather files opened last, newest first, at most 8 (QSettings).
+QStringList RecentWeatherFiles();
+// Puts a file first among the recent files.
+void AddRecentWeatherFile(const QString& fileName);

@@ -1,0 +1,275 @@
+// The window "Análise climática": a weather year read once with the bar's
+// settings, its pages, the recent files and the settings kept across
+// restarts.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+#include "analysis/gui/analysis_window.h"
+#include "convert/conversion_job.h"
+#include "fake_messages.h"
+#include "plot/gui/plot_window.h"
+
+namespace {
+
+const QString SyntheticEpw = QStringLiteral(HYGROVIA_EXAMPLES "/synthetic.epw");   // 8760 hours, 760 m
+const QString SyntheticTry = QStringLiteral(HYGROVIA_EXAMPLES "/synthetic.TRY");
+const QString SyntheticRaw = QStringLiteral(HYGROVIA_EXAMPLES "/synthetic.wb.raw");
+const QString TinyEpw = QStringLiteral(HYGROVIA_TEST_DATA "/tiny.epw");  // six hours of 31/1 and 1/2
+
+// Each test starts with nothing remembered.
+class AnalysisWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { QSettings().clear(); }
+    void TearDown() override { QSettings().clear(); }
+
+    FakeMessages messages;
+};
+
+// The International Standard Atmosphere (ASHRAE Handbook—Fundamentals,
+// chapter 1, eq. 3): p = 101.325 (1 - 2.25577e-5 Z)^5.2559 kPa.
+double StandardAtmosphereKPa(double altitudeM) { return 101.325 * std::pow(1 - 2.25577e-5 * altitudeM, 5.2559); }
+
+TEST_F(AnalysisWindowTest, AnEpwYearOpensAtItsOwnElevationOnEveryPage)
+{
+    AnalysisWindow w;
+    ASSERT_TRUE(w.OpenFile(SyntheticEpw));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Análise climática — synthetic.epw"));
+    EXPECT_EQ(w.Stack->currentIndex(), 1);
+    ASSERT_TRUE(w.Hours());
+    EXPECT_EQ(w.Hours()->hours.size(), 8760u);
+    // The file says 760 m: the command line's default pressure, not sea
+    // level. The program's altitude fit lies within 0.2 kPa of the standard
+    // atmosphere at this height.
+    ASSERT_TRUE(w.Hours()->result.pressureKPa);
+    EXPECT_NEAR(*w.Hours()->result.pressureKPa, StandardAtmosphereKPa(760), 0.25);
+    EXPECT_EQ(w.ChartPage->Model().Data().hours.size(), 8760u);
+    EXPECT_DOUBLE_EQ(w.ChartPage->Model().Data().chartPressureKPa, *w.Hours()->result.pressureKPa);
+    EXPECT_TRUE(w.FileLabel->text().contains(QStringLiteral("8760 horas")));
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(AnalysisWindowTest, TheBarsSettingsReadTheFileAgain)
+{
+    AnalysisWindow w;
+    ASSERT_TRUE(w.OpenFile(SyntheticEpw));
+
+    w.PressureBox->setCurrentIndex(1);  // Pressão digitada
+    w.PressureSpin->setValue(100);
+    ASSERT_TRUE(w.ApplyNow());
+    EXPECT_FLOAT_EQ(*w.Hours()->result.pressureKPa, 100.0f);
+
+    w.PressureBox->setCurrentIndex(2);  // Altitude digitada
+    w.AltitudeSpin->setValue(0);
+    ASSERT_TRUE(w.ApplyNow());
+    EXPECT_NEAR(*w.Hours()->result.pressureKPa, 101.325, 0.6);
+
+    w.PressureBox->setCurrentIndex(3);  // hour by hour: no single pressure
+    ASSERT_TRUE(w.ApplyNow());
+    EXPECT_FALSE(w.Hours()->result.pressureKPa);
+
+    // March only: 31 days of 24 hours.
+    w.StartEdit->setDateTime(QDateTime(QDate(2000, 3, 1), QTime(0, 0)));
+    w.EndEdit->setDateTime(QDateTime(QDate(2000, 3, 31), QTime(23, 0)));
+    ASSERT_TRUE(w.ApplyNow());
+    EXPECT_EQ(w.Hours()->hours.size(), 744u);
+    EXPECT_EQ(w.ChartPage->Model().Data().hours.size(), 744u);
+    EXPECT_EQ(w.Request().start, (ConversionDate{1, 3, 0}));
+}
+
+TEST_F(AnalysisWindowTest, TheComfortSettingsReachTheChartWithoutReadingAgain)
+{
+    AnalysisWindow w;
+    ASSERT_TRUE(w.OpenFile(SyntheticEpw));
+    const auto before = w.Hours();
+    w.MetSpin->setValue(2.0);
+    w.CloSpin->setValue(1.0);
+    w.AirSpeedSpin->setValue(0.5);
+    ASSERT_TRUE(w.ApplyNow());
+    EXPECT_EQ(w.Hours(), before);  // the same reading
+    const PlotComfortZone& zone = w.ChartPage->Model().Options().comfort;
+    EXPECT_DOUBLE_EQ(zone.met, 2.0);
+    EXPECT_DOUBLE_EQ(zone.clo, 1.0);
+    EXPECT_DOUBLE_EQ(zone.airSpeedMS, 0.5);
+}
+
+TEST_F(AnalysisWindowTest, ControlsThatDoNotApplyToTheFileAreDisabled)
+{
+    AnalysisWindow epw;
+    ASSERT_TRUE(epw.OpenFile(SyntheticEpw));
+    EXPECT_TRUE(epw.HumidityBox->isEnabled());
+    EXPECT_FALSE(epw.KindBox->isEnabled());
+    EXPECT_FALSE(epw.DataStartEdit->isEnabled());
+
+    AnalysisWindow tryFile;
+    ASSERT_TRUE(tryFile.OpenFile(SyntheticTry));
+    EXPECT_FALSE(tryFile.HumidityBox->isEnabled());
+    EXPECT_TRUE(tryFile.KindBox->isEnabled());
+    EXPECT_EQ(tryFile.KindBox->currentIndex(), 0);
+    EXPECT_FALSE(tryFile.DataStartEdit->isEnabled());
+
+    AnalysisWindow raw;
+    ASSERT_TRUE(raw.OpenFile(SyntheticRaw));
+    EXPECT_EQ(raw.KindBox->currentIndex(), 1);  // dry bulb with wet bulb, after its name
+    EXPECT_TRUE(raw.DataStartEdit->isEnabled());
+    EXPECT_EQ(raw.Hours()->hours.size(), 8760u);
+}
+
+TEST_F(AnalysisWindowTest, AFileThatCannotBeReadIsReportedAndTheWindowKeepsWhatItShowed)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    AnalysisWindow w;
+    EXPECT_FALSE(w.OpenFile(scratch.filePath(QStringLiteral("missing.epw"))));
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_TRUE(messages.boxes[0].text.contains(QStringLiteral("missing.epw")));
+    EXPECT_EQ(w.Stack->currentIndex(), 0);  // still the start page
+    EXPECT_TRUE(w.FileName().isEmpty());
+
+    ASSERT_TRUE(w.OpenFile(TinyEpw));
+    messages.boxes.clear();
+    EXPECT_FALSE(w.OpenFile(scratch.path()));  // a folder
+    EXPECT_EQ(messages.boxes.size(), 1u);
+    EXPECT_TRUE(w.FileName().endsWith(QStringLiteral("tiny.epw")));
+    EXPECT_EQ(w.Hours()->hours.size(), 6u);
+}
+
+TEST_F(AnalysisWindowTest, APeriodWithoutHoursSaysSoInTheWindow)
+{
+    AnalysisWindow w;
+    ASSERT_TRUE(w.OpenFile(TinyEpw));
+    w.StartEdit->setDateTime(QDateTime(QDate(2000, 3, 1), QTime(0, 0)));
+    EXPECT_FALSE(w.ApplyNow());
+    EXPECT_FALSE(w.MessageLabel->isHidden());
+    EXPECT_EQ(w.MessageLabel->text(), QStringLiteral("Nenhuma hora do intervalo no arquivo de entrada"));
+    EXPECT_FALSE(w.Pages->isEnabled());
+    EXPECT_TRUE(messages.boxes.empty());  // no box for each setting tried
+    w.StartEdit->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+    EXPECT_TRUE(w.ApplyNow());
+    EXPECT_TRUE(w.MessageLabel->isHidden());
+    EXPECT_TRUE(w.Pages->isEnabled());
+}
+
+TEST_F(AnalysisWindowTest, TheSettingsAndTheGeometrySurviveARestart)
+{
+    AnalysisRequest wanted;
+    wanted.pressure = AnalysisRequest::Pressure::TypedAltitude;
+    wanted.altitudeM = 1650;
+    wanted.humidity = HumiditySource::RelativeHumidity;
+    wanted.start = {1, 6, 0};
+    wanted.end = {31, 8, 23};
+    wanted.met = 1.6;
+    wanted.clo = 0.8;
+    wanted.airSpeedMS = 0.3;
+    {
+        auto* w = new AnalysisWindow;
+        ASSERT_TRUE(w->OpenFile(SyntheticEpw));
+        w->SetRequest(wanted);
+        w->resize(1111, 700);
+        w->Pages->setCurrentIndex(1);
+        w->close();  // destroys it
+    }
+    AnalysisWindow again;
+    EXPECT_EQ(again.Request(), wanted);
+    EXPECT_EQ(again.size(), QSize(1111, 700));
+    EXPECT_EQ(again.Pages->currentIndex(), 1);
+    EXPECT_EQ(again.AltitudeSpin->value(), 1650);
+    EXPECT_EQ(again.HumidityBox->currentIndex(), 1);
+}
+
+TEST_F(AnalysisWindowTest, TheLastEightFilesAreOfferedNewestFirst)
+{
+    QTemporaryDir scratch;
+    for (int i = 0; i < 10; ++i)
+        AddRecentWeatherFile(scratch.filePath(QStringLiteral("f%1.epw").arg(i)));
+    AddRecentWeatherFile(scratch.filePath(QStringLiteral("f5.epw")));  // again: moves to the top
+    const QStringList recent = RecentWeatherFiles();
+    ASSERT_EQ(recent.size(), 8);
+    EXPECT_EQ(recent[0], scratch.filePath(QStringLiteral("f5.epw")));
+    EXPECT_EQ(recent[1], scratch.filePath(QStringLiteral("f9.epw")));
+    EXPECT_EQ(recent[7], scratch.filePath(QStringLiteral("f2.epw")));  // f0 and f1 fell off
+    EXPECT_EQ(recent.count(scratch.filePath(QStringLiteral("f5.epw"))), 1);
+
+    AnalysisWindow w;
+    EXPECT_EQ(w.RecentList->count(), 8);
+    EXPECT_EQ(w.RecentMenu->actions().size(), 8);
+}
+
+TEST_F(AnalysisWindowTest, ARecentFileOpensFromTheList)
+{
+    AddRecentWeatherFile(TinyEpw);
+    AddRecentWeatherFile(SyntheticTry);
+    AnalysisWindow w;
+    ASSERT_EQ(w.RecentList->count(), 2);
+    w.show();
+    w.RecentList->setFocus();
+    w.RecentList->setCurrentRow(1);
+    QTest::keyClick(w.RecentList, Qt::Key_Return);
+    EXPECT_TRUE(w.FileName().endsWith(QStringLiteral("tiny.epw")));
+    EXPECT_EQ(w.Stack->currentIndex(), 1);
+}
+
+TEST_F(AnalysisWindowTest, OpenChoosesAFileHereThenAsksForAnotherWindow)
+{
+    AnalysisWindow w;
+    QStringList offered;
+    w.SetFileDialogRunner([&offered](QFileDialog& dialog) {
+        offered = dialog.nameFilters();
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+        return TinyEpw;
+    });
+    QSignalSpy asked(&w, &AnalysisWindow::OpenRequested);
+    w.OpenAction->trigger();
+    EXPECT_TRUE(w.FileName().endsWith(QStringLiteral("tiny.epw")));
+    EXPECT_TRUE(offered.join(u' ').contains(QStringLiteral("*.epw")));
+    EXPECT_TRUE(offered.join(u' ').contains(QStringLiteral("*.TRY")));
+    EXPECT_TRUE(offered.join(u' ').contains(QStringLiteral("*.raw")));
+    EXPECT_EQ(asked.count(), 0);
+
+    // A window with a file opens the next one in a window of its own.
+    w.SetFileDialogRunner([](QFileDialog&) { return SyntheticTry; });
+    w.OpenAction->trigger();
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_TRUE(asked[0][0].toString().endsWith(QStringLiteral("synthetic.TRY")));
+    EXPECT_TRUE(w.FileName().endsWith(QStringLiteral("tiny.epw")));
+
+    // The folder of the last file chosen is remembered for the next dialog.
+    EXPECT_EQ(QSettings().value(QStringLiteral("analise/pasta")).toString(),
+              QFileInfo(SyntheticTry).absolutePath());
+}
+
+TEST_F(AnalysisWindowTest, TheUsualKeysAreThere)
+{
+    AnalysisWindow w;
+    EXPECT_EQ(w.OpenAction->shortcut(), QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(w.CloseAction->shortcut(), QKeySequence(QKeySequence::Close));
+    EXPECT_EQ(w.ExportAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EXPECT_EQ(w.PdfAction->shortcut(), QKeySequence(QKeySequence::Print));
+    EXPECT_EQ(w.HelpAction->shortcut(), QKeySequence(QKeySequence::HelpContents));
+
+    auto* closing = new AnalysisWindow;
+    QPointer<AnalysisWindow> alive(closing);
+    closing->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(closing));
+    QTest::keyClick(closing, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+}
+
+}  // namespace
