@@ -36,7 +36,8 @@
 #include "plot/gui/plot_window.h"
 #include "plot/plot_loader.h"
 #include "plot/plot_model.h"
-#include "summary/gui/report_page.h"
+#include "summary/gui/climate_report_page.h"
+#include "summary/gui/comfort_report_page.h"
 
 namespace {
 
@@ -142,10 +143,9 @@ AnalysisWindow::AnalysisWindow(QWidget* parent)
     Pages = new QTabWidget(analysis);
     ChartPage = new PlotWindow(Pages);
     Pages->addTab(ChartPage, QStringLiteral("Carta"));
-    auto* reportTab = new QWidget(Pages);
-    ReportPage1 = ::ReportPage::Fill(reportTab);
-    Pages->addTab(reportTab, QStringLiteral("Relatórios"));
-    ComfortPage = new QWidget(Pages);
+    ReportPage1 = new ClimateReportPage(Pages);
+    Pages->addTab(ReportPage1, QStringLiteral("Relatórios"));
+    ComfortPage = new ComfortReportPage(Pages);
     Pages->addTab(ComfortPage, QStringLiteral("Conforto"));
     column->addWidget(Pages, 1);
     Stack->addWidget(analysis);
@@ -298,7 +298,7 @@ void AnalysisWindow::BuildMenu()
     ExportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     PdfAction = file->addAction(QStringLiteral("Salvar relatório em &PDF..."), this, [this] {
         Pages->setCurrentIndex(1);
-        ReportPage1->SaveCsvClick();
+        ReportPage1->SavePdfClick();
     });
     PdfAction->setShortcut(QKeySequence::Print);
     file->addSeparator();
@@ -491,8 +491,8 @@ void AnalysisWindow::ShowPages()
 {
     const WeatherHours& w = *hours_;
     ChartPage->SetData(PlotDataOf(w, QFile::encodeName(fileName_).toStdString()));
+    ReportPage1->SetHours(fileName_, hours_, AnalysisEntries(request_, QFile::encodeName(fileName_).toStdString()));
     ApplyComfort();
-    ReportPage1->SetFile(fileName_, hours_);
 
     QString pressure;
     if (w.result.pressureKPa)
@@ -508,6 +508,9 @@ void AnalysisWindow::ApplyComfort()
     ChartPage->MetSpin->setValue(request_.met);
     ChartPage->CloSpin->setValue(request_.clo);
     ChartPage->AirSpeedSpin->setValue(request_.airSpeedMS);
+    if (hours_)
+        ComfortPage->SetHours(fileName_, hours_, AnalysisEntries(request_, QFile::encodeName(fileName_).toStdString()),
+                              ComfortSettings{request_.met, request_.clo, request_.airSpeedMS});
 }
 
 void AnalysisWindow::FillRecent()
