@@ -62,6 +62,13 @@ constexpr const char* kBinRange = "Faixa TBS (°C)";
 constexpr const char* kBinMcwb = "TBU coinc. (°C)";
 constexpr const char* kBinTo = " a ";
 
+constexpr const char* kBriefItem = "Item";
+constexpr const char* kBriefValue = "Valor";
+constexpr const char* kBriefDbMean = "TBS média";
+constexpr const char* kBriefHeating = "TBS de projeto, aquecimento 99,6 %";
+constexpr const char* kBriefCooling = "TBS de projeto, resfriamento 0,4 %";
+constexpr const char* kBriefCoolingMcwb = "TBU coincidente média, 0,4 %";
+
 constexpr const char* kLegend =
     "TBS: temperatura de bulbo seco; TBU: temperatura de bulbo úmido; TO: temperatura de "
     "orvalho; UR: umidade relativa; W: razão de umidade; h: entalpia.";
@@ -236,6 +243,15 @@ std::string TableText(const SummaryTable& t)
 
 std::vector<SummaryTable> SummaryTables(const ClimateSummary& s)
 {
+    std::vector<SummaryTable> tables = ClimateTables(s);
+    if (s.comfort)
+        for (SummaryTable& t : ComfortTables(*s.comfort))
+            tables.push_back(std::move(t));
+    return tables;
+}
+
+std::vector<SummaryTable> ClimateTables(const ClimateSummary& s)
+{
     const DesignConditions& d = s.design;
     const std::optional<StationDesign>& station = s.stationDesign;
     std::vector<SummaryTable> tables;
@@ -316,10 +332,26 @@ std::vector<SummaryTable> SummaryTables(const ClimateSummary& s)
         bins.rows.push_back(row);
     }
     tables.push_back(bins);
-    if (s.comfort)
-        for (SummaryTable& t : ComfortTables(*s.comfort))
-            tables.push_back(std::move(t));
     return tables;
+}
+
+SummaryTable SummaryBriefTable(const ClimateSummary& s)
+{
+    SummaryTable t{text::kTitle, {text::kBriefItem, text::kBriefValue}, {}, {}};
+    if (!s.station.empty())
+        t.rows.push_back({text::kStationColumn, s.station});
+    t.rows.push_back({text::kPressureColumn,
+                      s.pressureKPa ? WithComma(PressureText(*s.pressureKPa)) + " kPa" : text::kPressureHourly});
+    t.rows.push_back({text::kHoursColumn, std::to_string(s.hours)});
+    const auto degrees = [](const std::optional<double>& v) {
+        const std::string cell = Cell(v, kTemperatureDecimals);
+        return v && std::isfinite(*v) ? cell + " °C" : cell;
+    };
+    t.rows.push_back({text::kBriefDbMean, degrees(s.year.dbMean)});
+    t.rows.push_back({text::kBriefHeating, degrees(s.design.heatingDbC[0])});
+    t.rows.push_back({text::kBriefCooling, degrees(s.design.cooling[0].value)});
+    t.rows.push_back({text::kBriefCoolingMcwb, degrees(s.design.cooling[0].coincident)});
+    return t;
 }
 
 nlohmann::json SummaryJson(const ClimateSummary& s)
@@ -538,7 +570,28 @@ std::string TableBlocks(const std::vector<SummaryTable>& tables, char separator,
 
 std::string SummaryTablesCsv(const std::vector<SummaryTable>& tables)
 {
-    return TableBlocks(tables, ',', CsvField);
+    return TableBlocks(tables, ',', [](const std::string& cell) { return CsvField(cell); });
+}
+
+std::string SummaryTablesCsv(const std::vector<SummaryTable>& tables, const CsvStyle& style)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    return TableBlocks(tables, style.separator, [&](const std::string& cell) {
+        std::string s = cell;
+        if (style.decimal != ',')
+            for (std::size_t i = 1; i + 1 < s.size(); ++i)
+                if (s[i] == ',' && isDigit(s[i - 1]) && isDigit(s[i + 1]))
+                    s[i] = style.decimal;
+        if (s.find_first_of(std::string{style.separator, '"', '\r', '\n'}) == std::string::npos)
+            return s;
+        std::string out = "\"";
+        for (char c : s) {
+            if (c == '"')
+                out += '"';
+            out += c;
+        }
+        return out + "\"";
+    });
 }
 
 std::string SummaryTablesTabText(const std::vector<SummaryTable>& tables)

@@ -36,6 +36,15 @@ struct SummaryTable {
 // dehumidification, enthalpy), the months with the whole interval, the bins.
 std::vector<SummaryTable> SummaryTables(const ClimateSummary& summary);
 
+// The same without the comfort tables (the climate part alone).
+std::vector<SummaryTable> ClimateTables(const ClimateSummary& summary);
+
+// A short account of summary as a two-column table titled "Resumo
+// climático" (a name, its value): station (when known), pressure, hours,
+// mean dry bulb of the interval, and the design dry bulbs at 99.6 % and
+// 0.4 % with the mean coincident wet bulb of the latter.
+SummaryTable SummaryBriefTable(const ClimateSummary& summary);
+
 // The summary as one JSON object (names file, station, hours, pressure_kPa,
 // months, year, design, bins, station_design); put several in an array for
 // several files.
@@ -72,6 +81,20 @@ std::string SummaryLegend();
 // empty line, every line ending in a line break. Cells are written as in the
 // tables (decimal comma), quoted by CsvField.
 std::string SummaryTablesCsv(const std::vector<SummaryTable>& tables);
+
+// How tables are written as CSV: the field separator and the decimal mark.
+// With a point, every comma between two digits becomes a point ("23,40" ->
+// "23.40", "0,4 %" -> "0.4 %"); with a comma the cells stay as in the
+// tables. {',', ','} is SummaryTablesCsv's own form; {';', ','} suits
+// spreadsheets set to Portuguese (Brazil), {',', '.'} those set to English.
+struct CsvStyle {
+    char separator = ',';
+    char decimal = ',';
+};
+
+// The blocks of SummaryTablesCsv in the given style; a field is quoted
+// (quotes doubled) when it holds the separator, a quote or a line break.
+std::string SummaryTablesCsv(const std::vector<SummaryTable>& tables, const CsvStyle& style);
 
 // The same blocks as tab-separated text, for pasting into a spreadsheet; a
 // tab or line break inside a cell becomes a space.

@@ -94,14 +94,11 @@ void SaveWithCaption(QWidget* window, const QString& name)
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
 }
 
-// The chart window's report page: the top (design conditions) and,
-// scrolled down, the monthly plot.
+// The chart window's report page: the short account of the file.
 void ReportShots()
 {
     Windows().Chart->PageControl1->setCurrentIndex(1);
     SaveWithCaption(Windows().Chart, QStringLiteral("reports-page"));
-    Windows().Chart->ReportPage1->ScrollArea->ensureWidgetVisible(Windows().Chart->ReportPage1->Plot, 0, 0);
-    SaveWithCaption(Windows().Chart, QStringLiteral("reports-page-plot"));
     Windows().Chart->PageControl1->setCurrentIndex(0);
 }
 

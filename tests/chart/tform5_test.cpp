@@ -22,6 +22,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -121,12 +123,15 @@ TEST_F(TForm5Test, LayoutAsDesigned)
     EXPECT_EQ(form.PageControl1->tabText(0), "Carta Psicrométrica");
     EXPECT_EQ(form.PageControl1->tabText(1), "Relatórios");
     EXPECT_EQ(form.PageControl1->currentIndex(), 0);
-    // The Relatórios page holds the report, and in its top row the button
-    // of the interactive chart where it stood before.
+    // The Relatórios page holds the short account of the file, and in its
+    // top row the buttons of the interactive chart (where it stood before)
+    // and of the climate analysis.
     ASSERT_NE(form.ReportPage1, nullptr);
     EXPECT_EQ(form.ReportPage1->parentWidget(), form.TabSheet2);
     EXPECT_EQ(form.Button2->text(), "Carta interativa...");
     EXPECT_TRUE(form.ReportPage1->isAncestorOf(form.Button2));
+    EXPECT_EQ(form.Button3->text(), "Análise climática...");
+    EXPECT_TRUE(form.ReportPage1->isAncestorOf(form.Button3));
     EXPECT_EQ(form.Bevel1->geometry(), QRect(0, 0, 513, 289));
     EXPECT_EQ(form.Image1->geometry(), QRect(8, 8, 497, 273));
     EXPECT_EQ(form.Image1->contentsRect().size(), QSize(497, 273));
@@ -456,7 +461,7 @@ TEST_F(TForm5Test, ReportOfTheFileOnTheChartComputedWhenItsPageIsShown)
 {
     const QString name = WriteTry("a.TRY", 30, 25.0f, 18.0f);
     form.ShowChart(&caller, name);
-    // The chart opens as before: the report waits for its page.
+    // The chart opens as before: the account waits for its page.
     EXPECT_EQ(form.ReportPage1->FileName(), name);
     EXPECT_FALSE(form.ReportPage1->IsComputed());
     form.PageControl1->setCurrentIndex(1);
@@ -464,14 +469,29 @@ TEST_F(TForm5Test, ReportOfTheFileOnTheChartComputedWhenItsPageIsShown)
     ASSERT_TRUE(form.ReportPage1->Summary());
     EXPECT_EQ(form.ReportPage1->Summary()->hours, 30);
     EXPECT_TRUE(form.ReportPage1->isVisible());
-    EXPECT_EQ(form.ReportPage1->TableWidgets.size(), 9u);
     EXPECT_EQ(form.ReportPage1->width(), form.TabSheet2->width());  // the whole page
-    // "Carta interativa..." where it stood on the page before the report.
+    // "Carta interativa..." where it stood on the page before the report,
+    // "Análise climática..." beside it.
     EXPECT_EQ(QRect(form.Button2->mapTo(form.TabSheet2, QPoint(0, 0)), form.Button2->size()), QRect(8, 8, 121, 25));
     EXPECT_TRUE(form.Button2->isVisible());
-    EXPECT_EQ(QFontInfo(form.ReportPage1->TableWidgets[0]->horizontalHeader()->font()).pixelSize(), 11);
+    EXPECT_TRUE(form.Button3->isVisible());
+    EXPECT_EQ(form.Button3->mapTo(form.TabSheet2, QPoint(0, 0)).y(), 8);
+    EXPECT_GT(form.Button3->mapTo(form.TabSheet2, QPoint(0, 0)).x(), 8 + 121);
 
-    // Another file: back on the chart, its report again waits for the page.
+    // Readable at the window's fixed size: no scroll bar, every text on the page.
+    EXPECT_TRUE(form.TabSheet2->findChildren<QScrollBar*>().isEmpty() ||
+                !form.TabSheet2->findChildren<QScrollBar*>().first()->isVisible());
+    ASSERT_FALSE(form.ReportPage1->ValueLabels.empty());
+    for (const QLabel* label : form.ReportPage1->findChildren<QLabel*>()) {
+        if (label->isHidden())
+            continue;
+        SCOPED_TRACE(label->text().toStdString());
+        const QRect r(label->mapTo(form.TabSheet2, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(form.TabSheet2->rect().contains(r));
+    }
+    EXPECT_EQ(form.ReportPage1->ValueLabels[1]->text(), QStringLiteral("30"));  // the hours
+
+    // Another file: back on the chart, its account again waits for the page.
     const QString other = WriteTry("b.TRY", 10, 20.0f, 15.0f);
     form.close();
     form.ShowChart(&caller, other);
@@ -480,5 +500,41 @@ TEST_F(TForm5Test, ReportOfTheFileOnTheChartComputedWhenItsPageIsShown)
     form.PageControl1->setCurrentIndex(1);
     ASSERT_TRUE(form.ReportPage1->Summary());
     EXPECT_EQ(form.ReportPage1->Summary()->hours, 10);
-    EXPECT_EQ(form.ReportPage1->TableWidgets[5]->item(0, 2)->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(form.ReportPage1->ValueLabels[2]->text(), QStringLiteral("20,00 °C"));  // the mean dry bulb
+}
+
+TEST_F(TForm5Test, AnalysisButtonAsksForTheAnalysisOfTheFileShown)
+{
+    const QString name = WriteTry("a.TRY", 30);
+    form.ShowChart(&caller, name);
+    QSignalSpy analysis(&form, &TForm5::AnalysisRequested);
+    QSignalSpy chart(&form, &TForm5::InteractiveChartRequested);
+    form.PageControl1->setCurrentIndex(1);
+    form.Button3->click();
+    ASSERT_EQ(analysis.count(), 1);
+    EXPECT_EQ(analysis.at(0).at(0).toString(), name);
+    EXPECT_EQ(chart.count(), 0);
+    form.Button2->click();
+    ASSERT_EQ(chart.count(), 1);
+    EXPECT_EQ(chart.at(0).at(0).toString(), name);
+}
+
+TEST_F(TForm5Test, EscapeAndControlWCloseTheWindow)
+{
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {{"Esc", Qt::Key_Escape, Qt::NoModifier}, {"Ctrl+W", Qt::Key_W, Qt::ControlModifier}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.ShowChart(&caller, WriteTry("a.TRY", 3));
+        ASSERT_TRUE(form.isVisible());
+        form.activateWindow();
+        QApplication::setActiveWindow(&form);
+        QTest::keyClick(&form, c.key, c.modifiers);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(caller.isEnabled());  // closed the usual way
+    }
 }

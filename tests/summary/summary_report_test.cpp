@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "summary/comfort_report.h"
 #include "summary/summary_report.h"
 
 // The report's names, rounding and nulls; expected values are the hand-set
@@ -469,4 +472,182 @@ TEST(SummaryTablesCsv, EveryTableOfASummaryIsOneBlock)
     EXPECT_EQ(lines[4], "Condições de projeto: aquecimento");
     EXPECT_EQ(lines[5], "Frequência,TBS (°C),Estação: TBS (°C)");
     EXPECT_EQ(lines[6], "\"99,6 %\",\"9,12\",\"8,20\"");
+}
+
+namespace {
+
+// An independent reading of CSV text (RFC 4180 with a chosen separator):
+// records of fields, a quoted field running to its closing quote, a doubled
+// quote inside standing for one quote.
+std::vector<std::vector<std::string>> ReadCsv(const std::string& text, char separator)
+{
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record;
+    std::string field;
+    bool quoted = false, fieldStarted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+            fieldStarted = true;
+        } else if (c == separator) {
+            record.push_back(field);
+            field.clear();
+        } else if (c == '\n') {
+            if (fieldStarted || !field.empty() || !record.empty())
+                record.push_back(field);
+            records.push_back(record);
+            record.clear();
+            field.clear();
+            fieldStarted = false;
+        } else {
+            field += c;
+            fieldStarted = true;
+        }
+    }
+    return records;
+}
+
+// The records a table block should read back as: title, header, rows, note;
+// an empty record between blocks.
+std::vector<std::vector<std::string>> Records(const std::vector<SummaryTable>& tables,
+                                              const std::function<std::string(const std::string&)>& cell)
+{
+    std::vector<std::vector<std::string>> records;
+    const auto add = [&](const std::vector<std::string>& cells) {
+        std::vector<std::string> r;
+        for (const std::string& c : cells)
+            r.push_back(cell(c));
+        records.push_back(r);
+    };
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        if (t)
+            records.push_back({});
+        add({tables[t].title});
+        add(tables[t].columns);
+        for (const auto& row : tables[t].rows)
+            add(row);
+        if (!tables[t].note.empty())
+            add({tables[t].note});
+    }
+    return records;
+}
+
+std::vector<SummaryTable> HandReport()
+{
+    ClimateSummary s = HandSummary();
+    s.stationDesign = Station();
+    std::vector<SummaryTable> tables{SummaryHeaderTable(s)};
+    for (const SummaryTable& t : SummaryTables(s))
+        tables.push_back(t);
+    tables.push_back(TwoTables()[1]);  // a quote, a tab and a line break in cells
+    return tables;
+}
+
+}  // namespace
+
+TEST(SummaryTablesCsv, CommaWithDecimalCommaIsTheOneArgumentForm)
+{
+    const std::vector<SummaryTable> tables = HandReport();
+    EXPECT_EQ(SummaryTablesCsv(tables, CsvStyle{',', ','}), SummaryTablesCsv(tables));
+    EXPECT_EQ(SummaryTablesCsv(tables, CsvStyle{}), SummaryTablesCsv(tables));
+}
+
+TEST(SummaryTablesCsv, EachStyleReadsBackAsTheTablesCells)
+{
+    const std::vector<SummaryTable> tables = HandReport();
+    const auto asTyped = [](const std::string& cell) { return cell; };
+    // With a decimal point a comma between two digits becomes a point; the
+    // expected cells below are written by hand for the cells that change.
+    const auto pointed = [](const std::string& cell) {
+        std::string s = cell;
+        for (std::size_t i = 1; i + 1 < s.size(); ++i)
+            if (s[i] == ',' && std::isdigit(static_cast<unsigned char>(s[i - 1])) &&
+                std::isdigit(static_cast<unsigned char>(s[i + 1])))
+                s[i] = '.';
+        return s;
+    };
+    struct Case {
+        CsvStyle style;
+        std::function<std::string(const std::string&)> cell;
+    };
+    const Case cases[] = {{{';', ','}, asTyped}, {{',', '.'}, pointed}, {{',', ','}, asTyped}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.style.separator) + " " + c.style.decimal);
+        EXPECT_EQ(ReadCsv(SummaryTablesCsv(tables, c.style), c.style.separator), Records(tables, c.cell));
+    }
+}
+
+TEST(SummaryTablesCsv, SemicolonFormKeepsDecimalCommasUnquoted)
+{
+    const std::string csv = SummaryTablesCsv(HandReport(), CsvStyle{';', ','});
+    const std::vector<std::string> lines = Lines(csv);
+    ASSERT_GT(lines.size(), 6u);
+    EXPECT_EQ(lines[2], "sao_paulo.epw;Sao Paulo, SP;92,50 kPa;2");
+    EXPECT_EQ(lines[5], "Frequência;TBS (°C);Estação: TBS (°C)");
+    EXPECT_EQ(lines[6], "99,6 %;9,12;8,20");
+    EXPECT_NE(csv.find("\nMar;2;21,46;18,00;25,00;17,00;0,00;66,67;11,235;12,000;52,35;60,00\n"), std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\n\"Say \"\"hi\"\"\"\n"), std::string::npos);
+}
+
+TEST(SummaryTablesCsv, CommaFormWithDecimalPoint)
+{
+    const std::string csv = SummaryTablesCsv(HandReport(), CsvStyle{',', '.'});
+    const std::vector<std::string> lines = Lines(csv);
+    ASSERT_GT(lines.size(), 6u);
+    EXPECT_EQ(lines[2], "sao_paulo.epw,\"Sao Paulo, SP\",92.50 kPa,2");
+    EXPECT_EQ(lines[6], "99.6 %,9.12,8.20");
+    EXPECT_NE(csv.find("\nMar,2,21.46,18.00,25.00,17.00,0.00,66.67,11.235,12.000,52.35,60.00\n"), std::string::npos)
+        << csv;
+}
+
+TEST(ClimateTables, TheSummaryTablesWithoutTheComfortOnes)
+{
+    ClimateSummary s = HandSummary();
+    const std::size_t climate = SummaryTables(s).size();
+    EXPECT_EQ(ClimateTables(s).size(), climate);
+    s.comfort = ComfortSummary{};
+    const std::vector<SummaryTable> all = SummaryTables(s), part = ClimateTables(s);
+    ASSERT_EQ(part.size(), climate);
+    ASSERT_EQ(all.size(), climate + 2);
+    for (std::size_t i = 0; i < part.size(); ++i)
+        EXPECT_EQ(part[i].title, all[i].title);
+    EXPECT_EQ(all[climate].title, ComfortTables(*s.comfort)[0].title);
+}
+
+TEST(SummaryBriefTable, StationPressureHoursAndDesignDryBulbs)
+{
+    ClimateSummary s = HandSummary();
+    const SummaryTable t = SummaryBriefTable(s);
+    EXPECT_EQ(t.title, "Resumo climático");
+    // HandSummary's values rounded by hand: year mean 21.456, heating 9.123, cooling 30 / 21.
+    const std::vector<std::vector<std::string>> expected = {
+        {"Estação", "Sao Paulo, SP"},
+        {"Pressão", "92,50 kPa"},
+        {"Horas", "2"},
+        {"TBS média", "21,46 °C"},
+        {"TBS de projeto, aquecimento 99,6 %", "9,12 °C"},
+        {"TBS de projeto, resfriamento 0,4 %", "30,00 °C"},
+        {"TBU coincidente média, 0,4 %", "21,00 °C"},
+    };
+    EXPECT_EQ(t.rows, expected);
+
+    // No station, hourly station pressure, no coincident wet bulb: no station row, words and a dash.
+    s.station.clear();
+    s.pressureKPa.reset();
+    s.design.cooling[0].coincident.reset();
+    const SummaryTable hourly = SummaryBriefTable(s);
+    ASSERT_EQ(hourly.rows.size(), 6u);
+    EXPECT_EQ(hourly.rows[0], (std::vector<std::string>{"Pressão", "horária da estação"}));
+    EXPECT_EQ(hourly.rows[5], (std::vector<std::string>{"TBU coincidente média, 0,4 %", "—"}));
 }

@@ -36,7 +36,8 @@
 #include "plot/gui/plot_window.h"
 #include "plot/plot_loader.h"
 #include "plot/plot_model.h"
-#include "summary/gui/report_page.h"
+#include "summary/gui/climate_report_page.h"
+#include "summary/gui/comfort_report_page.h"
 
 namespace {
 
@@ -143,10 +144,9 @@ AnalysisWindow::AnalysisWindow(QWidget* parent)
     ChartPage = new PlotWindow(Pages);
     ChartPage->SetComfortSettingsVisible(false);  // the bar holds them for every page
     Pages->addTab(ChartPage, QStringLiteral("Carta"));
-    auto* reportTab = new QWidget(Pages);
-    ReportPage1 = ::ReportPage::Fill(reportTab);
-    Pages->addTab(reportTab, QStringLiteral("Relatórios"));
-    ComfortPage = new QWidget(Pages);
+    ReportPage1 = new ClimateReportPage(Pages);
+    Pages->addTab(ReportPage1, QStringLiteral("Relatórios"));
+    ComfortPage = new ComfortReportPage(Pages);
     Pages->addTab(ComfortPage, QStringLiteral("Conforto"));
     column->addWidget(Pages, 1);
     Stack->addWidget(analysis);
@@ -297,9 +297,14 @@ void AnalysisWindow::BuildMenu()
         ChartPage->ExportClick();
     });
     ExportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    // The comfort tables when their page is open, else the climate report.
     PdfAction = file->addAction(QStringLiteral("Salvar relatório em &PDF..."), this, [this] {
-        Pages->setCurrentIndex(1);
-        ReportPage1->SaveCsvClick();
+        if (Pages->currentWidget() == ComfortPage) {
+            ComfortPage->SavePdfClick();
+            return;
+        }
+        Pages->setCurrentWidget(ReportPage1);
+        ReportPage1->SavePdfClick();
     });
     PdfAction->setShortcut(QKeySequence::Print);
     file->addSeparator();
@@ -492,8 +497,8 @@ void AnalysisWindow::ShowPages()
 {
     const WeatherHours& w = *hours_;
     ChartPage->SetData(PlotDataOf(w, QFile::encodeName(fileName_).toStdString()));
+    ReportPage1->SetHours(fileName_, hours_, AnalysisEntries(request_, QFile::encodeName(fileName_).toStdString()));
     ApplyComfort();
-    ReportPage1->SetFile(fileName_, hours_);
 
     QString pressure;
     if (w.result.pressureKPa)
@@ -507,6 +512,9 @@ void AnalysisWindow::ShowPages()
 void AnalysisWindow::ApplyComfort()
 {
     ChartPage->SetComfortSettings(request_.met, request_.clo, request_.airSpeedMS);
+    if (hours_)
+        ComfortPage->SetHours(fileName_, hours_, AnalysisEntries(request_, QFile::encodeName(fileName_).toStdString()),
+                              ComfortSettings{request_.met, request_.clo, request_.airSpeedMS});
 }
 
 void AnalysisWindow::FillRecent()

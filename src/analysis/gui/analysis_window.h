@@ -22,7 +22,8 @@ class QSettings;
 class QStackedWidget;
 class QTabWidget;
 class QTimer;
-class ReportPage;
+class ClimateReportPage;
+class ComfortReportPage;
 class PlotWindow;
 struct WeatherHours;
 
@@ -92,8 +93,8 @@ public:
     // The pages.
     QTabWidget* Pages = nullptr;
     PlotWindow* ChartPage = nullptr;
-    ::ReportPage* ReportPage1 = nullptr;
-    QWidget* ComfortPage = nullptr;
+    ClimateReportPage* ReportPage1 = nullptr;
+    ComfortReportPage* ComfortPage = nullptr;
     // The menu's actions.
     QAction* OpenAction = nullptr;
     QMenu* RecentMenu = nullptr;

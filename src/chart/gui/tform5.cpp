@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 
 #include "gui_common/message_boxes.h"
@@ -62,8 +63,11 @@ TForm5::TForm5(QWidget* parent)
     PageControl1->addTab(TabSheet2, QStringLiteral("Relatórios"));
     Button2 = new QPushButton(QStringLiteral("Carta interativa..."), TabSheet2);
     Button2->setGeometry(8, 8, 121, 25);
+    Button3 = new QPushButton(QStringLiteral("Análise climática..."), TabSheet2);
+    Button3->setGeometry(137, 8, 121, 25);
     ReportPage1 = ReportPage::Fill(TabSheet2);
-    ReportPage1->AddButton(Button2);  // beside the report's own buttons
+    ReportPage1->AddButton(Button2);  // in the page's top row, where it stood before
+    ReportPage1->AddButton(Button3);
     PageControl1->setCurrentIndex(0);
 
     SaveDialog1 = new QFileDialog(this);
@@ -84,6 +88,10 @@ TForm5::TForm5(QWidget* parent)
 
     connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm5::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm5::Button3Click);
+    // The usual keys of a window that only shows: both close it.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
     connect(Copiar1, &QAction::triggered, this, &TForm5::Copiar1Click);
     connect(Salvar1, &QAction::triggered, this, &TForm5::Button1Click);
     connect(Image1, &QWidget::customContextMenuRequested, this,
@@ -212,6 +220,11 @@ void TForm5::Copiar1Click()
 void TForm5::Button2Click()
 {
     emit InteractiveChartRequested(ChartFileName);
+}
+
+void TForm5::Button3Click()
+{
+    emit AnalysisRequested(ChartFileName);
 }
 
 void TForm5::closeEvent(QCloseEvent* event)

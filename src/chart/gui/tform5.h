@@ -23,8 +23,10 @@ class QTabWidget;
 class ReportPage;
 
 // The chart window: plots every hour of a TRY or EPW file on the
-// psychrometric chart; the picture can be saved or copied. Created once at start-up,
-// hidden until a dialog calls ShowChart.
+// psychrometric chart; the picture can be saved or copied. Its second page
+// gives a short account of the file's climate and asks for the interactive
+// chart or the climate analysis. Esc and Ctrl+W close it. Created once at
+// start-up, hidden until a dialog calls ShowChart.
 class TForm5 : public QWidget {
     Q_OBJECT
 public:
@@ -61,7 +63,9 @@ public:
     // "Carta interativa...": asks for the window "Carta interativa" with the
     // hours of the file shown.
     QPushButton* Button2 = nullptr;
-    ReportPage* ReportPage1 = nullptr;  // the climate report of the file on the chart
+    // "Análise climática...": asks for the climate analysis of the file shown.
+    QPushButton* Button3 = nullptr;
+    ReportPage* ReportPage1 = nullptr;  // the short account of the file on the chart
     QFileDialog* SaveDialog1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* Copiar1 = nullptr;
@@ -90,10 +94,14 @@ public slots:
     void Copiar1Click();
     // "Carta interativa...": emits InteractiveChartRequested.
     void Button2Click();
+    // "Análise climática...": emits AnalysisRequested.
+    void Button3Click();
 
 signals:
     // The program opens the window "Carta interativa" with this TRY file.
     void InteractiveChartRequested(const QString& fileName);
+    // The program opens the climate analysis window of this TRY or EPW file.
+    void AnalysisRequested(const QString& fileName);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -100,11 +100,19 @@ void MonthlyPlot::SetMonths(const std::array<SummaryStats, 12>& months)
 void MonthlyPlot::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    Paint(p, QSizeF(size()), font(), palette());
+}
+
+void MonthlyPlot::Paint(QPainter& p, QSizeF size, const QFont& font, const QPalette& palette) const
+{
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), palette().base());
-    const QRectF area(kLeft, kTop, width() - kLeft - kRight, height() - kTop - kBottom);
-    const QFontMetrics fm(font());
-    const QColor text = palette().color(QPalette::Text);
+    p.setFont(font);
+    const double width = size.width(), height = size.height();
+    p.fillRect(QRectF(QPointF(0, 0), size), palette.base());
+    const QRectF area(kLeft, kTop, width - kLeft - kRight, height - kTop - kBottom);
+    const QFontMetricsF fm(font);
+    const QColor text = palette.color(QPalette::Text);
 
     const auto yOf = [&area](const AxisScale& s, double v) {
         return area.bottom() - (v - s.low) / (s.high - s.low) * area.height();
@@ -129,7 +137,7 @@ void MonthlyPlot::paintEvent(QPaintEvent*)
         p.drawText(QRectF(area.right() + 5, y - fm.height() / 2.0, kRight - 5, fm.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, TickText(v, humidity_.step));
     }
-    p.setPen(palette().color(QPalette::Mid));
+    p.setPen(palette.color(QPalette::Mid));
     p.drawRect(area);
 
     // Months below.
@@ -142,16 +150,16 @@ void MonthlyPlot::paintEvent(QPaintEvent*)
     const double titleY = 2;
     p.drawText(QRectF(2, titleY, 80, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TBS (°C)"));
     p.setPen(kHumidity);
-    p.drawText(QRectF(width() - 82, titleY, 80, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
+    p.drawText(QRectF(width - 82, titleY, 80, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("W (g/kg)"));
     {
         const QString band = QStringLiteral("TBS mín.–máx.");
         const QString mean = QStringLiteral("TBS média");
         const QString w = QStringLiteral("W média");
         const int swatch = 14, gap = 6, space = 14;
-        const int total = 3 * (swatch + gap) + fm.horizontalAdvance(band) + fm.horizontalAdvance(mean) +
+        const double total = 3 * (swatch + gap) + fm.horizontalAdvance(band) + fm.horizontalAdvance(mean) +
                           fm.horizontalAdvance(w) + 2 * space;
-        double x = (width() - total) / 2.0;
+        double x = (width - total) / 2.0;
         const double cy = titleY + fm.height() / 2.0;
         p.setPen(kBandEdge);
         p.setBrush(kBandFill);
@@ -220,4 +228,5 @@ void MonthlyPlot::paintEvent(QPaintEvent*)
     };
     line(&SummaryStats::dbMean, temperature_, QPen(kDryBulb, 2), false);
     line(&SummaryStats::wMean, humidity_, QPen(kHumidity, 2, Qt::DashLine), true);
+    p.restore();
 }

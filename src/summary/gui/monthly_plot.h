@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 #include "summary/climate_summary.h"
 
 // A scale for a plot axis: from `low` to `high` in steps of `step`, each a
@@ -35,6 +37,12 @@ public:
     AxisScale HumidityScale() const { return humidity_; }
 
     QSize sizeHint() const override;
+
+    // Draws the plot as on screen, filling a box of `size` (the painter's
+    // units) from the painter's origin, its texts in `font` and its colours
+    // from `palette`: the widget paints itself with it, a report's PDF page
+    // with a scaled painter and a font in pixels.
+    void Paint(QPainter& painter, QSizeF size, const QFont& font, const QPalette& palette) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "summary_tables_page.h"
+
+// The "Relatórios" page of the analysis window: the climate report of one
+// file (design conditions side by side, the monthly plot, the months with
+// the whole interval, the dry-bulb bins) and the glossary of its
+// abbreviations. The comfort tables are the "Conforto" page's.
+class ClimateReportPage : public SummaryTablesPage {
+    Q_OBJECT
+public:
+    explicit ClimateReportPage(QWidget* parent = nullptr);
+
+protected:
+    std::vector<SummaryTable> PageTables(const ClimateSummary& summary) const override;
+    int PlotBefore() const override;
+    QString Legend() const override;
+    bool EndsInTotal(int index) const override;
+    QString FileSuffix() const override;
+};

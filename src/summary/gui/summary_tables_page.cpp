@@ -1,0 +1,374 @@
+#include "summary_tables_page.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "convert/conversion_messages.h"
+#include "flow_layout.h"
+#include "monthly_plot.h"
+#include "report_pdf.h"
+#include "report_tables.h"
+#include "summary/file_summary.h"
+
+namespace {
+
+// The page's own words, each in one place.
+const char* const kSaveCsv = "Salvar CSV...";
+const char* const kSavePdf = "Salvar PDF...";
+const char* const kCopy = "Copiar";
+const char* const kPlotTitle = "TBS e razão de umidade por mês";
+const char* const kSaved = "Relatório salvo em %1";
+const char* const kNotSaved = "Não foi possível criar o arquivo %1";
+const char* const kCopied = "Relatório copiado (cole numa planilha)";
+const char* const kNotCopied = "Ops! Não deu...";
+const char* const kCsvSemicolon = "CSV com ponto e vírgula e vírgula decimal (*.csv)";
+const char* const kCsvComma = "CSV com vírgula e ponto decimal (*.csv)";
+const char* const kPdfFilter = "Documentos PDF (*.pdf)";
+const char* const kAllFiles = "Todos os arquivos (*.*)";
+const char* const kCsvStyleKey = "relatorio/estiloCsv";
+
+// Tables of at most this many columns stand side by side as the width allows.
+constexpr std::size_t kNarrowColumns = 6;
+
+QString Text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// The header line of a summary from its header table: file, then "name: value" of the others.
+QString HeaderLine(const SummaryTable& head, bool html)
+{
+    const std::vector<std::string>& cells = head.rows.front();
+    QStringList details;
+    for (std::size_t i = 1; i < cells.size() && i < head.columns.size(); ++i)
+        if (!cells[i].empty())
+            details << QStringLiteral("%1: %2").arg(Text(head.columns[i]),
+                                                    html ? Text(cells[i]).toHtmlEscaped() : Text(cells[i]));
+    const QString file = html ? QStringLiteral("<b>%1</b>").arg(Text(cells[0]).toHtmlEscaped()) : Text(cells[0]);
+    return file + QStringLiteral(" — ") + details.join(QStringLiteral(" · "));
+}
+
+bool WriteFile(const QString& target, const QByteArray& bytes)
+{
+    QFile file(target);
+    const bool saved =
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    return saved;
+}
+
+}  // namespace
+
+ConversionEntries DefaultReportEntries()
+{
+    ConversionEntries entries;
+    entries.kind = ConversionKind::Properties;
+    entries.pressureSource = PressureSource::FileElevation;
+    return entries;
+}
+
+SummaryTablesPage::SummaryTablesPage(QWidget* parent)
+    : QWidget(parent), entries_(DefaultReportEntries()), runSaveDialog_(RunSaveDialog)
+{
+    setFont(ReportFont(font()));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 6);
+    layout->setSpacing(6);
+
+    ButtonRow = new QHBoxLayout;
+    ButtonRow->setSpacing(6);
+    HeaderLabel = new QLabel(this);
+    HeaderLabel->setTextFormat(Qt::RichText);
+    HeaderLabel->setWordWrap(true);
+    HeaderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ButtonRow->addWidget(HeaderLabel, 1);
+    StatusLabel = new QLabel(this);
+    StatusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ButtonRow->addWidget(StatusLabel);
+    SaveCsvButton = new QPushButton(QString::fromUtf8(kSaveCsv), this);
+    SavePdfButton = new QPushButton(QString::fromUtf8(kSavePdf), this);
+    CopyButton = new QPushButton(QString::fromUtf8(kCopy), this);
+    for (QPushButton* b : {SaveCsvButton, SavePdfButton, CopyButton}) {
+        b->setAutoDefault(false);
+        ButtonRow->addWidget(b);
+    }
+    layout->addLayout(ButtonRow);
+
+    MessageLabel = new QLabel(this);
+    MessageLabel->setWordWrap(true);
+    MessageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    MessageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    MessageLabel->hide();
+    layout->addWidget(MessageLabel, 1);
+
+    ScrollArea = new QScrollArea(this);
+    ScrollArea->setWidgetResizable(true);
+    ScrollArea->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(ScrollArea, 1);
+
+    CsvDialog = new QFileDialog(this);
+    CsvDialog->setAcceptMode(QFileDialog::AcceptSave);
+    CsvDialog->setFileMode(QFileDialog::AnyFile);
+    CsvDialog->setNameFilters(
+        {QString::fromUtf8(kCsvSemicolon), QString::fromUtf8(kCsvComma), QString::fromUtf8(kAllFiles)});
+    CsvDialog->setDefaultSuffix(QStringLiteral("csv"));
+    // Qt's own dialog, in the program's language (as the chart's).
+    CsvDialog->setOption(QFileDialog::DontUseNativeDialog, true);
+
+    PdfDialog = new QFileDialog(this);
+    PdfDialog->setAcceptMode(QFileDialog::AcceptSave);
+    PdfDialog->setFileMode(QFileDialog::AnyFile);
+    PdfDialog->setNameFilters({QString::fromUtf8(kPdfFilter), QString::fromUtf8(kAllFiles)});
+    PdfDialog->setDefaultSuffix(QStringLiteral("pdf"));
+    PdfDialog->setOption(QFileDialog::DontUseNativeDialog, true);
+
+    connect(SaveCsvButton, &QPushButton::clicked, this, &SummaryTablesPage::SaveCsvClick);
+    connect(SavePdfButton, &QPushButton::clicked, this, &SummaryTablesPage::SavePdfClick);
+    connect(CopyButton, &QPushButton::clicked, this, &SummaryTablesPage::CopyClick);
+    ClearReport();
+}
+
+SummaryTablesPage::~SummaryTablesPage() = default;
+
+const std::vector<CsvStyle>& SummaryTablesPage::CsvStyles()
+{
+    static const std::vector<CsvStyle> styles{{';', ','}, {',', '.'}};
+    return styles;
+}
+
+void SummaryTablesPage::SetSaveDialogRunner(SaveDialogRunner runner)
+{
+    runSaveDialog_ = SaveDialogRunnerOrDefault(std::move(runner));
+}
+
+void SummaryTablesPage::SetHours(const QString& fileName, std::shared_ptr<const WeatherHours> hours,
+                                 const ConversionEntries& entries, const ComfortSettings& comfort)
+{
+    fileName_ = fileName;
+    hours_ = std::move(hours);
+    entries_ = entries;
+    entries_.kind = ConversionKind::Properties;
+    entries_.inputPath = QFile::encodeName(fileName_).toStdString();
+    comfort_ = comfort;
+    ClearReport();
+    if (!fileName_.isEmpty()) {
+        HeaderLabel->setText(QStringLiteral("<b>%1</b>").arg(QFileInfo(fileName_).fileName().toHtmlEscaped()));
+        HeaderLabel->setToolTip(QDir::toNativeSeparators(fileName_));
+    }
+    if (isVisible())
+        Compute();
+}
+
+void SummaryTablesPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!computed_ && !fileName_.isEmpty())
+        Compute();
+}
+
+void SummaryTablesPage::Compute()
+{
+    ClearReport();
+    computed_ = true;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    FileSummary result = hours_ ? SummariseHours(*hours_, entries_, comfort_) : SummariseFile(entries_, comfort_);
+    QGuiApplication::restoreOverrideCursor();
+    if (!result.summary) {
+        ShowMessage(Text(DescribeConversion(result.result, ConversionKind::Properties)));
+        return;
+    }
+    result.summary->file = QFileInfo(fileName_).fileName().toStdString();
+    summary_ = std::move(result.summary);
+    tables_.push_back(SummaryHeaderTable(*summary_));
+    for (SummaryTable& t : PageTables(*summary_))
+        tables_.push_back(std::move(t));
+    ShowSummary();
+}
+
+void SummaryTablesPage::ClearReport()
+{
+    computed_ = false;
+    summary_.reset();
+    tables_.clear();
+    TableTitles.clear();
+    TableWidgets.clear();
+    Plot = nullptr;
+    LegendLabel = nullptr;
+    HeaderLabel->clear();
+    HeaderLabel->setToolTip(QString());
+    StatusLabel->clear();
+    MessageLabel->clear();
+    MessageLabel->hide();
+    ScrollArea->setWidget(new QWidget);  // deletes the previous report
+    ScrollArea->show();
+    SaveCsvButton->setEnabled(false);
+    SavePdfButton->setEnabled(false);
+    CopyButton->setEnabled(false);
+}
+
+void SummaryTablesPage::ShowMessage(const QString& message)
+{
+    HeaderLabel->setText(QStringLiteral("<b>%1</b>").arg(QFileInfo(fileName_).fileName().toHtmlEscaped()));
+    HeaderLabel->setToolTip(QDir::toNativeSeparators(fileName_));
+    MessageLabel->setText(message);
+    MessageLabel->show();
+    ScrollArea->hide();
+}
+
+void SummaryTablesPage::ShowSummary()
+{
+    HeaderLabel->setText(HeaderLine(tables_.front(), true));
+    HeaderLabel->setToolTip(QDir::toNativeSeparators(fileName_));
+
+    // Made inside the scroll area so that every table is sized in the page's font.
+    auto* content = new QWidget(ScrollArea->viewport());
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(4, 2, 4, 8);
+    layout->setSpacing(14);
+    // Narrow tables side by side in a flow that starts a new row where the
+    // width ends; a wide table, the plot and the glossary each on a row.
+    FlowLayout* flow = nullptr;
+    for (std::size_t i = 1; i < tables_.size(); ++i) {
+        const int index = static_cast<int>(i) - 1;
+        if (index == PlotBefore()) {
+            flow = nullptr;
+            auto* plotSection = new QWidget(content);
+            auto* plotLayout = new QVBoxLayout(plotSection);
+            plotLayout->setContentsMargins(0, 0, 0, 0);
+            plotLayout->setSpacing(3);
+            auto* title = new QLabel(QString::fromUtf8(kPlotTitle), plotSection);
+            title->setFont(ReportHeadingFont(title->font()));
+            plotLayout->addWidget(title);
+            Plot = new MonthlyPlot(plotSection);
+            Plot->SetMonths(summary_->months);
+            Plot->setFixedSize(760, 260);
+            plotLayout->addWidget(Plot);
+            layout->addWidget(plotSection, 0, Qt::AlignLeft);
+        }
+        QLabel* title = nullptr;
+        QTableWidget* table = nullptr;
+        QWidget* section = NewReportTableSection(content, tables_[i], EndsInTotal(index), title, table);
+        TableTitles.push_back(title);
+        TableWidgets.push_back(table);
+        if (tables_[i].columns.size() > kNarrowColumns) {
+            flow = nullptr;
+            layout->addWidget(section, 0, Qt::AlignLeft);
+            continue;
+        }
+        if (!flow) {
+            auto* holder = new QWidget(content);
+            flow = new FlowLayout(holder, 24, 14);
+            layout->addWidget(holder);
+        }
+        flow->addWidget(section);
+    }
+    const QString legend = Legend();
+    if (!legend.isEmpty()) {
+        LegendLabel = new QLabel(legend, content);
+        LegendLabel->setWordWrap(true);
+        LegendLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(LegendLabel);
+    }
+    layout->addStretch(1);
+    ScrollArea->setWidget(content);
+    SaveCsvButton->setEnabled(true);
+    SavePdfButton->setEnabled(true);
+    CopyButton->setEnabled(true);
+}
+
+QString SummaryTablesPage::ReportCsv(const CsvStyle& style) const
+{
+    return Text(SummaryTablesCsv(tables_, style));
+}
+
+QString SummaryTablesPage::ReportTabText() const
+{
+    return Text(SummaryTablesTabText(tables_));
+}
+
+bool SummaryTablesPage::SaveCsv(const QString& fileName, const CsvStyle& style) const
+{
+    return !tables_.empty() && WriteFile(fileName, ReportCsv(style).toUtf8());
+}
+
+bool SummaryTablesPage::SavePdf(const QString& fileName) const
+{
+    if (tables_.empty() || !summary_)
+        return false;
+    ReportDocument report;
+    report.title = Text(tables_.front().title);
+    report.subtitle = HeaderLine(tables_.front(), false);
+    report.tables.assign(tables_.begin() + 1, tables_.end());
+    for (std::size_t i = 0; i < report.tables.size(); ++i)
+        report.totals.push_back(EndsInTotal(static_cast<int>(i)));
+    report.plotBefore = PlotBefore();
+    report.plotTitle = QString::fromUtf8(kPlotTitle);
+    report.months = summary_->months;
+    report.legend = Legend();
+    return WriteReportPdf(fileName, report);
+}
+
+void SummaryTablesPage::SaveStatus(bool saved, const QString& target)
+{
+    StatusLabel->setText(QString::fromUtf8(saved ? kSaved : kNotSaved)
+                             .arg(saved ? QFileInfo(target).fileName() : QDir::toNativeSeparators(target)));
+}
+
+void SummaryTablesPage::SaveCsvClick()
+{
+    if (tables_.empty())
+        return;
+    // The style chosen last time, by its filter.
+    QSettings settings;
+    const int remembered = settings.value(QString::fromUtf8(kCsvStyleKey), 0).toInt();
+    const int styleCount = static_cast<int>(CsvStyles().size());
+    CsvDialog->selectFile(QFileInfo(fileName_).completeBaseName() + FileSuffix() + QStringLiteral(".csv"));
+    CsvDialog->selectNameFilter(CsvDialog->nameFilters().value(remembered >= 0 && remembered < styleCount ? remembered : 0));
+    const QString target = runSaveDialog_(*CsvDialog);
+    if (target.isEmpty())
+        return;
+    int chosen = static_cast<int>(CsvDialog->nameFilters().indexOf(CsvDialog->selectedNameFilter()));
+    if (chosen < 0 || chosen >= styleCount)
+        chosen = 0;  // "Todos os arquivos": the Portuguese spreadsheets' form
+    settings.setValue(QString::fromUtf8(kCsvStyleKey), chosen);
+    SaveStatus(SaveCsv(target, CsvStyles()[chosen]), target);
+}
+
+void SummaryTablesPage::SavePdfClick()
+{
+    if (tables_.empty())
+        return;
+    PdfDialog->selectFile(QFileInfo(fileName_).completeBaseName() + FileSuffix() + QStringLiteral(".pdf"));
+    PdfDialog->selectNameFilter(PdfDialog->nameFilters().value(0));
+    const QString target = runSaveDialog_(*PdfDialog);
+    if (target.isEmpty())
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool saved = SavePdf(target);
+    QGuiApplication::restoreOverrideCursor();
+    SaveStatus(saved, target);
+}
+
+void SummaryTablesPage::CopyClick()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString text = ReportTabText();
+    bool copied = false;
+    if (clipboard && !text.isEmpty()) {
+        clipboard->setText(text);
+        copied = clipboard->text() == text;
+    }
+    StatusLabel->setText(QString::fromUtf8(copied ? kCopied : kNotCopied));
+}
