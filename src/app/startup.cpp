@@ -133,6 +133,8 @@ void StartUp()
     QObject::connect(windows.Chart, &TForm5::InteractiveChartRequested, windows.Chart, &ShowInteractiveChart);
     QObject::connect(windows.Main, &THygrovia::AnalysisRequested, windows.Main,
                      [](const QString& fileName) { OpenAnalysis(fileName); });
+    QObject::connect(windows.Chart, &TForm5::AnalysisRequested, windows.Chart,
+                     [](const QString& fileName) { OpenAnalysis(fileName); });
 
     windows.Main->show();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -14,6 +15,7 @@
 
 #include "analysis/gui/analysis_window.h"
 #include "app/thygrovia.h"
+#include "chart/gui/tform5.h"
 #include "app_fixture.h"
 
 namespace {
@@ -105,6 +107,18 @@ TEST_F(AnalysisStartTest, AFileDroppedOnAnAnalysisWindowOpensThere)
     DropFiles(w, {HoursTry});
     ASSERT_EQ(Windows().Analyses.size(), 2);
     EXPECT_TRUE(Windows().Analyses[1]->FileName().endsWith(QStringLiteral("hours.TRY")));
+}
+
+TEST_F(AnalysisStartTest, TheChartWindowsButtonOpensItsFile)
+{
+    Windows().Chart->ShowChart(Windows().Main, TinyEpw);
+    ASSERT_TRUE(Windows().Chart->isVisible());
+    QTest::mouseClick(Windows().Chart->Button3, Qt::LeftButton);
+    ASSERT_EQ(Windows().Analyses.size(), 1);
+    EXPECT_EQ(Windows().Analyses[0]->FileName(), QFileInfo(TinyEpw).absoluteFilePath());
+    EXPECT_TRUE(Windows().Analyses[0]->isVisible());
+    EXPECT_TRUE(Windows().Analyses[0]->isEnabled());  // usable while the chart window is open
+    Windows().Chart->close();
 }
 
 }  // namespace
