@@ -1,9 +1,14 @@
 // Test main for the Qt tests, on the offscreen platform unless another one
 // is asked for: the program's application object for the window tests, a
 // GUI application without widgets for the painting tests
-// (HYGROVIA_TEST_PAINT); then every test.
+// (HYGROVIA_TEST_PAINT); then every test, with the settings (QSettings) of
+// the windows in a folder of this run, never the user's.
 
 #include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #ifdef HYGROVIA_TEST_PAINT
 #include <QGuiApplication>
@@ -19,5 +24,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir settingsDir;
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, settingsDir.path());
     return RUN_ALL_TESTS();
 }
