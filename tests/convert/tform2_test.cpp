@@ -1016,6 +1016,8 @@ TEST_F(TForm2Test, OverwriteQuestionHasNaoAsItsDefaultButton)
         ASSERT_NE(box, nullptr);
         text = box->text();
         defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
+        // Any box after this one is the test's, answered at once.
+        SetMessages(&messages);
         QTest::keyClick(box, Qt::Key_Return);
     });
     dialog->Button1Click();
