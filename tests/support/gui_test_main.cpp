@@ -2,7 +2,8 @@
 // is asked for: the program's application object for the window tests, a
 // GUI application without widgets for the painting tests
 // (HYGROVIA_TEST_PAINT); then every test, with the settings (QSettings) of
-// the windows in a folder of this run, never the user's.
+// the windows in a folder of this run, never the user's, and empty at the
+// start of each test.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,15 @@ using TestApplication = QGuiApplication;
 using TestApplication = HygroviaApplication;
 #endif
 
+namespace {
+
+// Every test starts with nothing remembered.
+class ForgetSettings final : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { QSettings().clear(); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -28,5 +38,6 @@ int main(int argc, char** argv)
     const QTemporaryDir settingsDir;
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, settingsDir.path());
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetSettings);
     return RUN_ALL_TESTS();
 }
