@@ -15,6 +15,8 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -107,6 +109,12 @@ void ReportShots()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The windows as they first open: nothing remembered from the user's
+    // settings or an earlier run, and nothing left behind.
+    QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir settingsDir;
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, settingsDir.path());
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(outDir);
     StartUp();
