@@ -109,6 +109,24 @@ void ApplyPressure(TFuncoes& engine, const ConversionEntries& e, float value)
         engine.SetPressureFromAltitude(e.pressureSource == PressureSource::Entered ? value : 0.0f);
 }
 
+// Where the pressure of the hours came from: the entries' source and value
+// as the engine took them, and the kind of file that was read.
+void NotePressureOrigin(ConversionResult& r, const ConversionEntries& e, float value, const WeatherSource& source)
+{
+    const bool epw = source.kind == WeatherKind::Epw;
+    if (e.pressureSource == PressureSource::StationHourly && epw) {
+        r.pressureOrigin = PressureOrigin::StationHourly;
+    } else if (e.pressureSource == PressureSource::FileElevation) {
+        r.pressureOrigin = epw ? PressureOrigin::FileElevation : PressureOrigin::NoElevation;
+        r.altitudeM = epw ? source.elevationM : 0.0;
+    } else if (e.pressureGiven) {
+        r.pressureOrigin = PressureOrigin::TypedPressure;
+    } else {
+        r.pressureOrigin = PressureOrigin::TypedAltitude;
+        r.altitudeM = value;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -195,6 +213,10 @@ WeatherHours LoadWeatherHours(const ConversionEntries& e, const WeatherHoursLimi
     if (opened == WeatherOpen::Ok) {
         w.result.station = source.station;
         w.result.pressureKPa = source.pressureKPa;
+        if (limits.pressureKPa)
+            w.result.pressureOrigin = PressureOrigin::TypedPressure;
+        else
+            NotePressureOrigin(w.result, e, value, source);
         w.design = source.design;
         HourProperties hour;
         while (source.hours->Next(hour, w.result.run))
@@ -276,6 +298,7 @@ ConversionResult ConversionJob::Run(ProgressSink& progress)
     if (opened == WeatherOpen::Ok) {
         result.station = source.station;
         result.pressureKPa = source.pressureKPa;
+        NotePressureOrigin(result, entries_, value_, source);
         result.run = props ? WriteProperties(engine_.PropsFile, *source.hours, entries_.format, progress)
                            : GenerateTryFromHours(engine_.TryOutFile, *source.hours, progress);
     }

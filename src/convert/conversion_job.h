@@ -63,6 +63,15 @@ enum class ConversionOutcome {
     NoHours,          // the file holds no hour of the interval
 };
 
+// Where the pressure of every hour came from, for the messages.
+enum class PressureOrigin {
+    TypedPressure,  // the pressure typed (or fixed by the caller)
+    TypedAltitude,  // the pressure of the altitude typed
+    FileElevation,  // the pressure of an EPW file's own elevation
+    NoElevation,    // the file's elevation asked of a file without one: altitude 0 m
+    StationHourly,  // each hour's station pressure
+};
+
 struct ConversionResult {
     ConversionOutcome outcome = ConversionOutcome::Done;
     RunResult run;  // what the run wrote, and why it stopped
@@ -72,6 +81,10 @@ struct ConversionResult {
     std::string station;
     std::optional<float> pressureKPa;
     HumiditySource humidity = HumiditySource::DewPoint;
+    // Where pressureKPa came from, and the altitude (m) behind it for a
+    // typed altitude or a file's elevation.
+    PressureOrigin pressureOrigin = PressureOrigin::TypedAltitude;
+    double altitudeM = 0;
     // The input as named by the user, and why it could not be opened (an
     // errno value) for InputNotOpened.
     std::string inputPath;

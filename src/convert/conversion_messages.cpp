@@ -207,15 +207,38 @@ std::string DescribeWritten(const ConversionResult& result, ConversionKind kind)
     return text;
 }
 
+std::string DescribePressure(const ConversionResult& result)
+{
+    if (!result.pressureKPa)
+        return "Pressão: a da estação, hora a hora (campo 10)";
+    std::string origin;
+    switch (result.pressureOrigin) {
+    case PressureOrigin::TypedPressure:
+        origin = "pressão digitada";
+        break;
+    case PressureOrigin::TypedAltitude:
+        origin = "altitude digitada, " + Number(result.altitudeM, "%g") + " m";
+        break;
+    case PressureOrigin::FileElevation:
+        origin = "altitude do arquivo EPW, " + Number(result.altitudeM, "%g") + " m";
+        break;
+    case PressureOrigin::NoElevation:
+        origin = "altitude 0 m: o arquivo não tem altitude";
+        break;
+    case PressureOrigin::StationHourly:
+        break;
+    }
+    std::string text = "Pressão: " + Number(*result.pressureKPa, "%.3f") + " kPa";
+    if (!origin.empty())
+        text += " (" + origin + ")";
+    return text;
+}
+
 std::string DescribeWeatherFile(const ConversionResult& result)
 {
     if (!result.epw)
         return {};
-    std::string text = "Estação: " + result.station + "\n";
-    if (result.pressureKPa)
-        text += "Pressão: " + Number(*result.pressureKPa, "%.3f") + " kPa\n";
-    else
-        text += "Pressão: a da estação, hora a hora (campo 10)\n";
+    std::string text = "Estação: " + result.station + "\n" + DescribePressure(result) + "\n";
     text += result.humidity == HumiditySource::DewPoint ? "Umidade: do ponto de orvalho (campo 8)"
                                                          : "Umidade: da umidade relativa (campo 9)";
     return text;

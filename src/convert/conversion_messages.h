@@ -28,6 +28,10 @@ std::string DescribeEndedEarly(const RunResult& run);
 // when it ended before the interval.
 std::string DescribeWritten(const ConversionResult& result, ConversionKind kind);
 
+// The pressure of the hours and where it came from: "Pressão: 83,067 kPa
+// (altitude do arquivo EPW, 1650 m)", or the station's hour by hour.
+std::string DescribePressure(const ConversionResult& result);
+
 // What a weather file gave: its station, the pressure used and the humidity
 // column, one per line. Empty for other files.
 std::string DescribeWeatherFile(const ConversionResult& result);

@@ -25,6 +25,7 @@ WeatherOpen OpenWeatherSource(const TFuncoes& engine, std::FILE* in, const Weath
     if (!hours->ReadHeader(result))
         return WeatherOpen::Stopped;
     source.station = hours->Header().station;
+    source.elevationM = hours->Header().elevationM;
     source.design = hours->Header().design;
     source.pressureKPa = hours->PressureKPa();
     source.hours = std::move(hours);

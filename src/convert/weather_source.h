@@ -38,6 +38,7 @@ struct WeatherSource {
     WeatherKind kind = WeatherKind::Try;
     std::unique_ptr<HourSource> hours;
     std::string station;                        // an EPW file's station
+    double elevationM = 0;                      // an EPW file's elevation (LOCATION field 10), m
     std::optional<float> pressureKPa;           // of every hour; none with hourly station pressure
     std::optional<EpwDesignConditions> design;  // an EPW file's own ASHRAE design values
 };

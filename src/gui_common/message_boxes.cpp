@@ -15,7 +15,9 @@ public:
     bool AskYesNo(QWidget* parent, const QString& text, const QString& caption) override
     {
         QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
-        box.setDefaultButton(QMessageBox::Yes);
+        // Enter answers No: the questions ask before a file is replaced, and
+        // keeping it is the answer that loses nothing.
+        box.setDefaultButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     }
 };

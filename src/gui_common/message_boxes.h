@@ -12,7 +12,7 @@ public:
     virtual ~MessageBoxes() = default;
     // A box with an OK button.
     virtual void Show(QWidget* parent, const QString& text, const QString& caption) = 0;
-    // A box with Yes and No buttons; true for Yes.
+    // A box with Yes and No buttons, No the default; true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& text, const QString& caption) = 0;
 };
 

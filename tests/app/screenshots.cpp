@@ -17,6 +17,8 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -145,6 +147,12 @@ int main(int argc, char** argv)
     if (settings.isValid())
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication app(argc, argv);
+    // The windows as they first open: nothing remembered from the user's
+    // settings or an earlier run, and nothing left behind.
+    QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir settingsDir;
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, settingsDir.path());
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(outDir);
     StartUp();

@@ -112,7 +112,9 @@ TEST_F(THygroviaTest, EachOpeningHasAFreshEngineWithItsInitialValues)
     Windows().Properties->close();
 }
 
-TEST_F(THygroviaTest, ReopeningRestoresTheOpeningSettingsAndKeepsTheEntries)
+// The interval is remembered with the other entries (the dialogs once set it
+// back to the whole year at each opening).
+TEST_F(THygroviaTest, ReopeningKeepsTheEntriesAndTheInterval)
 {
     Windows().Main->Button1Click();
     Windows().Properties->ComboBox5->setCurrentIndex(Windows().Properties->ComboBox5->findText(QStringLiteral("04")));
@@ -124,10 +126,10 @@ TEST_F(THygroviaTest, ReopeningRestoresTheOpeningSettingsAndKeepsTheEntries)
     EXPECT_TRUE(Windows().Main->isEnabled());
 
     Windows().Main->Button1Click();
-    EXPECT_EQ(Windows().Properties->ComboBox4->currentText(), QStringLiteral("31"));
-    EXPECT_EQ(Windows().Properties->ComboBox5->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(Windows().Properties->ComboBox4->currentText(), QStringLiteral("30"));
+    EXPECT_EQ(Windows().Properties->ComboBox5->currentText(), QStringLiteral("04"));
     EXPECT_EQ(Windows().Properties->ComboBox6->currentText(), QStringLiteral("23"));
-    EXPECT_EQ(Windows().Properties->ComboBox4->count(), 31);
+    EXPECT_EQ(Windows().Properties->ComboBox4->count(), 30);
     EXPECT_EQ(Windows().Properties->Edit6->text(), QStringLiteral("ano.TRY"));
     Windows().Properties->close();
 

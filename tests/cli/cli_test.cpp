@@ -313,12 +313,12 @@ TEST_F(Cli, EpwFilesThroughPropsAndTry)
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.err,
               "Arquivo psicrométrico gerado\n8760 horas gravadas\nEstação: Estacao Sintetica Hygrovia\n"
-              "Pressão: 92,697 kPa\nUmidade: do ponto de orvalho (campo 8)\n");
+              "Pressão: 92,697 kPa (altitude do arquivo EPW, 760 m)\nUmidade: do ponto de orvalho (campo 8)\n");
     r = Cmd("props " + epw + " - --csv --humidity rh --pressure 101,325 --start 2/1/0 --end 2/1/1");
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3) << r.out;
     EXPECT_EQ(r.out.rfind("TBS_C,TBU_C,", 0), 0u);
-    EXPECT_NE(r.err.find("Pressão: 101,325 kPa\nUmidade: da umidade relativa (campo 9)"), std::string::npos);
+    EXPECT_NE(r.err.find("Pressão: 101,325 kPa (pressão digitada)\nUmidade: da umidade relativa (campo 9)"), std::string::npos);
     r = Cmd("try " + epw + " year.TRY --station-pressure");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.err.find("8760 registros gravados"), std::string::npos);

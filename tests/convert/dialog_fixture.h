@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
+#include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "chart/gui/tform5.h"
 #include "convert/gui/conversion_dialog.h"
@@ -24,6 +30,46 @@ inline QString FirstLine(const QString& text)
     return text.section(QLatin1Char('\n'), 0, 0);
 }
 
+// How full a progress bar stands, in percent (a bar reset below its
+// minimum stands at 0).
+inline int BarPercent(const QProgressBar* bar)
+{
+    const int span = bar->maximum() - bar->minimum();
+    if (span <= 0 || bar->value() < bar->minimum())
+        return 0;
+    return 100 * (bar->value() - bar->minimum()) / span;
+}
+
+// Message boxes that note how full a progress bar stood when each box was
+// shown, then answer as the fixture's own boxes do. Installed for the life of
+// the object.
+class BarWatchingMessages final : public MessageBoxes {
+public:
+    BarWatchingMessages(const QProgressBar* bar, FakeMessages& answering) : bar(bar), answering(answering)
+    {
+        SetMessages(this);
+    }
+    ~BarWatchingMessages() override { SetMessages(&answering); }
+    BarWatchingMessages(const BarWatchingMessages&) = delete;
+    BarWatchingMessages& operator=(const BarWatchingMessages&) = delete;
+
+    void Show(QWidget* parent, const QString& text, const QString& caption) override
+    {
+        percents.push_back(BarPercent(bar));
+        answering.Show(parent, text, caption);
+    }
+    bool AskYesNo(QWidget* parent, const QString& text, const QString& caption) override
+    {
+        return answering.AskYesNo(parent, text, caption);
+    }
+
+    std::vector<int> percents;  // one for each box shown
+
+private:
+    const QProgressBar* bar;
+    FakeMessages& answering;
+};
+
 // A scratch folder as the current directory, a stand-in main window, the
 // chart window and message boxes answered by the test; the dialog under test
 // is opened the way the main window opens it.
@@ -32,6 +78,9 @@ protected:
     void SetUp() override
     {
         savedDirectory = QDir::currentPath();
+        // Each test starts from the dialogs' own defaults: nothing remembered
+        // (the test program keeps its settings in a folder of its own).
+        QSettings().clear();
         ASSERT_TRUE(scratch.isValid());
         root = QDir(scratch.path()).canonicalPath();
         ASSERT_TRUE(QDir::setCurrent(root));
@@ -44,6 +93,7 @@ protected:
         chartWindow.reset();
         delete Funcoes;
         Funcoes = nullptr;
+        QSettings().clear();
         QDir::setCurrent(savedDirectory);
     }
 
@@ -111,6 +161,25 @@ protected:
         return RunCliIn(QFile::encodeName(root).toStdString(), args);
     }
 #endif
+
+    // Presses Tab again and again from the first control of the dialog,
+    // round the whole tab order more than once; the controls that had the
+    // focus on the way.
+    static QSet<QWidget*> TabThrough(ConversionDialog* dialog, int presses)
+    {
+        QSet<QWidget*> visited;
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        dialog->DirectoryListBox3->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < presses; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus)
+                break;
+            visited.insert(focus);
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        return visited;
+    }
 
     // The pressure source and the humidity column as the user picks them.
     static void ChooseWeatherSources(ConversionDialog* dialog, int pressureIndex, int humidityIndex)

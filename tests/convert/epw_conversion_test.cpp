@@ -269,7 +269,8 @@ TEST_F(EpwConversion, HumidityColumnsAndPressureSources)
     EXPECT_NEAR(f[3], 14.4, 0.1);
     EXPECT_EQ(DescribeWeatherFile(r), "Estação: Teste\nPressão: " +
                                           std::string(std::to_string(site.Pressure).substr(0, 6)).replace(2, 1, ",") +
-                                          " kPa\nUmidade: da umidade relativa (campo 9)");
+                                          " kPa (altitude do arquivo EPW, 760,5 m)\n"
+                                          "Umidade: da umidade relativa (campo 9)");
 
     e.humidity = HumiditySource::DewPoint;
     e.pressureSource = PressureSource::Entered;

@@ -8,11 +8,15 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QMap>
+#include <QTimer>
+#include <QMessageBox>
 #include <QTest>
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
+#include "convert/conversion_messages.h"
 #include "convert/gui/drive_combo_box.h"
 #include "convert/gui/bit_btn.h"
 #include "convert/gui/file_list_box.h"
@@ -371,10 +375,12 @@ TEST_F(TForm2Test, SuccessfulRunWritesReportsAndCloses)
     // Watch the busy state and the bar while the run holds the event loop.
     int highest = 0;
     bool busyShown = true;
+    // The steps: every value between empty and full.
     QObject::connect(dialog->ProgressBar1, &QProgressBar::valueChanged, dialog.get(), [&](int value) {
+        if (value <= 0 || value == dialog->ProgressBar1->maximum())
+            return;
         highest = std::max(highest, value);
-        if (value > 0)
-            busyShown = busyShown && dialog->Label5->isVisible() && !dialog->Button2->isEnabled();
+        busyShown = busyShown && dialog->Label5->isVisible() && !dialog->Button2->isEnabled();
     });
 
     dialog->Button1Click();
@@ -669,10 +675,11 @@ TEST_F(TForm2Test, WeatherFileGroupOffersThePressureSourcesAndHumidityColumns)
     ASSERT_EQ(dialog->ComboBox11->count(), 2);
     EXPECT_EQ(dialog->ComboBox11->itemText(0), QStringLiteral("Ponto de orvalho"));
     EXPECT_EQ(dialog->ComboBox11->itemText(1), QStringLiteral("Umidade relativa"));
-    // The typed pressure or altitude and the dew point unless chosen otherwise.
-    EXPECT_EQ(dialog->ComboBox10->currentIndex(), 0);
+    // The file's elevation, as on the command line, and the dew point unless
+    // chosen otherwise.
+    EXPECT_EQ(dialog->ComboBox10->currentIndex(), 1);
     EXPECT_EQ(dialog->ComboBox11->currentIndex(), 0);
-    EXPECT_EQ(dialog->ChosenPressureSource(), PressureSource::Entered);
+    EXPECT_EQ(dialog->ChosenPressureSource(), PressureSource::FileElevation);
     EXPECT_EQ(dialog->ChosenHumidity(), HumiditySource::DewPoint);
     // The labels stand clear of the lists they name, inside the frame.
     for (QLabel* label : {dialog->Label14, dialog->Label15}) {
@@ -683,6 +690,8 @@ TEST_F(TForm2Test, WeatherFileGroupOffersThePressureSourcesAndHumidityColumns)
 
 TEST_F(TForm2Test, TypedValuesAreUsableOnlyWhenThePressureSourceIsTyped)
 {
+    CopyFixture(QStringLiteral("tiny.epw"));
+    dialog->Edit6->setText(QStringLiteral("tiny.epw"));
     struct Case {
         int pressureIndex;
         PressureSource source;
@@ -705,6 +714,8 @@ TEST_F(TForm2Test, TypedValuesAreUsableOnlyWhenThePressureSourceIsTyped)
 
 TEST_F(TForm2Test, WeatherFileChoicesAreKeptToTheNextOpening)
 {
+    CopyFixture(QStringLiteral("tiny.epw"));
+    dialog->Edit6->setText(QStringLiteral("tiny.epw"));
     ChooseWeatherSources(dialog.get(), 2, 1);
     dialog->close();
     Open(dialog.get());
@@ -725,15 +736,26 @@ TEST_F(TForm2Test, EpwFileWithEachPressureSourceAndHumidityColumnMakesTheCommand
         bool typedPressure;
         const char* typed;
         QStringList cliOptions;
-        const char* pressureLine;  // of the OK box
+        const char* pressureLine;  // of the OK box, the pressure and where it came from
     };
+    // The pressures of the altitudes: the engine's altitude fit.
+    const auto atAltitude = [](float metres) {
+        TFuncoes site;
+        site.SetPressureFromAltitude(metres);
+        return DecimalComma(site.Pressure, "%.3f");
+    };
+    const std::string typed850 = "Pressão: " + atAltitude(850) + " kPa (altitude digitada, 850 m)";
+    // LOCATION field 10 of the fixture: 760.5 m.
+    const std::string fromFile = "Pressão: " + atAltitude(760.5f) + " kPa (altitude do arquivo EPW, 760,5 m)";
     const Case cases[] = {
-        {"typed pressure, dew point", 0, 0, true, "92,5", {"--pressure", "92.5"}, "Pressão: 92,500 kPa"},
+        {"typed pressure, dew point", 0, 0, true, "92,5", {"--pressure", "92.5"},
+         "Pressão: 92,500 kPa (pressão digitada)"},
         {"typed pressure, relative humidity", 0, 1, true, "92.5", {"--pressure", "92.5", "--humidity", "rh"},
-         "Pressão: 92,500 kPa"},
-        {"typed altitude, dew point", 0, 0, false, "850", {"--altitude", "850", "--humidity", "dp"}, nullptr},
-        {"file elevation, dew point", 1, 0, false, "0", {}, nullptr},
-        {"file elevation, relative humidity", 1, 1, true, "101.125", {"--humidity", "rh"}, nullptr},
+         "Pressão: 92,500 kPa (pressão digitada)"},
+        {"typed altitude, dew point", 0, 0, false, "850", {"--altitude", "850", "--humidity", "dp"},
+         typed850.c_str()},
+        {"file elevation, dew point", 1, 0, false, "0", {}, fromFile.c_str()},
+        {"file elevation, relative humidity", 1, 1, true, "101.125", {"--humidity", "rh"}, fromFile.c_str()},
         {"station pressure, dew point", 2, 0, false, "0", {"--station-pressure"},
          "Pressão: a da estação, hora a hora (campo 10)"},
         {"station pressure, relative humidity", 2, 1, false, "0", {"--station-pressure", "--humidity", "rh"},
@@ -776,9 +798,8 @@ TEST_F(TForm2Test, EpwFileWithEachPressureSourceAndHumidityColumnMakesTheCommand
         EXPECT_EQ(messages.boxes[0].text + u'\n', QString::fromStdString(cli.err));
         EXPECT_TRUE(messages.boxes[0].text.startsWith(
             QStringLiteral("Arquivo psicrométrico gerado\n3 horas gravadas\nEstação: Estação Teste Hygrovia\n")));
-        if (c.pressureLine) {
-            EXPECT_TRUE(messages.boxes[0].text.contains(QString::fromUtf8(c.pressureLine)));
-        }
+        EXPECT_TRUE(messages.boxes[0].text.contains(QString::fromUtf8(c.pressureLine) + u'\n'))
+            << messages.boxes[0].text.toStdString();
         EXPECT_TRUE(messages.boxes[0].text.endsWith(c.humidityIndex == 0
                                                         ? QStringLiteral("Umidade: do ponto de orvalho (campo 8)")
                                                         : QStringLiteral("Umidade: da umidade relativa (campo 9)")));
@@ -817,32 +838,33 @@ TEST_F(TForm2Test, FileElevationIsTheAltitudeOfTheEpwFileTyped)
     EXPECT_NE(fromFile, run(0, "0"));
 }
 
+// The weather-file lists apply to EPW files alone: on a TRY file they are
+// disabled and whatever they show, the typed pressure or altitude is used.
 TEST_F(TForm2Test, EpwOnlyChoicesOnATryFile)
 {
-    // The file's elevation of a file without one: altitude 0 m.
-    Ready();
-    ChooseWeatherSources(dialog.get(), 1, 1);
-    dialog->Button1Click();
-    ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_EQ(FirstLine(messages.boxes[0].text), QStringLiteral("Arquivo psicrométrico gerado"));
-    EXPECT_EQ(Contents(Path(QStringLiteral("out.txt"))), EngineOutput(1, 1, 0, 31, 12, 23, false, 0));
-
-    // The hourly station pressure of a file without it: refused, the focus
-    // on the list to correct, nothing written, no file left open.
-    Open(dialog.get());
-    messages.boxes.clear();
-    Ready(QStringLiteral("two_days.TRY"), QStringLiteral("other.txt"));
-    ChooseWeatherSources(dialog.get(), 2, 0);
-    dialog->Button3->setFocus();
-    const int before = OpenDescriptors();
-    dialog->Button1Click();
-    EXPECT_EQ(OpenDescriptors(), before);
-    ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("A pressão horária da estação só existe em arquivos EPW"));
-    EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("Erro"));
-    EXPECT_EQ(dialog->focusWidget(), dialog->ComboBox10);
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("other.txt"))));
+    for (int pressureIndex : {1, 2}) {
+        SCOPED_TRACE(pressureIndex);
+        if (!dialog->isVisible())
+            Open(dialog.get());
+        messages.boxes.clear();
+        QFile::remove(Path(QStringLiteral("out.txt")));
+        // Chosen while an EPW file was named.
+        CopyFixture(QStringLiteral("tiny.epw"));
+        dialog->Edit6->setText(QStringLiteral("tiny.epw"));
+        ChooseWeatherSources(dialog.get(), pressureIndex, 1);
+        Ready();
+        EXPECT_FALSE(dialog->ComboBox10->isEnabled());
+        EXPECT_FALSE(dialog->ComboBox11->isEnabled());
+        EXPECT_TRUE(dialog->Edit5->isEnabled());
+        dialog->RadioButton1->setChecked(true);
+        dialog->Edit5->setText(QStringLiteral("95"));
+        const int before = OpenDescriptors();
+        dialog->Button1Click();
+        EXPECT_EQ(OpenDescriptors(), before);
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(FirstLine(messages.boxes[0].text), QStringLiteral("Arquivo psicrométrico gerado"));
+        EXPECT_EQ(Contents(Path(QStringLiteral("out.txt"))), EngineOutput(1, 1, 0, 31, 12, 23, true, 95));
+    }
 }
 
 TEST_F(TForm2Test, EpwRunStoppedByAMissingValueNamesItsLineAndKeepsTheHoursBefore)
@@ -900,6 +922,262 @@ TEST_F(TForm2Test, VisualizarShowsAnEpwFileWithItsStation)
     chartWindow->close();
     EXPECT_TRUE(dialog->isEnabled());
     EXPECT_TRUE(messages.boxes.empty());
+}
+
+// An EPW file named and nothing else chosen: the pressure of the file's own
+// elevation (760.5 m in the fixture), as the command line without options,
+// and the OK box says so. The dialog once used the typed altitude, 0 m.
+TEST_F(TForm2Test, EpwFileDefaultsToItsElevationLikeTheCommandLineWithoutOptions)
+{
+    const QString input = CopyFixture(QStringLiteral("tiny.epw"));
+    dialog->Edit6->setText(QStringLiteral("tiny.epw"));
+    dialog->Edit4->setText(QStringLiteral("out.txt"));
+    EXPECT_TRUE(dialog->InputIsEpw());
+    EXPECT_EQ(dialog->ChosenPressureSource(), PressureSource::FileElevation);
+    EXPECT_FALSE(dialog->Edit5->isEnabled());
+    dialog->Button1Click();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("OK"));
+
+    const CliRun cli = RunCli({QStringLiteral("props"), input, Path(QStringLiteral("cli.txt"))});
+    ASSERT_EQ(cli.exitCode, 0) << cli.err;
+    const QByteArray fromDialog = Contents(Path(QStringLiteral("out.txt")));
+    EXPECT_EQ(fromDialog.count('\n'), 7);  // the header and the six records
+    EXPECT_EQ(fromDialog, Contents(Path(QStringLiteral("cli.txt"))));
+    EXPECT_EQ(messages.boxes[0].text + u'\n', QString::fromStdString(cli.err));
+    EXPECT_TRUE(messages.boxes[0].text.contains(QStringLiteral(" kPa (altitude do arquivo EPW, 760,5 m)\n")))
+        << messages.boxes[0].text.toStdString();
+
+    const CliRun atSeaLevel = RunCli({QStringLiteral("props"), input, Path(QStringLiteral("zero.txt")),
+                                      QStringLiteral("--altitude"), QStringLiteral("0")});
+    ASSERT_EQ(atSeaLevel.exitCode, 0) << atSeaLevel.err;
+    EXPECT_NE(fromDialog, Contents(Path(QStringLiteral("zero.txt"))));
+}
+
+// The regression: the keyboard focus entering a file list made its first
+// file current and copied its name into the edit, so Enter then converted
+// bad1.epw into bad1_props.txt. Tab goes round every control, twice, and
+// Enter in the output list converts the files typed.
+TEST_F(TForm2Test, TabbingThroughTheDialogKeepsBothNamesAsTyped)
+{
+    CopyFixture(QStringLiteral("tiny.epw"), QStringLiteral("bad1.epw"));
+    CopyFixture(QStringLiteral("tiny.epw"), QStringLiteral("good.epw"));
+    {
+        QFile existing(Path(QStringLiteral("bad1_props.txt")));
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("old contents\n");
+    }
+    dialog->FileListBox3->Update();
+    dialog->FileListBox2->Update();
+    dialog->Edit6->setText(QStringLiteral("good.epw"));
+    dialog->Edit4->setText(QStringLiteral("good_props.txt"));
+
+    const QSet<QWidget*> visited = TabThrough(dialog.get(), 60);
+    EXPECT_TRUE(visited.contains(dialog->FileListBox3));
+    EXPECT_TRUE(visited.contains(dialog->FileListBox2));
+    EXPECT_TRUE(visited.contains(dialog->Button2));
+    EXPECT_EQ(dialog->Edit6->text(), QStringLiteral("good.epw"));
+    EXPECT_EQ(dialog->Edit4->text(), QStringLiteral("good_props.txt"));
+
+    while (QApplication::focusWidget() != dialog->FileListBox2 && QApplication::focusWidget())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(dialog->FileListBox2, Qt::Key_Return);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_FALSE(messages.boxes[0].question);
+    EXPECT_EQ(FirstLine(messages.boxes[0].text), QStringLiteral("Arquivo psicrométrico gerado"));
+    EXPECT_EQ(Contents(Path(QStringLiteral("good_props.txt"))).count('\n'), 7);
+    EXPECT_EQ(Contents(Path(QStringLiteral("bad1_props.txt"))), QByteArray("old contents\n"));
+
+    // An arrow key on the list still chooses a file.
+    Open(dialog.get());
+    dialog->Edit6->setText(QStringLiteral("typed.epw"));
+    dialog->FileListBox3->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(dialog->Edit6->text(), QStringLiteral("typed.epw"));
+    QTest::keyClick(dialog->FileListBox3, Qt::Key_Down);
+    EXPECT_EQ(dialog->Edit6->text(), dialog->FileListBox3->currentItem()->text());
+    EXPECT_NE(dialog->Edit6->text(), QStringLiteral("typed.epw"));
+}
+
+// The question before a file is replaced, in the real box: Enter answers
+// Não, which keeps the file.
+TEST_F(TForm2Test, OverwriteQuestionHasNaoAsItsDefaultButton)
+{
+    Ready();
+    {
+        QFile old(Path(QStringLiteral("out.txt")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents\n");
+    }
+    SetMessages(nullptr);
+    bool defaultIsNo = false;
+    QString text;
+    QTimer::singleShot(0, dialog.get(), [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
+        // Any box after this one is the test's, answered at once.
+        SetMessages(&messages);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    dialog->Button1Click();
+    SetMessages(&messages);
+    EXPECT_EQ(text, QStringLiteral("Arquivo psicrométrico já existente.\nSubstituir?"));
+    EXPECT_TRUE(defaultIsNo);
+    EXPECT_EQ(Contents(Path(QStringLiteral("out.txt"))), QByteArray("old contents\n"));
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+// The bar stands full when the OK box shows, whatever part of the year the
+// run read (it stood at 97 %, 80 % or 58 % of a whole year); it starts
+// from zero on each run, and a failed run leaves it empty.
+TEST_F(TForm2Test, ProgressBarIsFullAfterARunAndEmptyAfterAFailure)
+{
+    BarWatchingMessages watching(dialog->ProgressBar1, messages);
+    struct Case {
+        const char* what;
+        const char* input;
+        const char* output;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"two days of a TRY file", "two_days.TRY", "a.txt", true},
+        {"an EPW file", "tiny.epw", "b.txt", true},
+        {"an EPW file stopped by a missing humidity", "tiny.epw", "c.txt", false},
+    };
+    CopyFixture(QStringLiteral("two_days.TRY"));
+    CopyFixture(QStringLiteral("tiny.epw"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!dialog->isVisible())
+            Open(dialog.get());
+        messages.boxes.clear();
+        watching.percents.clear();
+        dialog->Edit6->setText(QString::fromLatin1(c.input));
+        dialog->Edit4->setText(QString::fromLatin1(c.output));
+        // Record 5 of the EPW fixture lacks its relative humidity.
+        ChooseWeatherSources(dialog.get(), 1, c.ok ? 0 : 1);
+        // What a run before left on the bar.
+        dialog->ProgressBar1->setRange(1, 8760);
+        dialog->ProgressBar1->setValue(5000);
+        int lowest = std::numeric_limits<int>::max();
+        const QMetaObject::Connection watch = QObject::connect(
+            dialog->ProgressBar1, &QProgressBar::valueChanged, dialog.get(), [&](int value) {
+                if (dialog->Label5->isVisible())
+                    lowest = std::min(lowest, value);
+            });
+        dialog->Button1Click();
+        QObject::disconnect(watch);
+        ASSERT_EQ(watching.percents.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].caption, c.ok ? QStringLiteral("OK") : QStringLiteral("Erro"));
+        EXPECT_EQ(watching.percents[0], c.ok ? 100 : 0);
+        EXPECT_LE(lowest, 1);  // the first step from an empty bar
+        if (!c.ok) {
+            EXPECT_EQ(dialog->ProgressBar1->value(), dialog->ProgressBar1->minimum());
+            EXPECT_TRUE(dialog->isVisible());
+        }
+    }
+}
+
+// The weather-file lists apply to an EPW input alone: the controls follow
+// the file named, read by its first line.
+TEST_F(TForm2Test, ControlsFollowTheKindOfTheInput)
+{
+    CopyFixture(QStringLiteral("two_days.TRY"));
+    CopyFixture(QStringLiteral("tiny.epw"));
+    CopyFixture(QStringLiteral("tiny.epw"), QStringLiteral("weather.TRY"));  // an EPW file by its content
+    struct Case {
+        const char* input;
+        bool epw;
+    };
+    for (const Case& c : {Case{"tiny.epw", true}, Case{"two_days.TRY", false}, Case{"weather.TRY", true},
+                          Case{"missing.epw", false}, Case{"*.epw", false}}) {
+        SCOPED_TRACE(c.input);
+        dialog->Edit6->setText(QString::fromLatin1(c.input));
+        EXPECT_EQ(dialog->InputIsEpw(), c.epw);
+        EXPECT_EQ(dialog->GroupBox6->isEnabled(), c.epw);
+        EXPECT_EQ(dialog->ComboBox10->isEnabled(), c.epw);
+        EXPECT_EQ(dialog->ComboBox11->isEnabled(), c.epw);
+        // The file's elevation stands in for the typed value of an EPW file.
+        EXPECT_EQ(dialog->Edit5->isEnabled(), !c.epw);
+        EXPECT_EQ(dialog->RadioButton1->isEnabled(), !c.epw);
+    }
+    // A folder entered changes the file the name stands for.
+    QDir(root).mkdir(QStringLiteral("sub"));
+    dialog->Edit6->setText(QStringLiteral("tiny.epw"));
+    ASSERT_TRUE(dialog->InputIsEpw());
+    ASSERT_TRUE(dialog->DirectoryListBox3->SetDirectory(Path(QStringLiteral("sub"))));
+    EXPECT_FALSE(dialog->InputIsEpw());
+    EXPECT_FALSE(dialog->ComboBox10->isEnabled());
+}
+
+// What the user set comes back after the dialog is destroyed and made
+// again, as after a new start of the program: saved when the dialog closes
+// and when a run starts.
+TEST_F(TForm2Test, EverythingSetIsRememberedAcrossRestarts)
+{
+    QDir(root).mkpath(QStringLiteral("in"));
+    QDir(root).mkpath(QStringLiteral("out"));
+    const auto set = [&] {
+        ASSERT_TRUE(dialog->DirectoryListBox2->SetDirectory(Path(QStringLiteral("out"))));
+        ASSERT_TRUE(dialog->DirectoryListBox3->SetDirectory(Path(QStringLiteral("in"))));
+        Choose(dialog->FilterComboBox3, QStringLiteral("Arquivos EPW (*.epw)"));
+        dialog->Edit6->setText(QStringLiteral("clima.epw"));
+        dialog->Edit4->setText(QStringLiteral("clima_props.txt"));
+        QTest::mouseClick(dialog->RadioButton1, Qt::LeftButton);
+        dialog->Edit5->setText(QStringLiteral("92,5"));
+        ChooseWeatherSources(dialog.get(), 2, 1);
+        Choose(dialog->ComboBox2, QStringLiteral("02"));
+        Choose(dialog->ComboBox1, QStringLiteral("28"));
+        Choose(dialog->ComboBox3, QStringLiteral("06"));
+        Choose(dialog->ComboBox5, QStringLiteral("11"));
+        Choose(dialog->ComboBox4, QStringLiteral("20"));
+        Choose(dialog->ComboBox6, QStringLiteral("18"));
+    };
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(dialog->DirectoryListBox3->Directory(), Path(QStringLiteral("in")));
+        EXPECT_EQ(dialog->DirectoryListBox2->Directory(), Path(QStringLiteral("out")));
+        EXPECT_EQ(dialog->FileListBox3->Directory(), Path(QStringLiteral("in")));
+        EXPECT_EQ(dialog->FileListBox2->Directory(), Path(QStringLiteral("out")));
+        EXPECT_EQ(dialog->FilterComboBox3->currentText(), QStringLiteral("Arquivos EPW (*.epw)"));
+        EXPECT_EQ(dialog->FileListBox3->Mask(), QStringLiteral("*.epw"));
+        EXPECT_EQ(dialog->Edit6->text(), QStringLiteral("clima.epw"));
+        EXPECT_EQ(dialog->Edit4->text(), QStringLiteral("clima_props.txt"));
+        EXPECT_TRUE(dialog->RadioButton1->isChecked());
+        EXPECT_EQ(dialog->Edit5->text(), QStringLiteral("92,5"));
+        EXPECT_EQ(dialog->ChosenPressureSource(), PressureSource::StationHourly);
+        EXPECT_EQ(dialog->ChosenHumidity(), HumiditySource::RelativeHumidity);
+        const QComboBox* lists[] = {dialog->ComboBox1, dialog->ComboBox2, dialog->ComboBox3,
+                                    dialog->ComboBox4, dialog->ComboBox5, dialog->ComboBox6};
+        const char* expected[] = {"28", "02", "06", "20", "11", "18"};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(lists[i]->currentText(), QString::fromLatin1(expected[i])) << "ComboBox" << i + 1;
+        EXPECT_EQ(Days(dialog->ComboBox1), DayList(28));
+        EXPECT_EQ(Days(dialog->ComboBox4), DayList(30));
+    };
+
+    // Closed: saved.
+    set();
+    dialog->close();
+    dialog = std::make_unique<TForm2>(mainForm.get());
+    check("made again after closing");
+    Open(dialog.get());
+    check("opened after closing");
+
+    // A run started (and refused: the input is missing), the dialog never
+    // closed: saved all the same.
+    QSettings().clear();
+    dialog = std::make_unique<TForm2>(mainForm.get());
+    Open(dialog.get());
+    set();
+    dialog->Button1Click();
+    ASSERT_FALSE(messages.boxes.empty());
+    EXPECT_EQ(messages.boxes.back().caption, QStringLiteral("Erro"));
+    dialog.reset();
+    dialog = std::make_unique<TForm2>(mainForm.get());
+    Open(dialog.get());
+    check("opened after a run");
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <QStyle>
 #include <QTest>
 
+#include <limits>
+
+#include "convert/conversion_messages.h"
 #include "convert/gui/bit_btn.h"
 #include "convert/gui/file_list_box.h"
 #include "convert/gui/filter_combo_box.h"
@@ -126,7 +129,8 @@ TEST_F(TForm4Test, WindowHasItsDesignedCaptionSizeAndControls)
     EXPECT_EQ(dialog->FilterComboBox3->itemText(0), QStringLiteral("Todos os arquivos (*.*)"));
     EXPECT_EQ(dialog->FilterComboBox3->itemText(1), QStringLiteral("Arquivos EPW (*.epw)"));
     EXPECT_EQ(dialog->GroupBox6->title(), QStringLiteral("Arquivo EPW:"));
-    EXPECT_EQ(dialog->ComboBox10->currentText(), QStringLiteral("Pressão ou altitude digitada"));
+    // The command line's default: the file's own elevation.
+    EXPECT_EQ(dialog->ComboBox10->currentText(), QStringLiteral("Altitude do arquivo EPW"));
     EXPECT_EQ(dialog->ComboBox11->currentText(), QStringLiteral("Ponto de orvalho"));
     ASSERT_EQ(dialog->FilterComboBox2->count(), 1);
     EXPECT_EQ(dialog->FilterComboBox2->itemText(0), QStringLiteral("Arquivos TRY (*.TRY)"));
@@ -262,6 +266,8 @@ TEST_F(TForm4Test, DataStartDay31BecomesDay28InFebruary)
     EXPECT_EQ(Days(dialog->ComboBox7), DayList(28));
 }
 
+// The interval and the data start too, since they are remembered with the
+// rest of the settings.
 TEST_F(TForm4Test, InputKindEntriesAndNamesSurviveReopening)
 {
     dialog->RadioGroup1->SetItemIndex(1);
@@ -275,8 +281,9 @@ TEST_F(TForm4Test, InputKindEntriesAndNamesSurviveReopening)
     EXPECT_TRUE(dialog->RadioButton1->isChecked());
     EXPECT_EQ(dialog->Edit5->text(), QStringLiteral("101.125"));
     EXPECT_EQ(dialog->Edit4->text(), QStringLiteral("year.TRY"));
-    EXPECT_EQ(Interval(), QStringLiteral("01/01 00 - 31/12 23"));
-    EXPECT_EQ(dialog->ComboBox8->currentText(), QStringLiteral("01"));
+    // The data-start month moved the interval's start into March.
+    EXPECT_EQ(Interval(), QStringLiteral("01/03 00 - 31/12 23"));
+    EXPECT_EQ(dialog->ComboBox8->currentText(), QStringLiteral("03"));
     EXPECT_EQ(Days(dialog->ComboBox7), DayList(31));
 }
 
@@ -377,9 +384,12 @@ TEST_F(TForm4Test, RunSkipsTheHoursBeforeTheInterval)
     Choose(dialog->ComboBox5, QStringLiteral("01"));
     Choose(dialog->ComboBox4, QStringLiteral("01"));
     Choose(dialog->ComboBox6, QStringLiteral("09"));
+    // The steps of the run, while it holds the event loop.
     int highest = 0;
-    QObject::connect(dialog->ProgressBar1, &QProgressBar::valueChanged, dialog.get(),
-            [&](int value) { highest = std::max(highest, value); });
+    QObject::connect(dialog->ProgressBar1, &QProgressBar::valueChanged, dialog.get(), [&](int value) {
+        if (dialog->Label5->isVisible())
+            highest = std::max(highest, value);
+    });
     dialog->Button1Click();
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(FirstLine(messages.boxes[0].text), QStringLiteral("Arquivo TRY gerado"));
@@ -501,35 +511,36 @@ TEST_F(TForm4Test, EpwFileWithEachPressureSourceAndHumidityColumnMakesTheCommand
     }
 }
 
+// The weather-file lists apply to EPW files alone: on a raw file they are
+// disabled and, whatever they show, the typed altitude (0 m unless typed)
+// is used, as the command line's default is for a file without elevation.
 TEST_F(TForm4Test, EpwOnlyChoicesOnARawFile)
 {
-    // The file's elevation of a raw file: altitude 0 m, the command line's
-    // default.
-    Ready("234 180\n250 200\n");
-    ChooseWeatherSources(dialog.get(), 1, 1);
-    dialog->Button1Click();
-    ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_EQ(FirstLine(messages.boxes[0].text), QStringLiteral("Arquivo TRY gerado"));
-    const CliRun cli = RunCli({QStringLiteral("try"), Path(QStringLiteral("data.raw")), Path(QStringLiteral("cli.TRY"))});
-    ASSERT_EQ(cli.exitCode, 0) << cli.err;
-    EXPECT_EQ(Contents(Path(QStringLiteral("out.TRY"))), Contents(Path(QStringLiteral("cli.TRY"))));
-    EXPECT_EQ(Records().size(), 2);
-
-    // The hourly station pressure of a raw file: refused, the focus on the
-    // list to correct, nothing written.
-    Open(dialog.get());
-    messages.boxes.clear();
-    Ready("234 180\n", QStringLiteral("other.TRY"));
-    ChooseWeatherSources(dialog.get(), 2, 0);
-    dialog->Button3->setFocus();
-    const int before = OpenDescriptors();
-    dialog->Button1Click();
-    EXPECT_EQ(OpenDescriptors(), before);
-    ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("A pressão horária da estação só existe em arquivos EPW"));
-    EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("Erro"));
-    EXPECT_EQ(dialog->focusWidget(), dialog->ComboBox10);
-    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("other.TRY"))));
+    for (int pressureIndex : {1, 2}) {
+        SCOPED_TRACE(pressureIndex);
+        if (!dialog->isVisible())
+            Open(dialog.get());
+        messages.boxes.clear();
+        QFile::remove(Path(QStringLiteral("out.TRY")));
+        // Chosen while an EPW file was named.
+        CopyFixture(QStringLiteral("tiny.epw"));
+        dialog->Edit6->setText(QStringLiteral("tiny.epw"));
+        ChooseWeatherSources(dialog.get(), pressureIndex, 1);
+        Ready("234 180\n250 200\n");
+        EXPECT_FALSE(dialog->ComboBox10->isEnabled());
+        EXPECT_TRUE(dialog->Edit5->isEnabled());
+        const int before = OpenDescriptors();
+        dialog->Button1Click();
+        EXPECT_EQ(OpenDescriptors(), before);
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(FirstLine(messages.boxes[0].text), QStringLiteral("Arquivo TRY gerado"));
+        const CliRun cli =
+            RunCli({QStringLiteral("try"), Path(QStringLiteral("data.raw")), Path(QStringLiteral("cli.TRY")),
+                    QStringLiteral("--force")});
+        ASSERT_EQ(cli.exitCode, 0) << cli.err;
+        EXPECT_EQ(Contents(Path(QStringLiteral("out.TRY"))), Contents(Path(QStringLiteral("cli.TRY"))));
+        EXPECT_EQ(Records().size(), 2);
+    }
 }
 
 TEST_F(TForm4Test, InputFilterOffersEpwFiles)
@@ -543,6 +554,189 @@ TEST_F(TForm4Test, InputFilterOffersEpwFiles)
     ASSERT_EQ(dialog->FileListBox3->count(), 2);
     EXPECT_EQ(dialog->FileListBox3->item(0)->text(), QStringLiteral("b.epw"));
     EXPECT_EQ(dialog->FileListBox3->item(1)->text(), QStringLiteral("c.EPW"));
+}
+
+// An EPW file named and nothing else chosen: the pressure of the file's own
+// elevation, as the command line without options, and the OK box says so.
+TEST_F(TForm4Test, EpwFileDefaultsToItsElevationLikeTheCommandLineWithoutOptions)
+{
+    const QString input = CopyFixture(QStringLiteral("tiny.epw"));
+    dialog->Edit6->setText(QStringLiteral("tiny.epw"));
+    dialog->Edit4->setText(QStringLiteral("out.TRY"));
+    EXPECT_EQ(dialog->ChosenPressureSource(), PressureSource::FileElevation);
+    dialog->Button1Click();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("OK"));
+
+    const CliRun cli = RunCli({QStringLiteral("try"), input, Path(QStringLiteral("cli.TRY"))});
+    ASSERT_EQ(cli.exitCode, 0) << cli.err;
+    EXPECT_EQ(Records().size(), 6);
+    EXPECT_EQ(Contents(Path(QStringLiteral("out.TRY"))), Contents(Path(QStringLiteral("cli.TRY"))));
+    EXPECT_EQ(messages.boxes[0].text + u'\n', QString::fromStdString(cli.err));
+    EXPECT_TRUE(messages.boxes[0].text.contains(QStringLiteral(" kPa (altitude do arquivo EPW, 760,5 m)\n")))
+        << messages.boxes[0].text.toStdString();
+
+    const CliRun atSeaLevel = RunCli({QStringLiteral("try"), input, Path(QStringLiteral("zero.TRY")),
+                                      QStringLiteral("--altitude"), QStringLiteral("0")});
+    ASSERT_EQ(atSeaLevel.exitCode, 0) << atSeaLevel.err;
+    EXPECT_NE(Contents(Path(QStringLiteral("out.TRY"))), Contents(Path(QStringLiteral("zero.TRY"))));
+}
+
+// The kind of a raw file's second column and the date of its first line
+// mean nothing to an EPW file, whose records carry both humidities and
+// their dates; the weather-file lists mean nothing to a raw file.
+TEST_F(TForm4Test, ControlsThatDoNotApplyToTheInputAreDisabled)
+{
+    CopyFixture(QStringLiteral("tiny.epw"));
+    CopyFixture(QStringLiteral("two_days.wb.raw"));
+    for (const char* input : {"two_days.wb.raw", "tiny.epw", "two_days.wb.raw"}) {
+        SCOPED_TRACE(input);
+        dialog->Edit6->setText(QString::fromLatin1(input));
+        const bool epw = QString::fromLatin1(input).endsWith(QLatin1String(".epw"));
+        EXPECT_EQ(dialog->RadioGroup1->isEnabled(), !epw);
+        EXPECT_EQ(dialog->RadioGroup1->Button(1)->isEnabled(), !epw);
+        EXPECT_EQ(dialog->GroupBox3->isEnabled(), !epw);
+        EXPECT_EQ(dialog->ComboBox7->isEnabled(), !epw);
+        EXPECT_EQ(dialog->ComboBox10->isEnabled(), epw);
+        EXPECT_EQ(dialog->ComboBox11->isEnabled(), epw);
+        EXPECT_EQ(dialog->Edit5->isEnabled(), !epw);  // the file's elevation unless chosen otherwise
+    }
+    // Tab passes over what is disabled.
+    dialog->Edit6->setText(QStringLiteral("tiny.epw"));
+    const QSet<QWidget*> visited = TabThrough(dialog.get(), 60);
+    EXPECT_FALSE(visited.contains(dialog->ComboBox7));
+    EXPECT_FALSE(visited.contains(dialog->RadioGroup1->Button(0)));
+    EXPECT_TRUE(visited.contains(dialog->ComboBox10));
+    EXPECT_EQ(dialog->Edit6->text(), QStringLiteral("tiny.epw"));
+}
+
+// The OK box of every input gives the records written and the pressure,
+// in the words of an EPW file's box; it once said "Arquivo TRY gerado"
+// alone for a raw file.
+TEST_F(TForm4Test, CompletionBoxGivesTheRecordsAndThePressureOfEveryInput)
+{
+    // The pressures of the altitudes: the engine's altitude fit.
+    const auto atAltitude = [](float metres) {
+        TFuncoes site;
+        site.SetPressureFromAltitude(metres);
+        return DecimalComma(site.Pressure, "%.3f");
+    };
+    // Short files: each box says where the input ended.
+    const auto ended = [](int hour) {
+        return "O arquivo de entrada terminou em 1/1 às " + std::to_string(hour) + " h, antes do fim do intervalo\n";
+    };
+    struct Case {
+        const char* what;
+        QByteArray raw;
+        int column;  // RadioGroup1
+        bool typedPressure;
+        const char* typed;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"wet bulbs, typed altitude", "234 180\n250 200\n", 0, false, "850",
+         "Arquivo TRY gerado\n2 registros gravados\n" + ended(1) + "Pressão: " + atAltitude(850) +
+             " kPa (altitude digitada, 850 m)"},
+        {"relative humidities, typed pressure", "234 80\n250 70\n260 60\n", 1, true, "92,5",
+         "Arquivo TRY gerado\n3 registros gravados\n" + ended(2) + "Pressão: 92,500 kPa (pressão digitada)"},
+        {"relative humidities, altitude 0 m", "234 80\n", 1, false, "0",
+         "Arquivo TRY gerado\n1 registros gravados\n" + ended(0) + "Pressão: " + atAltitude(0) +
+             " kPa (altitude digitada, 0 m)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!dialog->isVisible())
+            Open(dialog.get());
+        messages.boxes.clear();
+        messages.answers = {true};
+        Ready(c.raw);
+        dialog->RadioGroup1->SetItemIndex(c.column);
+        (c.typedPressure ? dialog->RadioButton1 : dialog->RadioButton2)->setChecked(true);
+        dialog->Edit5->setText(QString::fromLatin1(c.typed));
+        dialog->Button1Click();
+        ASSERT_FALSE(messages.boxes.empty());
+        EXPECT_EQ(messages.boxes.back().text.toStdString(), c.box);
+        EXPECT_EQ(messages.boxes.back().caption, QStringLiteral("OK"));
+    }
+}
+
+// The bar stands full when the OK box shows and starts from zero on each
+// run: the dialog keeps it full after a run, and a second run once went on
+// from there. A failed run leaves it empty.
+TEST_F(TForm4Test, ProgressBarIsFullAfterARunAndStartsFromZeroOnTheNext)
+{
+    BarWatchingMessages watching(dialog->ProgressBar1, messages);
+    CopyFixture(QStringLiteral("two_days.wb.raw"));
+    CopyFixture(QStringLiteral("bad_value.wb.raw"));
+    struct Case {
+        const char* input;
+        bool ok;
+    };
+    for (const Case& c : {Case{"two_days.wb.raw", true}, Case{"two_days.wb.raw", true},
+                          Case{"bad_value.wb.raw", false}}) {
+        SCOPED_TRACE(c.input);
+        if (!dialog->isVisible())
+            Open(dialog.get());
+        messages.boxes.clear();
+        messages.answers = {true};
+        watching.percents.clear();
+        dialog->Edit6->setText(QString::fromLatin1(c.input));
+        dialog->Edit4->setText(QStringLiteral("out.TRY"));
+        // What a run before left on the bar, were the dialog not closed.
+        dialog->ProgressBar1->setRange(1, 8760);
+        dialog->ProgressBar1->setValue(5000);
+        int lowest = std::numeric_limits<int>::max();
+        const QMetaObject::Connection watch = QObject::connect(
+            dialog->ProgressBar1, &QProgressBar::valueChanged, dialog.get(), [&](int value) {
+                if (dialog->Label5->isVisible())
+                    lowest = std::min(lowest, value);
+            });
+        dialog->Button1Click();
+        QObject::disconnect(watch);
+        ASSERT_EQ(watching.percents.size(), 1u);
+        EXPECT_EQ(watching.percents[0], c.ok ? 100 : 0);
+        EXPECT_LE(lowest, 1);
+        if (!c.ok) {
+            EXPECT_EQ(BarPercent(dialog->ProgressBar1), 0);
+        }
+    }
+}
+
+// What the user set comes back after the dialog is destroyed and made
+// again, as after a new start of the program: what both dialogs keep, the
+// kind of the raw file's second column and the date of its first line.
+TEST_F(TForm4Test, EverythingSetIsRememberedAcrossRestarts)
+{
+    QDir(root).mkpath(QStringLiteral("dados"));
+    ASSERT_TRUE(dialog->DirectoryListBox3->SetDirectory(Path(QStringLiteral("dados"))));
+    dialog->Edit6->setText(QStringLiteral("ano.raw"));
+    dialog->Edit4->setText(QStringLiteral("ano.TRY"));
+    dialog->Edit5->setText(QStringLiteral("1650"));
+    ChooseWeatherSources(dialog.get(), 0, 1);
+    dialog->RadioGroup1->SetItemIndex(1);
+    Choose(dialog->ComboBox8, QStringLiteral("02"));
+    Choose(dialog->ComboBox7, QStringLiteral("15"));
+    Choose(dialog->ComboBox9, QStringLiteral("07"));
+    Choose(dialog->ComboBox2, QStringLiteral("03"));
+    Choose(dialog->ComboBox5, QStringLiteral("09"));
+    Choose(dialog->ComboBox4, QStringLiteral("30"));
+    dialog->close();
+    dialog = std::make_unique<TForm4>(mainForm.get());
+    Open(dialog.get());
+    EXPECT_EQ(dialog->DirectoryListBox3->Directory(), Path(QStringLiteral("dados")));
+    EXPECT_EQ(dialog->DirectoryListBox2->Directory(), root);
+    EXPECT_EQ(dialog->Edit6->text(), QStringLiteral("ano.raw"));
+    EXPECT_EQ(dialog->Edit4->text(), QStringLiteral("ano.TRY"));
+    EXPECT_TRUE(dialog->RadioButton2->isChecked());
+    EXPECT_EQ(dialog->Edit5->text(), QStringLiteral("1650"));
+    EXPECT_EQ(dialog->ChosenPressureSource(), PressureSource::Entered);
+    EXPECT_EQ(dialog->ChosenHumidity(), HumiditySource::RelativeHumidity);
+    EXPECT_EQ(dialog->RadioGroup1->ItemIndex(), 1);
+    EXPECT_EQ(dialog->ComboBox7->currentText(), QStringLiteral("15"));
+    EXPECT_EQ(dialog->ComboBox8->currentText(), QStringLiteral("02"));
+    EXPECT_EQ(dialog->ComboBox9->currentText(), QStringLiteral("07"));
+    EXPECT_EQ(Days(dialog->ComboBox7), DayList(28));
+    EXPECT_EQ(Interval(), QStringLiteral("01/03 00 - 30/09 23"));
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // Test main for the Qt tests, on the offscreen platform unless another one
 // is asked for: the program's application object for the window tests, a
 // GUI application without widgets for the painting tests
-// (HYGROVIA_TEST_PAINT); then every test.
+// (HYGROVIA_TEST_PAINT); then every test, with the settings (QSettings) of
+// the windows in a folder of this run, never the user's, and empty at the
+// start of each test.
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #ifdef HYGROVIA_TEST_PAINT
@@ -15,6 +19,15 @@ using TestApplication = QGuiApplication;
 #include "app/hygrovia_application.h"
 using TestApplication = HygroviaApplication;
 #endif
+
+namespace {
+
+// Every test starts with nothing remembered.
+class ForgetSettings final : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { QSettings().clear(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -30,5 +43,10 @@ int main(int argc, char** argv)
     TestApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Hygrovia"));
     QCoreApplication::setApplicationName(QStringLiteral("Hygrovia"));
+    QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir settingsDir;
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, settingsDir.path());
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetSettings);
     return RUN_ALL_TESTS();
 }

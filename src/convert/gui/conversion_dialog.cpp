@@ -10,7 +10,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QShortcut>
+
+#include <utility>
 
 #include "gui_common/message_boxes.h"
 #include "bit_btn.h"
@@ -18,6 +21,7 @@
 #include "drive_combo_box.h"
 #include "engine/file_identity.h"
 #include "convert/conversion_messages.h"
+#include "formats/epw_file.h"
 #include "funcoes_instance.h"
 #include "progress_bar_sink.h"
 #include "file_list_box.h"
@@ -132,6 +136,8 @@ ConversionDialog::ConversionDialog(QWidget* mainForm, int helpContext)
     // In the order of PressureSource.
     ComboBox10->addItems({QStringLiteral("Pressão ou altitude digitada"), QStringLiteral("Altitude do arquivo EPW"),
                           QStringLiteral("Pressão horária da estação (EPW)")});
+    // The command line's default: the file's own elevation.
+    ComboBox10->setCurrentIndex(1);
     Label15 = new QLabel(QStringLiteral("Umidade do ar:"), GroupBox6);
     ComboBox11 = new QComboBox(GroupBox6);
     // In the order of HumiditySource.
@@ -157,6 +163,9 @@ ConversionDialog::ConversionDialog(QWidget* mainForm, int helpContext)
     connect(RadioButton2, &QRadioButton::clicked, this, &ConversionDialog::RadioButton2Click);
     connect(DirectoryListBox2, &TDirectoryListBox::Changed, this, &ConversionDialog::DirectoryListBox2Change);
     connect(ComboBox10, &QComboBox::currentIndexChanged, this, &ConversionDialog::ComboBox10Change);
+    // The kind of the input decides which controls apply.
+    connect(Edit6, &QLineEdit::textChanged, this, &ConversionDialog::UpdateInputKind);
+    connect(DirectoryListBox3, &TDirectoryListBox::Changed, this, &ConversionDialog::UpdateInputKind);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, &ConversionDialog::Button3Click);
     // The first control of the tab order has the focus at the first opening.
@@ -179,6 +188,7 @@ void ConversionDialog::Open()
     ownsEngine = true;
     show();
     ApplyOpeningSettings();
+    RestoreSettings();
 }
 
 QComboBox* ConversionDialog::NumberList(QWidget* parent, int first, int last)
@@ -224,9 +234,22 @@ void ConversionDialog::RadioButton2Click() { Edit5->setText(QStringLiteral("0"))
 
 void ConversionDialog::DirectoryListBox2Change() { FileListBox2->SetDirectory(DirectoryListBox2->Directory()); }
 
-void ConversionDialog::ComboBox10Change()
+void ConversionDialog::ComboBox10Change() { EnableForInput(); }
+
+void ConversionDialog::UpdateInputKind()
 {
-    const bool typed = ChosenPressureSource() == PressureSource::Entered;
+    const QString name = Edit6->text();
+    const QString path = InputPath();
+    inputEpw = !name.isEmpty() && !HasWildcard(name) && QFileInfo(path).isFile() && LooksLikeEpw(LocalPath(path));
+    EnableForInput();
+}
+
+void ConversionDialog::EnableForInput()
+{
+    // The pressure source and the humidity column are read from EPW files
+    // alone; any other file takes the typed pressure or altitude.
+    GroupBox6->setEnabled(inputEpw);
+    const bool typed = !inputEpw || ChosenPressureSource() == PressureSource::Entered;
     for (QWidget* control : {static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2),
                              static_cast<QWidget*>(Edit5)})
         control->setEnabled(typed);
@@ -262,6 +285,104 @@ void ConversionDialog::RefillDays(QComboBox* days, int month)
 }
 
 int ConversionDialog::SelectedNumber(const QComboBox* list) { return list->currentText().toInt(); }
+
+void ConversionDialog::ChooseNumber(QComboBox* list, int value)
+{
+    const int index = list->findText(QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')));
+    if (index >= 0)
+        list->setCurrentIndex(index);
+}
+
+namespace {
+
+// The settings of the two file groups, by the prefix of their keys.
+struct FileGroupKeys {
+    const char* prefix;
+    TDirectoryListBox* dirs;
+    TFileListBox* files;
+    TFilterComboBox* filter;
+    QLineEdit* edit;
+};
+
+QString Key(const char* prefix, const char* name) { return QString::fromLatin1(prefix) + QLatin1String(name); }
+
+// Day, month and hour of a date in three number lists.
+struct DateKeys {
+    const char* prefix;
+    QComboBox* day;
+    QComboBox* month;
+    QComboBox* hour;
+};
+
+}  // namespace
+
+void ConversionDialog::SaveSettings() const
+{
+    QSettings settings;
+    settings.beginGroup(QString::fromLatin1(metaObject()->className()));
+    for (const FileGroupKeys& g : {FileGroupKeys{"input", DirectoryListBox3, FileListBox3, FilterComboBox3, Edit6},
+                                   FileGroupKeys{"output", DirectoryListBox2, FileListBox2, FilterComboBox2, Edit4}}) {
+        settings.setValue(Key(g.prefix, "Folder"), g.dirs->Directory());
+        settings.setValue(Key(g.prefix, "Filter"), g.filter->currentIndex());
+        settings.setValue(Key(g.prefix, "Mask"), g.files->Mask());
+        settings.setValue(Key(g.prefix, "Name"), g.edit->text());
+    }
+    settings.setValue(QStringLiteral("pressureGiven"), RadioButton1->isChecked());
+    settings.setValue(QStringLiteral("value"), Edit5->text());
+    settings.setValue(QStringLiteral("pressureSource"), ComboBox10->currentIndex());
+    settings.setValue(QStringLiteral("humidity"), ComboBox11->currentIndex());
+    for (const DateKeys& d : {DateKeys{"start", ComboBox1, ComboBox2, ComboBox3},
+                              DateKeys{"end", ComboBox4, ComboBox5, ComboBox6}}) {
+        settings.setValue(Key(d.prefix, "Day"), SelectedNumber(d.day));
+        settings.setValue(Key(d.prefix, "Month"), SelectedNumber(d.month));
+        settings.setValue(Key(d.prefix, "Hour"), SelectedNumber(d.hour));
+    }
+    SaveOwnSettings(settings);
+}
+
+void ConversionDialog::RestoreSettings()
+{
+    QSettings settings;
+    settings.beginGroup(QString::fromLatin1(metaObject()->className()));
+    if (settings.childKeys().isEmpty())
+        return;  // nothing saved yet: the dialog's own defaults
+    // The output group first: entering a folder makes it the process's
+    // current directory, and the input's comes last, as when chosen by hand.
+    for (const FileGroupKeys& g : {FileGroupKeys{"output", DirectoryListBox2, FileListBox2, FilterComboBox2, Edit4},
+                                   FileGroupKeys{"input", DirectoryListBox3, FileListBox3, FilterComboBox3, Edit6}}) {
+        // A folder gone since stays unchosen: the list keeps the one it shows.
+        const QString folder = settings.value(Key(g.prefix, "Folder")).toString();
+        if (!folder.isEmpty())
+            g.dirs->SetDirectory(folder);
+        const int filter = settings.value(Key(g.prefix, "Filter"), -1).toInt();
+        if (filter >= 0 && filter < g.filter->count())
+            g.filter->setCurrentIndex(filter);
+        if (settings.contains(Key(g.prefix, "Mask")))
+            g.files->SetMask(settings.value(Key(g.prefix, "Mask")).toString());
+        if (settings.contains(Key(g.prefix, "Name")))
+            g.edit->setText(settings.value(Key(g.prefix, "Name")).toString());
+    }
+    if (settings.contains(QStringLiteral("pressureGiven")))
+        (settings.value(QStringLiteral("pressureGiven")).toBool() ? RadioButton1 : RadioButton2)->setChecked(true);
+    if (settings.contains(QStringLiteral("value")))
+        Edit5->setText(settings.value(QStringLiteral("value")).toString());
+    for (auto [key, list] : {std::pair{"pressureSource", ComboBox10}, std::pair{"humidity", ComboBox11}}) {
+        const int index = settings.value(QString::fromLatin1(key), -1).toInt();
+        if (index >= 0 && index < list->count())
+            list->setCurrentIndex(index);
+    }
+    for (const DateKeys& d : {DateKeys{"start", ComboBox1, ComboBox2, ComboBox3},
+                              DateKeys{"end", ComboBox4, ComboBox5, ComboBox6}}) {
+        if (!settings.contains(Key(d.prefix, "Month")))
+            continue;
+        ChooseNumber(d.month, settings.value(Key(d.prefix, "Month")).toInt());
+        RefillDays(d.day, SelectedNumber(d.month));
+        ChooseNumber(d.day, settings.value(Key(d.prefix, "Day")).toInt());
+        ChooseNumber(d.hour, settings.value(Key(d.prefix, "Hour")).toInt());
+    }
+    RestoreOwnSettings(settings);
+    UpdateInputKind();
+}
 
 QString ConversionDialog::JoinPath(const QString& dir, const QString& name)
 {
@@ -307,12 +428,15 @@ void ConversionDialog::Button1Click()
     }
     if (filtered)
         return;
+    SaveSettings();
+    // The file named now may not be the one looked at when the name was typed.
+    UpdateInputKind();
 
     ConversionEntries entries;
     entries.kind = Kind();
     entries.pressureGiven = RadioButton1->isChecked();
     entries.valueText = Edit5->text().toStdString();
-    entries.pressureSource = ChosenPressureSource();
+    entries.pressureSource = inputEpw ? ChosenPressureSource() : PressureSource::Entered;
     entries.humidity = ChosenHumidity();
     entries.start = {SelectedNumber(ComboBox1), SelectedNumber(ComboBox2), SelectedNumber(ComboBox3)};
     entries.end = {SelectedNumber(ComboBox4), SelectedNumber(ComboBox5), SelectedNumber(ComboBox6)};
@@ -333,21 +457,27 @@ void ConversionDialog::Button1Click()
             Refuse(QString::fromStdString(DescribeConversion(result, entries.kind)), FocusFor(result.outcome));
             return;
         }
+        ResetProgress();
         RunBusy([this, &job, &result] {
             ProgressBarSink progress(ProgressBar1);
             result = job.Run(progress);
         });
     }
     if (!result.ok()) {
+        ResetProgress();
         Refuse(QString::fromStdString(DescribeConversion(result, entries.kind)), nullptr);
         return;
     }
+    FillProgress();
     RefreshFileLists();
     // A weather file: what the command line says too, the hours written, the
-    // station, the pressure and the humidity column.
+    // station, the pressure and the humidity column. A TRY file from any
+    // input: the records written and the pressure.
     std::string text = DescribeConversion(result, entries.kind);
     if (result.epw)
         text += "\n" + DescribeWritten(result, entries.kind) + "\n" + DescribeWeatherFile(result);
+    else if (entries.kind == ConversionKind::Try)
+        text += "\n" + DescribeWritten(result, entries.kind) + "\n" + DescribePressure(result);
     else if (result.run.endedEarly)
         text += "\n" + DescribeEndedEarly(result.run);
     Messages().Show(this, QString::fromStdString(text), QStringLiteral("OK"));
@@ -396,6 +526,14 @@ void ConversionDialog::ResetProgress()
     ProgressBar1->setValue(0);
 }
 
+void ConversionDialog::FillProgress()
+{
+    // The steps count the hours read, which stop short of the bar's whole
+    // year when the interval ends earlier or the year has 8760 hours.
+    ProgressBar1->setValue(ProgressBar1->maximum());
+    ProgressBar1->repaint();
+}
+
 void ConversionDialog::RefreshFileLists()
 {
     FileListBox2->Update();
@@ -428,6 +566,7 @@ void ConversionDialog::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    SaveSettings();
     if (mainForm)
         mainForm->setEnabled(true);
     if (ownsEngine) {
@@ -447,6 +586,7 @@ void ConversionDialog::showEvent(QShowEvent* event)
         dirs->Update();
     for (TFileListBox* files : {FileListBox3, FileListBox2})
         files->Update();
+    UpdateInputKind();
     QDialog::showEvent(event);
 }
 

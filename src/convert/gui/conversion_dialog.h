@@ -16,6 +16,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QSettings;
 class TBitBtn;
 class TDirectoryListBox;
 class TDriveComboBox;
@@ -30,7 +31,8 @@ class TFilterComboBox;
 // controls, names its texts and runs its own conversion.
 //
 // The dialog is created once and only hidden when closed, so what the user
-// entered survives to the next opening. Closing it (Cancelar, Esc, the close
+// entered survives to the next opening; the settings (QSettings) keep it to
+// the next start of the program. Closing it (Cancelar, Esc, the close
 // box or a finished run) enables the main window again and destroys the
 // engine object that the main window created for this opening.
 // The filter of every file that a file list offers.
@@ -79,8 +81,9 @@ public:
     QRadioButton* RadioButton1;
     QRadioButton* RadioButton2;
     QLineEdit* Edit5;
-    // Weather file (EPW): where the pressure and the humidity come from. The
-    // choices are kept from one opening to the next.
+    // Weather file (EPW): where the pressure and the humidity come from,
+    // usable only while the input is an EPW file. The file's elevation unless
+    // chosen otherwise, as on the command line.
     QGroupBox* GroupBox6;   // "Arquivo EPW:"
     QLabel* Label14;        // "Pressão barométrica:"
     QComboBox* ComboBox10;  // the typed pressure or altitude, the file's elevation, the hourly station pressure
@@ -93,7 +96,8 @@ public:
     QProgressBar* ProgressBar1;
 
     // Settings of each opening: empty progress bar, interval 01/01 hour 00
-    // to 31/12 hour 23, day lists holding the days of their months.
+    // to 31/12 hour 23, day lists holding the days of their months; then
+    // what the settings remember.
     virtual void ApplyOpeningSettings();
     int HelpContext() const { return helpContext; }
 
@@ -118,6 +122,18 @@ public:
     // The pressure source and the humidity column that the lists show.
     PressureSource ChosenPressureSource() const;
     HumiditySource ChosenHumidity() const;
+    // Whether the input file named is an EPW file (by its first line), as
+    // last looked at; the controls that apply to its kind alone are usable.
+    bool InputIsEpw() const { return inputEpw; }
+    // Looks at the input file named again and enables the controls that
+    // apply to it.
+    void UpdateInputKind();
+
+    // What the user set, kept with QSettings under the dialog's class name:
+    // folders, file names and masks, the pressure or altitude and its
+    // source, the humidity column, the interval, and what each dialog adds.
+    void SaveSettings() const;
+    void RestoreSettings();
 
     // Replaces the day list with "01" up to the days of month, keeping the
     // chosen day when it exists there, else choosing the last day.
@@ -137,6 +153,14 @@ signals:
 protected:
     // mainForm: the window to enable again when the dialog closes.
     ConversionDialog(QWidget* mainForm, int helpContext);
+
+    // Enables the controls that apply to the input's kind.
+    virtual void EnableForInput();
+    // The settings that only one dialog has, inside its group.
+    virtual void SaveOwnSettings(QSettings&) const {}
+    virtual void RestoreOwnSettings(const QSettings&) {}
+    // Chooses the item of a number list that shows value (none when absent).
+    static void ChooseNumber(QComboBox* list, int value);
 
     // What the dialog converts, and the entries only it has.
     virtual ConversionKind Kind() const = 0;
@@ -160,8 +184,10 @@ protected:
     // Runs a conversion inside the busy state. Should it throw, the busy
     // state still ends.
     void RunBusy(const std::function<void()>& run);
-    // The bar empty, as at the start.
+    // The bar empty, as at the start of every run and after a failed one.
     void ResetProgress();
+    // The bar full: the run ended well.
+    void FillProgress();
     // After a run: the output folder's file list read again, and the input
     // list too when it shows the same folder, so the new file is listed.
     void RefreshFileLists();
@@ -185,4 +211,5 @@ private:
     QPointer<QWidget> mainForm;
     int helpContext;
     bool ownsEngine = false;
+    bool inputEpw = false;
 };

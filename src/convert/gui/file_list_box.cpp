@@ -66,8 +66,18 @@ void TFileListBox::Update()
     setCurrentRow(-1);
 }
 
+void TFileListBox::focusInEvent(QFocusEvent* event)
+{
+    // The view makes its first row current when the focus comes in by the
+    // keyboard; that row is no file the user chose, and the name typed
+    // stays.
+    focusEntering = true;
+    QListWidget::focusInEvent(event);
+    focusEntering = false;
+}
+
 void TFileListBox::FileChosen(int row)
 {
-    if (row >= 0 && fileEdit)
+    if (row >= 0 && fileEdit && !focusEntering)
         fileEdit->setText(item(row)->text());
 }

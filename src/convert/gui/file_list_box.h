@@ -9,8 +9,9 @@ class QLineEdit;
 // A file list: the files of one directory whose names match a mask, each
 // with a file glyph. A mask holds one or more patterns separated by ";"
 // ("*.TRY", "res?.txt"); patterns ignore case and "*.*" means every file.
-// Choosing a file puts its name into the linked edit; a new mask is shown
-// there too.
+// Choosing a file (a click, a key that moves to another row) puts its name
+// into the linked edit; a new mask is shown there too. Focus entering the
+// list chooses nothing, though the view makes its first row current.
 class TFileListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -30,10 +31,14 @@ public:
     // The name patterns of a mask, as the directory reader takes them.
     static QStringList Patterns(const QString& mask);
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     void FileChosen(int row);
 
     QString mask = QStringLiteral("*.*");
     QString directory;
     QLineEdit* fileEdit = nullptr;
+    bool focusEntering = false;
 };

@@ -59,6 +59,9 @@ TForm2::TForm2(QWidget* mainForm) : ConversionDialog(mainForm, 1)
                  DirectoryListBox2, FileListBox2, Edit4, FilterComboBox2, DriveComboBox2, ComboBox1, ComboBox2,
                  ComboBox3, ComboBox4, ComboBox5, ComboBox6, RadioButton1, RadioButton2, Edit5, ComboBox10, ComboBox11,
                  Button3, Button1, Button2});
+
+    UpdateInputKind();
+    RestoreSettings();
 }
 
 ConversionKind TForm2::Kind() const { return ConversionKind::Properties; }

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 
 #include "bit_btn.h"
 #include "directory_list_box.h"
@@ -93,6 +94,40 @@ TForm4::TForm4(QWidget* mainForm) : ConversionDialog(mainForm, 2)
                  ComboBox4, ComboBox5, ComboBox6, RadioButton1, RadioButton2, Edit5, RadioGroup1->Button(0),
                  RadioGroup1->Button(1), ComboBox7, ComboBox8, ComboBox9, ComboBox10, ComboBox11, Button3, Button1,
                  Button2});
+
+    UpdateInputKind();
+    RestoreSettings();
+}
+
+void TForm4::EnableForInput()
+{
+    ConversionDialog::EnableForInput();
+    // An EPW file says the date of every record and holds both humidities:
+    // the data start and the kind of a raw file's second column do not apply.
+    // (The edit names the input before these controls are made.)
+    for (QWidget* control : {static_cast<QWidget*>(RadioGroup1), static_cast<QWidget*>(GroupBox3)})
+        if (control)
+            control->setEnabled(!InputIsEpw());
+}
+
+void TForm4::SaveOwnSettings(QSettings& settings) const
+{
+    settings.setValue(QStringLiteral("rhInput"), RadioGroup1->ItemIndex() == 1);
+    settings.setValue(QStringLiteral("dataStartDay"), SelectedNumber(ComboBox7));
+    settings.setValue(QStringLiteral("dataStartMonth"), SelectedNumber(ComboBox8));
+    settings.setValue(QStringLiteral("dataStartHour"), SelectedNumber(ComboBox9));
+}
+
+void TForm4::RestoreOwnSettings(const QSettings& settings)
+{
+    if (settings.contains(QStringLiteral("rhInput")))
+        RadioGroup1->SetItemIndex(settings.value(QStringLiteral("rhInput")).toBool() ? 1 : 0);
+    if (settings.contains(QStringLiteral("dataStartMonth"))) {
+        ChooseNumber(ComboBox8, settings.value(QStringLiteral("dataStartMonth")).toInt());
+        RefillDays(ComboBox7, SelectedNumber(ComboBox8));
+        ChooseNumber(ComboBox7, settings.value(QStringLiteral("dataStartDay")).toInt());
+        ChooseNumber(ComboBox9, settings.value(QStringLiteral("dataStartHour")).toInt());
+    }
 }
 
 void TForm4::ApplyOpeningSettings()

@@ -18,15 +18,16 @@ public:
     explicit TForm4(QWidget* mainForm = nullptr);
 
     // Input kind: "TBU (Temperatura de Bulbo Úmido)" or "UR (Umidade
-    // Relativa do ar)"; kept from one opening to the next.
-    TRadioGroup* RadioGroup1;
+    // Relativa do ar)"; kept from one opening to the next. Usable while the
+    // input is no EPW file, like the data start.
+    TRadioGroup* RadioGroup1 = nullptr;
     // Date of the raw file's first line: day, month, hour.
-    QGroupBox* GroupBox3;
-    QLabel* Label12;
-    QLabel* Label13;
-    QComboBox* ComboBox7;
-    QComboBox* ComboBox8;
-    QComboBox* ComboBox9;
+    QGroupBox* GroupBox3 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+    QComboBox* ComboBox7 = nullptr;
+    QComboBox* ComboBox8 = nullptr;
+    QComboBox* ComboBox9 = nullptr;
 
     // The opening settings of both dialogs, and the data start 01/01 hour 00.
     void ApplyOpeningSettings() override;
@@ -35,6 +36,9 @@ public:
     void ComboBox8Change();
 
 protected:
+    void EnableForInput() override;
+    void SaveOwnSettings(QSettings& settings) const override;
+    void RestoreOwnSettings(const QSettings& settings) override;
     ConversionKind Kind() const override;
     void FillEntries(ConversionEntries& entries) const override;
     QWidget* FocusFor(ConversionOutcome outcome) const override;
