@@ -66,7 +66,7 @@ void EnsureGui()
 // else the synthetic leap year above.
 PlotData RealYear()
 {
-    for (const std::string path :
+    for (const std::string& path :
          {std::string(HYGROVIA_SHARED_DATA) + "/chicago.epw", std::string(HYGROVIA_EXAMPLES) + "/synthetic.epw"}) {
         if (!std::ifstream(path))
             continue;

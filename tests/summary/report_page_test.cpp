@@ -105,8 +105,9 @@ TEST_F(ReportPageTest, StationPressureHoursAndDesignDryBulbs)
         ASSERT_GE(shown.size(), c.rows.size());
         for (std::size_t i = 0; i < c.rows.size(); ++i) {
             EXPECT_EQ(shown[i].first, c.rows[i].first);
-            if (!c.rows[i].second.empty())  // those not worked out by hand
+            if (!c.rows[i].second.empty()) {  // those not worked out by hand
                 EXPECT_EQ(shown[i].second, c.rows[i].second);
+            }
         }
     }
 }
