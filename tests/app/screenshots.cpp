@@ -16,6 +16,10 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QTabWidget>
+#include <QDoubleSpinBox>
+
+#include "plot/gui/plot_window.h"
+#include "summary/gui/climate_report_page.h"
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -130,6 +134,26 @@ void AnalysisShots()
                                      .arg(size.width())
                                      .arg(size.height());
             SaveWithCaption(w, name);
+        }
+        delete w;
+    }
+    // Denver's winter: the sub-zero corner zoomed, with the saturation over
+    // water (the hours' reference) and over ice beside it.
+    const QString denver = QStringLiteral(HYGROVIA_SHARED_DATA "/denver.epw");
+    if (QFile::exists(denver)) {
+        auto* w = new AnalysisWindow;
+        w->resize(1280, 800);
+        w->show();
+        if (w->OpenFile(denver)) {
+            w->Pages->setCurrentWidget(w->ChartPage);
+            w->ChartPage->DryBulbMinSpin->setValue(-25);
+            w->ChartPage->DryBulbMaxSpin->setValue(5);
+            w->ChartPage->HumidityMinSpin->setValue(0);
+            w->ChartPage->HumidityMaxSpin->setValue(6);
+            SaveWithCaption(w, QStringLiteral("analysis-denver-subzero"));
+            // The report as a client gets it.
+            w->ReportPage1->Compute();
+            w->ReportPage1->SavePdf(QDir(outDir).filePath(QStringLiteral("analysis-report.pdf")));
         }
         delete w;
     }

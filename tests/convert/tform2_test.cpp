@@ -596,6 +596,25 @@ TEST_F(TForm2Test, VisualizarLeavesTheDialogUsableAfterAMissingFile)
     EXPECT_EQ(messages.boxes[0].parent, dialog.get());
 }
 
+TEST_F(TForm2Test, VisualizarLeavesTheDialogUsableAfterARefusalFollowingAShownChart)
+{
+    // The chart window shown and closed once, then a file it refuses: the
+    // dialog takes input again although the window never shows.
+    QDir(root).mkdir(QStringLiteral("in"));
+    CopyFixture(QStringLiteral("two_days.TRY"), QStringLiteral("in/two_days.TRY"));
+    ASSERT_TRUE(dialog->DirectoryListBox3->SetDirectory(Path(QStringLiteral("in"))));
+    dialog->Edit6->setText(QStringLiteral("two_days.TRY"));
+    dialog->BitBtn1Click();
+    ASSERT_TRUE(chartWindow->isVisible());
+    chartWindow->close();
+    ASSERT_TRUE(dialog->isEnabled());
+    dialog->Edit6->setText(QStringLiteral("missing.TRY"));
+    dialog->BitBtn1Click();
+    EXPECT_FALSE(chartWindow->isVisible());
+    EXPECT_TRUE(dialog->isEnabled());
+    EXPECT_EQ(messages.boxes.size(), 1u);
+}
+
 TEST_F(TForm2Test, VisualizarShowsTheInputByItsNameAlone)
 {
     QDir(root).mkdir(QStringLiteral("in"));

@@ -121,7 +121,10 @@ void TForm5::ShowChart(QWidget* caller, const QString& fileName)
         // Over the window that asked: this one is hidden and has no place yet.
         Messages().Show(caller ? caller : this, QString::fromStdString(ChartReadMessage(FileInfo)), ErrorCaption);
         LoadFailed = 1;
-        close();
+        // Closing a hidden window that was shown before delivers no close
+        // event: the caller is given back its input here.
+        FormClose();
+        hide();
         return;
     }
     setWindowTitle(ChartCaption(fileName, FileInfo));
