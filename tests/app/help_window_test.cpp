@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -21,18 +25,37 @@ TEST_F(HelpWindowTest, EveryHelpContextHasItsSection)
     QFile file(QStringLiteral(HYGROVIA_HELP_SOURCE));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
-    for (int context : {1000, 1, 2})
+    for (int context : {1000, 1, 2, 10})
         EXPECT_TRUE(html.contains(QStringLiteral("name=\"%1\"").arg(HelpWindow::Anchor(context)))) << context;
     // What the document must explain.
     for (const char* topic : {"Arquivo TRY", "Arquivo de dados horários", "Arquivo de propriedades psicrométricas",
-                              "Propriedades psicrométricas do ar", "Geração de arquivo TRY", "Carta psicrométrica"})
+                              "Propriedades psicrométricas do ar", "Geração de arquivo TRY", "Carta psicrométrica",
+                              "Análise climática", "Carta interativa", "Conforto", "Relatórios"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(topic))) << topic;
+}
+
+// Each window and page has its picture, and every picture named is there.
+TEST_F(HelpWindowTest, EveryPictureTheDocumentShowsIsBesideIt)
+{
+    QFile file(QStringLiteral(HYGROVIA_HELP_SOURCE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    const QDir folder = QFileInfo(file).dir();
+    QStringList pictures;
+    const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+    for (auto it = image.globalMatch(html); it.hasNext();)
+        pictures << it.next().captured(1);
+    EXPECT_GE(pictures.size(), 10);  // main window, both dialogs, chart, its report, interactive chart, analysis
+    for (const QString& picture : pictures) {
+        SCOPED_TRACE(picture.toStdString());
+        EXPECT_FALSE(QImage(folder.filePath(picture)).isNull());
+    }
 }
 
 TEST_F(HelpWindowTest, ShowsTheDocumentAtTheSectionOfTheContext)
 {
     HelpFile = QStringLiteral(HYGROVIA_HELP_SOURCE);
-    for (int context : {1, 2, 1000}) {
+    for (int context : {1, 2, 1000, 10}) {
         ShowHelp(context);
         HelpWindow* window = TheHelpWindow();
         ASSERT_NE(window, nullptr);
@@ -57,7 +80,7 @@ TEST_F(HelpWindowTest, MissingHelpFileIsReportedInTheHelpWindow)
 TEST_F(HelpWindowTest, NormalSizeShowsTheDocumentWithoutAHorizontalScrollBar)
 {
     HelpFile = QStringLiteral(HYGROVIA_HELP_SOURCE);
-    for (int context : {1000, 1, 2}) {
+    for (int context : {1000, 1, 2, 10}) {
         SCOPED_TRACE(context);
         ShowHelp(context);
         HelpWindow* window = TheHelpWindow();

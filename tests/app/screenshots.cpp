@@ -329,6 +329,8 @@ int main(int argc, char** argv)
     Windows().Main->Button3Click();
     TheHelpWindow()->move(60, 40);
     Save(TheHelpWindow(), QStringLiteral("help"));
+    ShowHelp(AnalysisWindow::HelpContext);
+    Save(TheHelpWindow(), QStringLiteral("help-analysis"));
     ShutDown();
     return 0;
 }
