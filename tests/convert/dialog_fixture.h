@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -39,6 +41,25 @@ inline int BarPercent(const QProgressBar* bar)
         return 0;
     return 100 * (bar->value() - bar->minimum()) / span;
 }
+
+// Presses OK after leaving the progress bar part-way, as an earlier run
+// would have; returns the lowest value the bar showed while the run was
+// busy (its busy label shown).
+inline int LowestBarValueOfARun(ConversionDialog* dialog)
+{
+    dialog->ProgressBar1->setRange(1, 8760);
+    dialog->ProgressBar1->setValue(5000);
+    int lowest = std::numeric_limits<int>::max();
+    const QMetaObject::Connection watch =
+        QObject::connect(dialog->ProgressBar1, &QProgressBar::valueChanged, dialog, [&](int value) {
+            if (dialog->Label5->isVisible())
+                lowest = std::min(lowest, value);
+        });
+    dialog->Button1Click();
+    QObject::disconnect(watch);
+    return lowest;
+}
+
 
 // Message boxes that note how full a progress bar stood when each box was
 // shown, then answer as the fixture's own boxes do. Installed for the life of

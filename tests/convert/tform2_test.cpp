@@ -1076,17 +1076,7 @@ TEST_F(TForm2Test, ProgressBarIsFullAfterARunAndEmptyAfterAFailure)
         dialog->Edit4->setText(QString::fromLatin1(c.output));
         // Record 5 of the EPW fixture lacks its relative humidity.
         ChooseWeatherSources(dialog.get(), 1, c.ok ? 0 : 1);
-        // What a run before left on the bar.
-        dialog->ProgressBar1->setRange(1, 8760);
-        dialog->ProgressBar1->setValue(5000);
-        int lowest = std::numeric_limits<int>::max();
-        const QMetaObject::Connection watch = QObject::connect(
-            dialog->ProgressBar1, &QProgressBar::valueChanged, dialog.get(), [&](int value) {
-                if (dialog->Label5->isVisible())
-                    lowest = std::min(lowest, value);
-            });
-        dialog->Button1Click();
-        QObject::disconnect(watch);
+        const int lowest = LowestBarValueOfARun(dialog.get());
         ASSERT_EQ(watching.percents.size(), 1u);
         EXPECT_EQ(messages.boxes[0].caption, c.ok ? QStringLiteral("OK") : QStringLiteral("Erro"));
         EXPECT_EQ(watching.percents[0], c.ok ? 100 : 0);

@@ -682,17 +682,7 @@ TEST_F(TForm4Test, ProgressBarIsFullAfterARunAndStartsFromZeroOnTheNext)
         watching.percents.clear();
         dialog->Edit6->setText(QString::fromLatin1(c.input));
         dialog->Edit4->setText(QStringLiteral("out.TRY"));
-        // What a run before left on the bar, were the dialog not closed.
-        dialog->ProgressBar1->setRange(1, 8760);
-        dialog->ProgressBar1->setValue(5000);
-        int lowest = std::numeric_limits<int>::max();
-        const QMetaObject::Connection watch = QObject::connect(
-            dialog->ProgressBar1, &QProgressBar::valueChanged, dialog.get(), [&](int value) {
-                if (dialog->Label5->isVisible())
-                    lowest = std::min(lowest, value);
-            });
-        dialog->Button1Click();
-        QObject::disconnect(watch);
+        const int lowest = LowestBarValueOfARun(dialog.get());
         ASSERT_EQ(watching.percents.size(), 1u);
         EXPECT_EQ(watching.percents[0], c.ok ? 100 : 0);
         EXPECT_LE(lowest, 1);
