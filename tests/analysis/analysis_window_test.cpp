@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
@@ -281,6 +282,36 @@ TEST_F(AnalysisWindowTest, TheUsualKeysAreThere)
     QTest::keyClick(closing, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
+}
+
+TEST_F(AnalysisWindowTest, TabGoesThroughTheBarInReadingOrderThenToThePages)
+{
+    AnalysisWindow w;
+    ASSERT_TRUE(w.OpenFile(SyntheticEpw));
+    w.PressureBox->setCurrentIndex(1);  // the typed pressure shows its field
+    ASSERT_TRUE(w.ApplyNow());
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.PressureBox->setFocus();
+    // For an EPW file the kind and the data start are disabled: Tab passes them.
+    const QList<QWidget*> expected = {w.PressureBox, w.PressureSpin, w.HumidityBox, w.StartEdit, w.EndEdit,
+                                      w.MetSpin,     w.CloSpin,      w.AirSpeedSpin, w.Pages};
+    // The control that holds the focus (a spin box's own line edit counts as the spin box).
+    const auto holder = [&expected]() -> QWidget* {
+        for (QWidget* f = QApplication::focusWidget(); f; f = f->parentWidget())
+            if (expected.contains(f) || f == f->window())
+                return f;
+        return nullptr;
+    };
+    for (int i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(holder(), expected[i]);
+        // Within a date, Tab goes from day to month to hour first, as in
+        // every Qt date field.
+        for (int press = 0; press < 4 && holder() == expected[i]; ++press)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
 }
 
 }  // namespace
