@@ -136,8 +136,8 @@ static_assert(sizeof(Coefficients) / sizeof(Coefficients[0]) == TermCount,
 
 // Hardy's ITS-90 saturation line over water, as in the reference code's es():
 // ln(es / Pa) = sum_{i=0..6} g_i T^(i-2) + 2.7150305 ln T, T in K.
-constexpr double HardyG[] = {-2.8365744E3,    -6.028076559E3, 1.954263612E1, -2.737830188E-2,
-                             1.6261698E-5,    7.0229056E-10,  -1.8680009E-13};
+constexpr double HardyG[] = {-2.8365744E3, -6.028076559E3, 1.954263612E1, -2.737830188E-2,
+                             1.6261698E-5, 7.0229056E-10, -1.8680009E-13};
 constexpr double HardyLnCoefficient = 2.7150305;
 
 }  // namespace
