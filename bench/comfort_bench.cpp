@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "comfort/comfort_hours.h"
 #include "comfort/comfort_zone.h"
 #include "comfort/pmv.h"
+#include "comfort/utci.h"
 
 namespace {
 
@@ -55,3 +57,26 @@ static void BM_ComfortZoneOutline(benchmark::State& state)
         benchmark::DoNotOptimize(ComfortZoneOutline(1.1, 0.5, 0.1, 20));
 }
 BENCHMARK(BM_ComfortZoneOutline);
+
+// UTCI and its stress category for a year of hours, range checks included:
+// the synthetic year's temperatures, the radiant temperature up to 15 K above
+// the air by day, a wind of 0.2-6.2 m/s at 10 m (calm hours raised to 0.5),
+// the vapour pressure from the humidity.
+static void BM_UtciYear(benchmark::State& state)
+{
+    constexpr double Pi = 3.14159265358979323846;
+    std::vector<UtciInput> hours;
+    hours.reserve(8760);
+    int k = 0;
+    for (const PmvInput& in : SyntheticYear()) {
+        const double sun = std::max(0.0, std::sin(2 * Pi * (k % 24 - 6) / 24));
+        const double wind = 3.2 + 3 * std::sin(2 * Pi * k / 97);
+        hours.push_back({in.airTempC, in.airTempC + 15 * sun, wind,
+                         UtciVapourPressureHPa(in.airTempC, in.relativeHumidityPercent)});
+        ++k;
+    }
+    for (auto _ : state)
+        for (const UtciInput& in : hours)
+            benchmark::DoNotOptimize(ComputeUtci(in));
+}
+BENCHMARK(BM_UtciYear);
