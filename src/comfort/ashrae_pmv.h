@@ -25,10 +25,10 @@ struct AshraePmvInput {
     double pressureKPa = 101.325;
 };
 
-// The standard's ranges for the PMV method (ASHRAE 55-2020 section 5.3:
-// 1-4 met, 0-1.5 clo, air and mean radiant 10-40 degC, air speed 0-2 m/s).
-// The pressure takes the SET's range. ComputeAshraePmv refuses an input
-// outside them.
+// The standard's ranges for the PMV method (ASHRAE 55-2020: 1-4 met,
+// 0-1.5 clo, air and mean radiant 10-40 degC, air speed 0-2 m/s, here the
+// air speed as given, before the body's movement adds to it). The pressure
+// takes the SET's range. ComputeAshraePmv refuses an input outside them.
 inline constexpr PmvLimits AshraePmvMetLimits{1.0, 4.0};
 inline constexpr PmvLimits AshraePmvCloLimits{0.0, 1.5};
 inline constexpr PmvLimits AshraePmvAirTempLimitsC{10.0, 40.0};

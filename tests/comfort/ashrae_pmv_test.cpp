@@ -154,8 +154,9 @@ TEST(AshraePmv, CoolingEffectGrowsWithAirSpeed)
 
 TEST(AshraePmv, RefusesInputsOutsideTheStandardsRanges)
 {
-    // ASHRAE 55-2020 section 5.3: 1-4 met, 0-1.5 clo, air and radiant
-    // 10-40 degC, 0-2 m/s; humidity 0-100 %, pressure 54-108 kPa as the SET.
+    // ASHRAE 55-2020's ranges of the PMV method: 1-4 met, 0-1.5 clo, air and
+    // radiant 10-40 degC, 0-2 m/s; humidity 0-100 %, pressure 54-108 kPa as
+    // the SET.
     const AshraePmvInput base{24, 24, 0.1, 50, 1.2, 0.5};
     struct Case {
         const char* what;
