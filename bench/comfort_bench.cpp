@@ -4,9 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "comfort/ashrae_pmv.h"
 #include "comfort/comfort_hours.h"
 #include "comfort/comfort_zone.h"
 #include "comfort/pmv.h"
+#include "comfort/standard_effective_temperature.h"
 #include "comfort/utci.h"
 
 namespace {
@@ -80,3 +82,25 @@ static void BM_UtciYear(benchmark::State& state)
             benchmark::DoNotOptimize(ComputeUtci(in));
 }
 BENCHMARK(BM_UtciYear);
+
+// SET of a year of hours (8760 two-node runs of 60 one-minute steps), range
+// checks included; the aim is 100 ms or less.
+static void BM_SetYear(benchmark::State& state)
+{
+    std::vector<SetInput> hours;
+    for (const PmvInput& in : SyntheticYear())
+        hours.push_back({in.airTempC, in.radiantTempC, in.airSpeedMS, in.relativeHumidityPercent, in.met, in.clo});
+    for (auto _ : state)
+        for (const SetInput& in : hours)
+            benchmark::DoNotOptimize(ComputeSet(in));
+}
+BENCHMARK(BM_SetYear)->Unit(benchmark::kMillisecond);
+
+// One PMV by the ASHRAE 55 procedure at elevated air speed: the cooling
+// effect's bisection runs about 20 SETs.
+static void BM_AshraePmvElevatedAirSpeed(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComputeAshraePmv({28, 28, 0.8, 50, 1.2, 0.5}));
+}
+BENCHMARK(BM_AshraePmvElevatedAirSpeed)->Unit(benchmark::kMicrosecond);

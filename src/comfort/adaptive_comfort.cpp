@@ -1,10 +1,12 @@
 // ASHRAE 55 adaptive model for naturally ventilated spaces: comfort
 // operative temperature 0.31 t_pma + 17.8 degC, acceptable within 3.5 degC
 // (80 %) and 2.5 degC (90 %), for prevailing mean outdoor temperatures of
-// 10 to 33.5 degC.
+// 10 to 33.5 degC; with the air speed, the operative temperature weighted by
+// it and the upper limits raised by elevated air speed (section 5.4).
 
 #include "adaptive_comfort.h"
 
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -16,6 +18,53 @@ constexpr int PrevailingDays = 7;
 double OperativeTemperatureC(double airTempC, double radiantTempC)
 {
     return (airTempC + radiantTempC) / 2.0;
+}
+
+double OperativeTemperatureAshrae55C(double airTempC, double radiantTempC, double airSpeedMS)
+{
+    const double a = airSpeedMS < 0.2 ? 0.5 : airSpeedMS < 0.6 ? 0.6 : 0.7;
+    return a * airTempC + (1.0 - a) * radiantTempC;
+}
+
+double ElevatedAirSpeedRaiseK(double airSpeedMS, double operativeTempC)
+{
+    if (!(operativeTempC >= ElevatedAirSpeedMinOperativeC))
+        return 0.0;
+    if (airSpeedMS >= 1.2)
+        return 2.2;
+    if (airSpeedMS >= 0.9)
+        return 1.8;
+    if (airSpeedMS >= 0.6)
+        return 1.2;
+    return 0.0;
+}
+
+AdaptiveAirSpeedComfort AdaptiveComfortAshrae55AtAirSpeed(double prevailingMeanC, double airTempC, double radiantTempC,
+                                                          double airSpeedMS)
+{
+    AdaptiveAirSpeedComfort r;
+    if (!(prevailingMeanC >= AdaptiveMinPrevailingC && prevailingMeanC <= AdaptiveMaxPrevailingC)) {
+        r.range = AdaptiveRange::OutdoorTemperature;
+        return r;
+    }
+    if (!(airSpeedMS >= 0.0)) {
+        r.range = AdaptiveRange::AirSpeed;
+        return r;
+    }
+    r.operativeTempC = OperativeTemperatureAshrae55C(airTempC, radiantTempC, airSpeedMS);
+    if (!std::isfinite(r.operativeTempC)) {
+        r.range = AdaptiveRange::IndoorTemperature;
+        return r;
+    }
+    r.range = AdaptiveRange::Ok;
+    r.upperRaiseK = ElevatedAirSpeedRaiseK(airSpeedMS, r.operativeTempC);
+    AdaptiveComfort& a = r.comfort;
+    a = *AdaptiveComfortAshrae55(prevailingMeanC, r.operativeTempC);
+    a.limits80.highC += r.upperRaiseK;
+    a.limits90.highC += r.upperRaiseK;
+    a.acceptable80 = a.limits80.Contains(r.operativeTempC);
+    a.acceptable90 = a.limits90.Contains(r.operativeTempC);
+    return r;
 }
 
 std::optional<AdaptiveComfort> AdaptiveComfortAshrae55(double prevailingMeanC, double operativeTempC)

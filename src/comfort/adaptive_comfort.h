@@ -30,6 +30,49 @@ struct AdaptiveComfort {
 // Operative temperature (degC) as the mean of air and mean radiant temperature.
 double OperativeTemperatureC(double airTempC, double radiantTempC);
 
+// Operative temperature (degC) weighted by air speed as ASHRAE 55 (normative
+// appendix on operative temperature) gives it: A ta + (1 - A) tr with
+// A = 0.5 below 0.2 m/s, 0.6 from 0.2 to 0.6 m/s, 0.7 from 0.6 m/s (the
+// standard's table ends at 1.0 m/s; faster air keeps 0.7).
+double OperativeTemperatureAshrae55C(double airTempC, double radiantTempC, double airSpeedMS);
+
+// Elevated air speed raises upper limits only from this operative temperature (degC).
+inline constexpr double ElevatedAirSpeedMinOperativeC = 25.0;
+
+// The raise (K) of the upper acceptability limits by elevated air speed
+// (ASHRAE 55 section 5.4, and EN 16798-1 Annex B for its categories): 1.2 K
+// from 0.6 m/s, 1.8 K from 0.9 m/s, 2.2 K from 1.2 m/s (steps, faster air
+// earns no more), only when the operative temperature is 25 degC or above;
+// 0 otherwise.
+double ElevatedAirSpeedRaiseK(double airSpeedMS, double operativeTempC);
+
+// Why an adaptive model gave no answer: the first input outside its range.
+enum class AdaptiveRange {
+    Ok,
+    OutdoorTemperature,    // prevailing or running mean outdoor temperature outside the model's span
+    AirSpeed,              // negative or not a number
+    IndoorTemperature,     // air, radiant or operative temperature not a number
+};
+
+// The ASHRAE 55 adaptive model with the air speed: comfort temperature and
+// limits as AdaptiveComfort, the upper limits raised by ElevatedAirSpeedRaiseK.
+struct AdaptiveAirSpeedComfort {
+    AdaptiveRange range = AdaptiveRange::OutdoorTemperature;
+    double operativeTempC = 0;  // weighted by air speed
+    double upperRaiseK = 0;     // added to both upper limits
+    AdaptiveComfort comfort;    // limits include the raise; only when ok()
+
+    bool ok() const { return range == AdaptiveRange::Ok; }
+};
+
+// The ASHRAE 55 adaptive model at the given air and mean radiant temperature
+// and air speed (m/s): operative temperature by OperativeTemperatureAshrae55C,
+// upper 80 % and 90 % limits raised by ElevatedAirSpeedRaiseK. Refuses
+// (range != Ok) a prevailing mean outside 10-33.5 degC, a negative air speed
+// and temperatures that are not numbers, in the order of AdaptiveRange.
+AdaptiveAirSpeedComfort AdaptiveComfortAshrae55AtAirSpeed(double prevailingMeanC, double airTempC, double radiantTempC,
+                                                          double airSpeedMS);
+
 // The ASHRAE 55 adaptive comfort temperature, its 80 % and 90 % limits and
 // whether operativeTempC is acceptable; nullopt when prevailingMeanC is
 // outside 10-33.5 degC (or not a number), where the model says nothing.

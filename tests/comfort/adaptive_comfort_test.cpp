@@ -210,3 +210,80 @@ TEST(PrevailingMean, NoHoursGiveNoValues)
     EXPECT_TRUE(PrevailingMeanOutdoorC({}, true).empty());
     EXPECT_TRUE(PrevailingMeanOutdoorC({}, false).empty());
 }
+
+TEST(AdaptiveComfortAirSpeed, OperativeTemperatureWeightedByAirSpeed)
+{
+    // ASHRAE 55's weighting of air against mean radiant temperature: A = 0.5
+    // below 0.2 m/s, 0.6 from 0.2 to 0.6 m/s, 0.7 from 0.6 m/s; 20 degC air
+    // before a 30 degC radiant field, worked by hand.
+    struct Case {
+        double v, operative;
+    };
+    const Case cases[] = {{0, 25}, {0.19, 25}, {0.2, 24}, {0.59, 24}, {0.6, 23}, {1.0, 23}, {1.5, 23}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v);
+        EXPECT_NEAR(OperativeTemperatureAshrae55C(20, 30, c.v), c.operative, 1e-12);
+    }
+}
+
+TEST(AdaptiveComfortAirSpeed, ElevatedAirSpeedRaisesTheUpperLimits)
+{
+    // ASHRAE 55 section 5.4: the upper limits rise by 1.2, 1.8 and 2.2 K at
+    // 0.6, 0.9 and 1.2 m/s of air speed when the operative temperature is
+    // 25 degC or above. The case of 25 degC (air and radiant), 0.9 m/s and a
+    // prevailing mean of 10 degC: 80 % upper limit 0.31 * 10 + 17.8 + 3.5 +
+    // 1.8 = 26.2 degC, so 25 degC, above the still-air limit of 24.4, is
+    // acceptable.
+    struct Case {
+        double tpma, t, v;
+        double raise, high80, high90;
+        bool ok80, ok90;
+    };
+    const Case cases[] = {
+        {10, 25, 0.9, 1.8, 26.2, 25.2, true, true},
+        {10, 25, 0.1, 0.0, 24.4, 23.4, false, false},
+        {10, 25, 0.59, 0.0, 24.4, 23.4, false, false},
+        {10, 25, 0.6, 1.2, 25.6, 24.6, true, false},
+        {10, 25, 1.19, 1.8, 26.2, 25.2, true, true},
+        {10, 25, 1.2, 2.2, 26.6, 25.6, true, true},
+        {10, 25, 2.0, 2.2, 26.6, 25.6, true, true},
+        {10, 24.99, 1.2, 0.0, 24.4, 23.4, false, false},  // below 25 degC no raise
+        {20, 29.5, 1.2, 2.2, 29.7, 28.7, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "t_pma " << c.tpma << " t " << c.t << " v " << c.v);
+        const AdaptiveAirSpeedComfort r = AdaptiveComfortAshrae55AtAirSpeed(c.tpma, c.t, c.t, c.v);
+        ASSERT_TRUE(r.ok());
+        EXPECT_NEAR(r.operativeTempC, c.t, 1e-12);
+        EXPECT_EQ(r.upperRaiseK, c.raise);
+        EXPECT_NEAR(r.comfort.limits80.highC, c.high80, 1e-9);
+        EXPECT_NEAR(r.comfort.limits90.highC, c.high90, 1e-9);
+        EXPECT_EQ(r.comfort.acceptable80, c.ok80);
+        EXPECT_EQ(r.comfort.acceptable90, c.ok90);
+        // The lower limits and the comfort temperature are those of still air.
+        const AdaptiveComfort still = *AdaptiveComfortAshrae55(c.tpma, c.t);
+        EXPECT_EQ(r.comfort.comfortTempC, still.comfortTempC);
+        EXPECT_EQ(r.comfort.limits80.lowC, still.limits80.lowC);
+        EXPECT_EQ(r.comfort.limits90.lowC, still.limits90.lowC);
+    }
+}
+
+TEST(AdaptiveComfortAirSpeed, RefusesNamingTheInput)
+{
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double tpma, ta, tr, v;
+        AdaptiveRange range;
+    };
+    const Case cases[] = {
+        {9.99, 25, 25, 0.1, AdaptiveRange::OutdoorTemperature}, {33.51, 25, 25, 0.1, AdaptiveRange::OutdoorTemperature},
+        {NaN, 25, 25, 0.1, AdaptiveRange::OutdoorTemperature},  {20, 25, 25, -0.1, AdaptiveRange::AirSpeed},
+        {20, 25, 25, NaN, AdaptiveRange::AirSpeed},             {20, NaN, 25, 0.1, AdaptiveRange::IndoorTemperature},
+        {20, 25, NaN, 0.1, AdaptiveRange::IndoorTemperature},   {9, 25, 25, -1, AdaptiveRange::OutdoorTemperature},
+        {10, 25, 25, 0, AdaptiveRange::Ok},                     {33.5, 25, 25, 0, AdaptiveRange::Ok},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tpma << " " << c.ta << " " << c.tr << " " << c.v);
+        EXPECT_EQ(AdaptiveComfortAshrae55AtAirSpeed(c.tpma, c.ta, c.tr, c.v).range, c.range);
+    }
+}
