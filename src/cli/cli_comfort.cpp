@@ -88,9 +88,16 @@ int RunComfort(const std::vector<std::string>& args)
 
     const double radiant = options.tr ? *options.tr : tdb;
     const PmvResult pmv = ComputePmv({tdb, radiant, settings.airSpeedMS, rh, settings.met, settings.clo});
+    // ASHRAE 55's adaptive model at the air speed given: the operative
+    // temperature weighted by it, the upper limits raised above 0.6 m/s.
     std::optional<AdaptiveComfort> adaptive;
-    if (tpma)
-        adaptive = AdaptiveComfortAshrae55(*tpma, OperativeTemperatureC(tdb, radiant));
+    double operativeC = 0;
+    if (tpma) {
+        const AdaptiveAirSpeedComfort a = AdaptiveComfortAshrae55AtAirSpeed(*tpma, tdb, radiant, settings.airSpeedMS);
+        operativeC = a.operativeTempC;
+        if (a.ok())
+            adaptive = a.comfort;
+    }
     const bool answered = pmv.ok() && (!tpma || adaptive);
 
     if (options.json) {
@@ -102,7 +109,8 @@ int RunComfort(const std::vector<std::string>& args)
         if (tpma) {
             if (adaptive) {
                 const AdaptiveComfort& c = *adaptive;
-                j["adaptive"] = {{"comfort_temperature", Hundredths(c.comfortTempC)},
+                j["adaptive"] = {{"operative_temperature", Hundredths(operativeC)},
+                                 {"comfort_temperature", Hundredths(c.comfortTempC)},
                                  {"limits_80", {Hundredths(c.limits80.lowC), Hundredths(c.limits80.highC)}},
                                  {"limits_90", {Hundredths(c.limits90.lowC), Hundredths(c.limits90.highC)}},
                                  {"acceptable_80", c.acceptable80},

@@ -425,6 +425,12 @@ TEST_F(Cli, ComfortGivesPmvAndTheAdaptiveModel)
         {"--tdb 25 --rh 50 --t-pma 9,99", 1, "Modelo adaptativo: fora do domínio (t_pma de 10 a 33,5 °C)\n"},
         {"--tdb 25 --rh 50 --t-pma 33.51", 1, "Modelo adaptativo: fora do domínio (t_pma de 10 a 33,5 °C)\n"},
         {"--tdb 35 --rh 60", 1, "PMV: fora do domínio do modelo (temperatura do ar fora de 10 a 30 °C)\n"},
+        // ASHRAE 55 (section 5.4.2.1): at 0.9 m/s and an operative temperature
+        // of 25 degC or more the upper limits rise by 1.8 degC, so 25 degC is
+        // acceptable at t_pma 10 (upper 80 % limit 20.9 + 3.5 + 1.8 = 26.2).
+        {"--tdb 25 --rh 50 --air-speed 0.9 --t-pma 10", 0, "Aceitável 80 %: 17,40 a 26,20 °C (sim)"},
+        {"--tdb 25 --rh 50 --air-speed 0.6 --t-pma 10", 0, "Aceitável 80 %: 17,40 a 25,60 °C (sim)"},
+        {"--tdb 24 --rh 50 --air-speed 0.9 --t-pma 10", 0, "Aceitável 80 %: 17,40 a 24,40 °C (sim)"},  // below 25: no rise
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -437,6 +443,10 @@ TEST_F(Cli, ComfortGivesPmvAndTheAdaptiveModel)
     for (const char* key : {"\"pmv\": 0.4", "\"ppd\": ", "\"comfort_temperature\": 28.19", "\"limits_80\"",
                             "\"limits_90\"", "\"acceptable_80\": true", "\"acceptable_90\": true"})
         EXPECT_NE(json.out.find(key), std::string::npos) << key << "\n" << json.out;
+    // Operative temperature weighted by air speed (ASHRAE 55 Appendix A):
+    // A = 0.7 from 0.6 to 1.0 m/s, t_o = 0.7 * 25 + 0.3 * 31 = 26.8 degC.
+    const Result weighted = Cmd("comfort --tdb 25 --tr 31 --rh 50 --air-speed 0.7 --t-pma 20 --format json");
+    EXPECT_NE(weighted.out.find("\"operative_temperature\": 26.8"), std::string::npos) << weighted.out;
     EXPECT_EQ(Cmd("comfort --tdb 22").code, 2);
     EXPECT_EQ(Cmd("comfort --tdb 22 --rh abc").code, 2);
 }
