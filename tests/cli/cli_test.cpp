@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -449,6 +451,23 @@ TEST_F(Cli, ComfortGivesPmvAndTheAdaptiveModel)
     EXPECT_NE(weighted.out.find("\"operative_temperature\": 26.8"), std::string::npos) << weighted.out;
     EXPECT_EQ(Cmd("comfort --tdb 22").code, 2);
     EXPECT_EQ(Cmd("comfort --tdb 22 --rh abc").code, 2);
+}
+
+TEST_F(Cli, AnIntervalTakesThePrevailingMeanFromTheDaysBeforeItInTheFile)
+{
+    // March of a whole year: the 7 days before 1 March are in the file, so
+    // no hour of the interval is outside the adaptive model, and each March
+    // hour is classed.
+    const std::string file = std::string("'") + HYGROVIA_EXAMPLES + "/synthetic.epw'";
+    const Result march = Cmd("summary " + file + " --start 1/3/0 --end 31/3/23 --format json");
+    ASSERT_EQ(march.code, 0) << march.err;
+    const nlohmann::json m = nlohmann::json::parse(march.out)[0]["comfort"]["adaptive"];
+    EXPECT_EQ(m["outside_model"], 0);
+    EXPECT_EQ(m["acceptable_80"].get<int>() + m["cold"].get<int>() + m["warm"].get<int>(), 744);
+    // Also from within a month.
+    const Result late = Cmd("summary " + file + " --start 8/3/0 --end 31/3/23 --format json");
+    ASSERT_EQ(late.code, 0) << late.err;
+    EXPECT_EQ(nlohmann::json::parse(late.out)[0]["comfort"]["adaptive"]["outside_model"], 0);
 }
 
 TEST_F(Cli, SummaryCountsTheHoursOfEachComfortClass)
