@@ -209,6 +209,15 @@ static void BM_PlotComfortStep(benchmark::State& state)
 BENCHMARK(BM_PlotComfortStep)->Arg(1920)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 #ifdef HYGROVIA_BENCH_WIDGETS
+// The window's chart view of a model at 1920x1080, shown and painted once.
+static void ShowAtFullHd(PlotView& view, PlotModel& model)
+{
+    view.resize(1920, 1080);
+    view.SetModel(&model);
+    view.show();
+    QApplication::processEvents();
+}
+
 // One move of the pointer over the window's chart view at 1920x1080 with a
 // year of 8760 hours, each move onto another hour: the nearest-hour lookup
 // (PlotView::PointAt) and the repaint of the old and new highlight that it
@@ -218,10 +227,7 @@ static void BM_PlotViewHover1920(benchmark::State& state)
     EnsureGui();
     PlotModel model(RealYear(), PlotOptions{});
     PlotView view;
-    view.resize(1920, 1080);
-    view.SetModel(&model);
-    view.show();
-    QApplication::processEvents();
+    ShowAtFullHd(view, model);
     std::vector<QPointF> points;
     for (size_t i = 0; i < model.Visible().size(); i += 97) {
         const PlotHour& h = model.Data().hours[static_cast<size_t>(model.Visible()[i])];
@@ -248,10 +254,7 @@ static void BM_PlotViewSettingChange1920(benchmark::State& state)
     EnsureGui();
     PlotModel model(RealYear(), PlotOptions{});
     PlotView view;
-    view.resize(1920, 1080);
-    view.SetModel(&model);
-    view.show();
-    QApplication::processEvents();
+    ShowAtFullHd(view, model);
     int i = 0;
     for (auto _ : state) {
         PlotOptions o = model.Options();

@@ -36,6 +36,16 @@ protected:
         Open(dialog.get());
     }
 
+    // "Visualizar" on two_days.TRY, the only file of the input folder "in".
+    void ChartTwoDays()
+    {
+        QDir(root).mkdir(QStringLiteral("in"));
+        CopyFixture(QStringLiteral("two_days.TRY"), QStringLiteral("in/two_days.TRY"));
+        ASSERT_TRUE(dialog->DirectoryListBox3->SetDirectory(Path(QStringLiteral("in"))));
+        dialog->Edit6->setText(QStringLiteral("two_days.TRY"));
+        dialog->BitBtn1Click();
+    }
+
     void TearDown() override
     {
         dialog.reset();
@@ -600,11 +610,7 @@ TEST_F(TForm2Test, VisualizarLeavesTheDialogUsableAfterARefusalFollowingAShownCh
 {
     // The chart window shown and closed once, then a file it refuses: the
     // dialog takes input again although the window never shows.
-    QDir(root).mkdir(QStringLiteral("in"));
-    CopyFixture(QStringLiteral("two_days.TRY"), QStringLiteral("in/two_days.TRY"));
-    ASSERT_TRUE(dialog->DirectoryListBox3->SetDirectory(Path(QStringLiteral("in"))));
-    dialog->Edit6->setText(QStringLiteral("two_days.TRY"));
-    dialog->BitBtn1Click();
+    ChartTwoDays();
     ASSERT_TRUE(chartWindow->isVisible());
     chartWindow->close();
     ASSERT_TRUE(dialog->isEnabled());
