@@ -34,29 +34,6 @@ const char* const ComfortUsage =
     "pressão de vapor até 2700 Pa; adaptativo: t_pma de 10 a 33,5 °C) não há resposta,\n"
     "e a saída diz por quê.\n";
 
-// The program's words for a state outside the PMV model.
-const char* PmvRangeText(PmvRange range)
-{
-    switch (range) {
-    case PmvRange::Ok:
-        return "";
-    case PmvRange::MetabolicRate:
-        return "taxa metabólica fora de 0,8 a 4 met";
-    case PmvRange::Clothing:
-        return "vestimenta fora de 0 a 2 clo";
-    case PmvRange::AirTemperature:
-        return "temperatura do ar fora de 10 a 30 °C";
-    case PmvRange::RadiantTemperature:
-        return "temperatura radiante média fora de 10 a 40 °C";
-    case PmvRange::AirSpeed:
-        return "velocidade do ar fora de 0 a 1 m/s";
-    case PmvRange::VapourPressure:
-        return "umidade fora de 0 a 100 % ou pressão de vapor acima de 2700 Pa";
-    case PmvRange::NoConvergence:
-        return "temperatura da superfície da vestimenta não encontrada";
-    }
-    return "";
-}
 
 // The program's words for a prevailing mean outdoor temperature outside the
 // adaptive model.

@@ -107,3 +107,26 @@ PmvResult ComputePmv(const PmvInput& in)
         r.range = PmvRange::NoConvergence;
     return r;
 }
+
+const char* PmvRangeText(PmvRange range)
+{
+    switch (range) {
+    case PmvRange::Ok:
+        return "";
+    case PmvRange::MetabolicRate:
+        return "taxa metabólica fora de 0,8 a 4 met";
+    case PmvRange::Clothing:
+        return "vestimenta fora de 0 a 2 clo";
+    case PmvRange::AirTemperature:
+        return "temperatura do ar fora de 10 a 30 °C";
+    case PmvRange::RadiantTemperature:
+        return "temperatura radiante média fora de 10 a 40 °C";
+    case PmvRange::AirSpeed:
+        return "velocidade do ar fora de 0 a 1 m/s";
+    case PmvRange::VapourPressure:
+        return "umidade fora de 0 a 100 % ou pressão de vapor acima de 2700 Pa";
+    case PmvRange::NoConvergence:
+        return "temperatura da superfície da vestimenta não encontrada";
+    }
+    return "";
+}

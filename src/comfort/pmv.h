@@ -79,3 +79,7 @@ std::optional<double> PmvUnchecked(const PmvInput& in);
 // PMV and PPD of ISO 7730:2005; refuses (range != Ok) an input outside the
 // model's ranges, checked in the order of PmvRange, and a failed iteration.
 PmvResult ComputePmv(const PmvInput& in);
+
+// The program's words (Portuguese) for why the PMV model gave no answer,
+// shown by the command line and the windows; "" for Ok.
+const char* PmvRangeText(PmvRange range);

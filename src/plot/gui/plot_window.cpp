@@ -42,23 +42,6 @@ QString Table(const QString& heading, const std::vector<std::pair<QString, QStri
     return html + QStringLiteral("</table>");
 }
 
-// Why the PMV model gives no answer for an hour.
-QString PmvRangeText(PmvRange range)
-{
-    switch (range) {
-    case PmvRange::Ok: return QString();
-    case PmvRange::MetabolicRate: return QStringLiteral("taxa metabólica fora de 0,8 a 4 met");
-    case PmvRange::Clothing: return QStringLiteral("vestimenta fora de 0 a 2 clo");
-    case PmvRange::AirTemperature: return QStringLiteral("temperatura do ar fora de 10 a 30 °C");
-    case PmvRange::RadiantTemperature: return QStringLiteral("temperatura radiante média fora de 10 a 40 °C");
-    case PmvRange::AirSpeed: return QStringLiteral("velocidade do ar fora de 0 a 1 m/s");
-    case PmvRange::VapourPressure:
-        return QStringLiteral("umidade fora de 0 a 100 % ou pressão de vapor acima de 2700 Pa");
-    case PmvRange::NoConvergence: return QStringLiteral("temperatura da superfície da vestimenta não encontrada");
-    }
-    return QString();
-}
-
 const QString FilterPng = QStringLiteral("Imagem PNG (*.png)");
 const QString FilterSvg = QStringLiteral("Desenho vetorial SVG (*.svg)");
 const QString FilterPdf = QStringLiteral("Documento PDF (*.pdf)");
@@ -81,7 +64,7 @@ QString PlotHourReadout(const PlotHour& h, const std::optional<PmvResult>& comfo
     }
     QString html = Table(QStringLiteral("Hora mais próxima: %1").arg(QString::fromStdString(PlotHourDate(h))), rows);
     if (comfort && !comfort->ok())
-        html += QStringLiteral("PMV e PPD: sem resposta, %1").arg(PmvRangeText(comfort->range).toHtmlEscaped());
+        html += QStringLiteral("PMV e PPD: sem resposta, %1").arg(QString::fromUtf8(PmvRangeText(comfort->range)).toHtmlEscaped());
     return html;
 }
 
