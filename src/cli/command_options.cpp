@@ -1,7 +1,10 @@
 #include "command_options.h"
 
 #include "cli_common.h"
+#include "comfort/ashrae_pmv.h"
 #include "comfort/pmv.h"
+#include "comfort/pmv_model.h"
+#include "convert/conversion_messages.h"
 
 namespace {
 
@@ -58,13 +61,55 @@ bool FinishWeatherOptions(WeatherOptions& options, std::string& error)
     return true;
 }
 
-OptionTable ComfortSettingTable(double& met, double& clo, double& airSpeedMS)
+namespace {
+
+// A number typed for one of the comfort settings, kept as typed for the
+// refusal FinishComfortSettings may give once the model is known.
+OptionRule TypedDecimalOption(const std::string& name, double& into, std::string& typed)
+{
+    return {name, true, [name, &into, &typed](const std::string& value, std::string& error) {
+                double number = 0;
+                if (!ParseDecimal(value, number)) {
+                    error = "número inválido em " + name + ": " + value;
+                    return false;
+                }
+                into = number;
+                typed = value;
+                return true;
+            }};
+}
+
+bool WithinModel(const char* name, double value, const std::string& typed, PmvLimits limits, PmvModel model,
+                 std::string& error)
+{
+    if (limits.Contains(value))
+        return true;
+    error = std::string("valor inválido em ") + name + ": " + (typed.empty() ? DecimalComma(value, "%g") : typed) +
+            " (use de " + DecimalComma(limits.low, "%g") + " a " + DecimalComma(limits.high, "%g") +
+            " com o modelo " + PmvModelName(model) + ")";
+    return false;
+}
+
+}  // namespace
+
+OptionTable ComfortSettingTable(ComfortSettings& settings, TypedComfortSettings& typed)
 {
     return {
-        BoundedDecimalOption("--met", PmvMetLimits.low, PmvMetLimits.high, met),
-        BoundedDecimalOption("--clo", PmvCloLimits.low, PmvCloLimits.high, clo),
-        BoundedDecimalOption("--air-speed", PmvAirSpeedLimitsMS.low, PmvAirSpeedLimitsMS.high, airSpeedMS),
+        ChoiceOption<PmvModel>("--model", "modelo inválido",
+                               {{"ashrae", PmvModel::Ashrae55}, {"iso", PmvModel::Iso7730}}, settings.model),
+        TypedDecimalOption("--met", settings.met, typed.met),
+        TypedDecimalOption("--clo", settings.clo, typed.clo),
+        TypedDecimalOption("--air-speed", settings.airSpeedMS, typed.airSpeed),
     };
+}
+
+bool FinishComfortSettings(const ComfortSettings& s, const TypedComfortSettings& typed, std::string& error)
+{
+    const bool iso = s.model == PmvModel::Iso7730;
+    return WithinModel("--met", s.met, typed.met, iso ? PmvMetLimits : AshraePmvMetLimits, s.model, error) &&
+           WithinModel("--clo", s.clo, typed.clo, iso ? PmvCloLimits : AshraePmvCloLimits, s.model, error) &&
+           WithinModel("--air-speed", s.airSpeedMS, typed.airSpeed,
+                       iso ? PmvAirSpeedLimitsMS : AshraePmvAirSpeedLimitsMS, s.model, error);
 }
 
 bool ParseConversionOptions(const std::vector<std::string>& args, ConversionKind kind, ConversionOptions& options,
@@ -132,7 +177,9 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
                       FlagOption("--comfort-zone", o.plot.comfort.show),
                       FlagOption("--force", o.force),
                   });
-    for (OptionRule& rule : ComfortSettingTable(o.plot.comfort.met, o.plot.comfort.clo, o.plot.comfort.airSpeedMS)) {
+    ComfortSettings zone{o.plot.comfort.met, o.plot.comfort.clo, o.plot.comfort.airSpeedMS, o.plot.comfort.model};
+    TypedComfortSettings typed;
+    for (OptionRule& rule : ComfortSettingTable(zone, typed)) {
         auto take = std::move(rule.take);
         rule.take = [&o, take](const std::string& value, std::string& e) {
             o.zoneSettingGiven = true;
@@ -147,10 +194,16 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
         o.help = true;
         return true;
     }
+    if (!FinishComfortSettings(zone, typed, error))
+        return false;
+    o.plot.comfort.met = zone.met;
+    o.plot.comfort.clo = zone.clo;
+    o.plot.comfort.airSpeedMS = zone.airSpeedMS;
+    o.plot.comfort.model = zone.model;
     o.plot.start = {start.month, start.day, start.hour};
     o.plot.end = {end.month, end.day, end.hour};
     if (o.zoneSettingGiven && !o.plot.comfort.show) {
-        error = "--met, --clo e --air-speed valem só com --comfort-zone";
+        error = "--model, --met, --clo e --air-speed valem só com --comfort-zone";
         return false;
     }
     if (!FinishWeatherOptions(o.weather, error))
@@ -163,7 +216,8 @@ bool ParseSummaryOptions(const std::vector<std::string>& args, SummaryOptions& o
     options.entries.kind = ConversionKind::Properties;
     int jobs = static_cast<int>(options.jobs);
     OptionTable table = WeatherOptionTable(options, true);
-    Append(table, ComfortSettingTable(options.comfort.met, options.comfort.clo, options.comfort.airSpeedMS));
+    TypedComfortSettings typed;
+    Append(table, ComfortSettingTable(options.comfort, typed));
     Append(table, {
                       ChoiceOption<SummaryFormat>(
                           "--format", "formato inválido",
@@ -179,6 +233,8 @@ bool ParseSummaryOptions(const std::vector<std::string>& args, SummaryOptions& o
         return true;
     }
     options.jobs = static_cast<unsigned>(jobs);
+    if (!FinishComfortSettings(options.comfort, typed, error))
+        return false;
     if (!FinishWeatherOptions(options, error))
         return false;
     options.inputs = std::move(parsed.positional);
@@ -195,7 +251,8 @@ bool ParseComfortOptions(const std::vector<std::string>& args, ComfortOptions& o
     // the personal settings may not.
     OptionTable table{OptionalDecimalOption("--tdb", options.tdb), OptionalDecimalOption("--rh", options.rh),
                       OptionalDecimalOption("--tr", options.tr), OptionalDecimalOption("--t-pma", options.tpma)};
-    Append(table, ComfortSettingTable(options.settings.met, options.settings.clo, options.settings.airSpeedMS));
+    TypedComfortSettings typed;
+    Append(table, ComfortSettingTable(options.settings, typed));
     table.push_back(ChoiceOption<bool>("--format", "formato inválido", {{"text", false}, {"json", true}},
                                        options.json));
     ParsedArguments parsed;
@@ -213,5 +270,5 @@ bool ParseComfortOptions(const std::vector<std::string>& args, ComfortOptions& o
         error = "faltam --tdb e --rh";
         return false;
     }
-    return true;
+    return FinishComfortSettings(options.settings, typed, error);
 }

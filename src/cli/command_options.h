@@ -32,8 +32,18 @@ OptionTable WeatherOptionTable(WeatherOptions& options, bool withInterval);
 // applies when none is given (an EPW file's own elevation).
 bool FinishWeatherOptions(WeatherOptions& options, std::string& error);
 
-// --met, --clo and --air-speed within the PMV model's ranges (comfort/pmv.h).
-OptionTable ComfortSettingTable(double& met, double& clo, double& airSpeedMS);
+// --model, --met, --clo and --air-speed. The numbers are read as typed and
+// kept in `typed`; FinishComfortSettings checks them against the ranges of
+// the model chosen (ISO 7730 in comfort/pmv.h, ASHRAE 55 in
+// comfort/ashrae_pmv.h), whichever order the options came in.
+struct TypedComfortSettings {
+    std::string met;
+    std::string clo;
+    std::string airSpeed;
+    bool any() const { return !met.empty() || !clo.empty() || !airSpeed.empty(); }
+};
+OptionTable ComfortSettingTable(ComfortSettings& settings, TypedComfortSettings& typed);
+bool FinishComfortSettings(const ComfortSettings& settings, const TypedComfortSettings& typed, std::string& error);
 
 // props and try: files, pressure or altitude, interval, overwrite permission.
 // The options only "try" knows are taken when kind is ConversionKind::Try.

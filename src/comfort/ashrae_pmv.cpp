@@ -13,6 +13,8 @@
 namespace {
 
 constexpr double CoolingEffectToleranceK = 1e-4;
+// The SETs are settled to 1e-6 K; an excess this small is a root.
+constexpr double ExcessResolutionK = 2e-6;
 
 }  // namespace
 
@@ -86,30 +88,55 @@ CoolingEffect CoolingEffectOfAirSpeed(const SetInput& in)
         r.found = CoolingEffectFound::BeyondBound;
         return r;
     }
+    // Regula falsi with the Illinois correction: the excess is nearly linear
+    // in the drop, so a handful of SETs find the root where halving takes
+    // twenty. The bracket [low, high] keeps the root; the search stops when
+    // the bracket is within the tolerance or the excess is at the SET's own
+    // resolution.
     double low = 0.0;
     double high = MaxCoolingEffectK;
-    while (high - low > CoolingEffectToleranceK) {
-        const double mid = 0.5 * (low + high);
-        const std::optional<double> e = excess(mid);
+    double fLow = *atZero;
+    double fHigh = *atBound;
+    double root = 0.5 * (low + high);
+    int side = 0;  // which end moved last: -1 low, +1 high
+    for (int step = 0; step < 200 && high - low > CoolingEffectToleranceK; ++step) {
+        root = (low * fHigh - high * fLow) / (fHigh - fLow);
+        if (!(root > low && root < high))
+            root = 0.5 * (low + high);
+        const std::optional<double> e = excess(root);
         if (!e)
             return r;  // NoConvergence
-        (*e > 0.0 ? low : high) = mid;
+        if (std::fabs(*e) <= ExcessResolutionK)
+            break;
+        if (*e > 0.0) {
+            low = root;
+            fLow = *e;
+            if (side == -1)
+                fHigh *= 0.5;
+            side = -1;
+        } else {
+            high = root;
+            fHigh = *e;
+            if (side == +1)
+                fLow *= 0.5;
+            side = +1;
+        }
+        root = 0.5 * (low + high);
     }
     r.found = CoolingEffectFound::Ok;
-    r.coolingEffectK = 0.5 * (low + high);
+    r.coolingEffectK = root;
     return r;
 }
 
-AshraePmvResult ComputeAshraePmv(const AshraePmvInput& in)
+namespace {
+
+// The standard's procedure without the range checks; r.range says whether
+// the cooling effect and the PMV were found.
+AshraePmvResult AshraePmvOf(const AshraePmvInput& in)
 {
     AshraePmvResult r;
     r.relativeAirSpeedMS = RelativeAirSpeedMS(in.airSpeedMS, in.met);
     r.cloDynamic = DynamicClothingClo(in.clo, in.met);
-    if (const AshraePmvRange refused = FirstInputOutOfRange(in); refused != AshraePmvRange::Ok) {
-        r.range = refused;
-        return r;
-    }
-
     const CoolingEffect ce = CoolingEffectOfAirSpeed({in.airTempC, in.radiantTempC, r.relativeAirSpeedMS,
                                                       in.relativeHumidityPercent, in.met, r.cloDynamic,
                                                       in.pressureKPa});
@@ -132,4 +159,30 @@ AshraePmvResult ComputeAshraePmv(const AshraePmvInput& in)
     r.coolingEffectK = ce.coolingEffectK;
     r.pmvInRecommendedRange = PmvRecommendedLimits.Contains(*pmv);
     return r;
+}
+
+}  // namespace
+
+AshraePmvResult ComputeAshraePmv(const AshraePmvInput& in)
+{
+    if (const AshraePmvRange refused = FirstInputOutOfRange(in); refused != AshraePmvRange::Ok) {
+        AshraePmvResult r;
+        r.relativeAirSpeedMS = RelativeAirSpeedMS(in.airSpeedMS, in.met);
+        r.cloDynamic = DynamicClothingClo(in.clo, in.met);
+        r.range = refused;
+        return r;
+    }
+    return AshraePmvOf(in);
+}
+
+std::optional<double> AshraePmvUnchecked(const AshraePmvInput& in)
+{
+    if (!std::isfinite(in.airTempC) || !std::isfinite(in.radiantTempC) || !std::isfinite(in.airSpeedMS) ||
+        !std::isfinite(in.relativeHumidityPercent) || !std::isfinite(in.met) || !std::isfinite(in.clo) ||
+        !std::isfinite(in.pressureKPa))
+        return std::nullopt;
+    const AshraePmvResult r = AshraePmvOf(in);
+    if (!r.ok())
+        return std::nullopt;
+    return r.pmv;
 }

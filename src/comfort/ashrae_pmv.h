@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "pmv.h"
 #include "standard_effective_temperature.h"
 
@@ -107,3 +109,9 @@ double DynamicClothingClo(double clo, double met);
 // 40 K (CoolingEffect) and a failed iteration. The cooling effect is that of
 // CoolingEffectOfAirSpeed at v_ar and clo_d.
 AshraePmvResult ComputeAshraePmv(const AshraePmvInput& in);
+
+// The PMV of ComputeAshraePmv without its range checks, for classing the
+// hours of a weather year (outdoor hours beyond 10-40 degC are still called
+// cold or warm); nullopt when an input is not a number, the cooling effect
+// lies beyond 40 K or an iteration does not settle.
+std::optional<double> AshraePmvUnchecked(const AshraePmvInput& in);

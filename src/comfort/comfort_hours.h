@@ -4,15 +4,18 @@
 #include <optional>
 #include <vector>
 
+#include "pmv_model.h"
+
 // Counts of the hours of a weather year by thermal comfort, for the summary.
 //
-// PMV classes: every hour is classed by the PMV of ISO 7730 with the mean
-// radiant temperature equal to the dry bulb, WITHOUT the standard's range
-// checks (PmvUnchecked): outdoor hours below 10 or above 30 degC, or too
-// humid for 2700 Pa, are still called cold or warm, as engineers reading a
-// year expect every hour classed. Only an hour whose clothing surface
-// temperature iteration does not converge (or whose inputs are not numbers)
-// counts as outsideModel. Comfortable is |PMV| <= 0.5, cold PMV < -0.5, warm
+// PMV classes: every hour is classed by the PMV of the settings' model (ISO
+// 7730, or ASHRAE 55 with its SET-based cooling effect) with the mean
+// radiant temperature equal to the dry bulb, WITHOUT the standards' range
+// checks (PmvUncheckedByModel): outdoor hours below 10 degC or above 30-40
+// degC, or too humid for 2700 Pa, are still called cold or warm, as
+// engineers reading a year expect every hour classed. Only an hour whose
+// iterations do not settle (or whose inputs are not numbers) counts as
+// outsideModel. Comfortable is |PMV| <= 0.5, cold PMV < -0.5, warm
 // PMV > 0.5.
 //
 // Adaptive classes (ASHRAE 55, operative temperature = dry bulb): an hour
@@ -32,7 +35,9 @@ struct ComfortHour {
 struct ComfortSettings {
     double met = 1.1;         // metabolic rate, met
     double clo = 0.5;         // clothing, clo
-    double airSpeedMS = 0.1;  // relative air speed, m/s
+    double airSpeedMS = 0.1;  // air speed, m/s (ISO 7730 takes it as the relative air velocity)
+    PmvModel model = PmvModel::Ashrae55;
+    double pressureKPa = 101.325;  // for the SET of ASHRAE 55's cooling effect
 };
 
 struct PmvHourCounts {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "comfort/pmv.h"
+#include "comfort/pmv_model.h"
 #include "plot_hours.h"
 
 // How the hours are shown.
@@ -30,13 +31,14 @@ struct PlotDate {
     bool operator==(const PlotDate&) const = default;
 };
 
-// The PMV comfort zone (|PMV| <= 0.5, ISO 7730) over the chart, the mean
-// radiant temperature taken equal to the dry bulb.
+// The PMV comfort zone (|PMV| <= 0.5 by the model chosen) over the chart,
+// the mean radiant temperature taken equal to the dry bulb.
 struct PlotComfortZone {
     bool show = false;
     double met = 1.1;         // metabolic rate, met
     double clo = 0.5;         // clothing insulation, clo
-    double airSpeedMS = 0.1;  // relative air speed, m/s
+    double airSpeedMS = 0.1;  // air speed, m/s (ISO 7730 takes it as the relative air velocity)
+    PmvModel model = PmvModel::Ashrae55;
     // Relative humidities at which the outline is found (100 / rhSteps
     // apart); fewer make a cheaper, coarser outline.
     int rhSteps = 40;

@@ -266,14 +266,21 @@ TEST(CommandOptions, ComfortSettingsRefusedOutsideTheModelByEveryCommand)
         std::string error;  // "" when taken
     };
     const Case cases[] = {
-        {"--met 9", "valor inválido em --met: 9 (use de 0,8 a 4)"},
-        {"--met 0.79", "valor inválido em --met: 0.79 (use de 0,8 a 4)"},
-        {"--clo 2,1", "valor inválido em --clo: 2,1 (use de 0 a 2)"},
-        {"--air-speed 3", "valor inválido em --air-speed: 3 (use de 0 a 1)"},
-        {"--air-speed -0.1", "valor inválido em --air-speed: -0.1 (use de 0 a 1)"},
-        {"--met 1e0", "valor inválido em --met: 1e0 (use de 0,8 a 4)"},
-        {"--met 0.8 --clo 2 --air-speed 1", ""},
-        {"--met=4 --clo=0 --air-speed=0", ""},
+        // ISO 7730's ranges with --model iso, ASHRAE 55's by default; the
+        // model may come after the numbers it checks.
+        {"--model iso --met 9", "valor inválido em --met: 9 (use de 0,8 a 4 com o modelo ISO 7730)"},
+        {"--met 0.79 --model iso", "valor inválido em --met: 0.79 (use de 0,8 a 4 com o modelo ISO 7730)"},
+        {"--met 0.9", "valor inválido em --met: 0.9 (use de 1 a 4 com o modelo ASHRAE 55)"},
+        {"--model=iso --clo 2,1", "valor inválido em --clo: 2,1 (use de 0 a 2 com o modelo ISO 7730)"},
+        {"--clo 1,6", "valor inválido em --clo: 1,6 (use de 0 a 1,5 com o modelo ASHRAE 55)"},
+        {"--air-speed 3", "valor inválido em --air-speed: 3 (use de 0 a 2 com o modelo ASHRAE 55)"},
+        {"--air-speed 1.5 --model iso", "valor inválido em --air-speed: 1.5 (use de 0 a 1 com o modelo ISO 7730)"},
+        {"--air-speed -0.1", "valor inválido em --air-speed: -0.1 (use de 0 a 2 com o modelo ASHRAE 55)"},
+        {"--met 1e0", "número inválido em --met: 1e0"},
+        {"--model ISO", "modelo inválido em --model: ISO (use ashrae ou iso)"},
+        {"--model iso --met 0.8 --clo 2 --air-speed 1", ""},
+        {"--met=4 --clo=0 --air-speed=2", ""},
+        {"--met=1 --clo=1,5 --air-speed=0 --model=ashrae", ""},
         {"--met +1.1", ""},
         {"--met=1,2", ""},
     };
@@ -375,7 +382,7 @@ TEST(CommandOptions, EachCommandKnowsItsOwnOptions)
         {"plot", plot, "a b.png --csv", "opção desconhecida: --csv"},
         {"plot", plot, "a b.png --size 100x100",
          "tamanho inválido em --size: 100x100 (use LARGURAxALTURA, de 200x200 até 8000x8000)"},
-        {"plot", plot, "a b.png --clo 1", "--met, --clo e --air-speed valem só com --comfort-zone"},
+        {"plot", plot, "a b.png --clo 1", "--model, --met, --clo e --air-speed valem só com --comfort-zone"},
         {"plot", plot, "a b.png --colour red", "cor inválida em --colour: red (use month ou hour)"},
         {"plot", plot, "a b.png --months 13", "meses inválidos em --months: 13 (use por exemplo 6-8 ou 1,2,12)"},
         {"plot", plot, "a b.png --hours 8-24", "horas inválidas em --hours: 8-24 (use por exemplo 8-18 ou 0,6,12)"},

@@ -576,13 +576,27 @@ TEST_F(Cli, ComfortSettingsOutsideTheModelAreUsageErrorsForEveryCommandThatHasTh
         const char* message;
     };
     const Case cases[] = {
-        {"summary hours.TRY --met 9 --air-speed 3", "hygrovia-cli: valor inválido em --met: 9 (use de 0,8 a 4)"},
-        {"summary hours.TRY --air-speed 3", "hygrovia-cli: valor inválido em --air-speed: 3 (use de 0 a 1)"},
-        {"summary hours.TRY --clo -1", "hygrovia-cli: valor inválido em --clo: -1 (use de 0 a 2)"},
-        {"plot hours.TRY out.png --comfort-zone --met 5", "hygrovia-cli: valor inválido em --met: 5 (use de 0,8 a 4)"},
-        {"comfort --tdb 25 --rh 50 --met 9", "hygrovia-cli: valor inválido em --met: 9 (use de 0,8 a 4)"},
-        {"comfort --tdb 25 --rh 50 --clo 2.5 --format json", "hygrovia-cli: valor inválido em --clo: 2.5 (use de 0 a 2)"},
-        {"comfort --tdb 25 --rh 50 --air-speed=1,5", "hygrovia-cli: valor inválido em --air-speed: 1,5 (use de 0 a 1)"},
+        // Each model has its own ranges (ISO 7730 and ASHRAE 55, the default),
+        // whichever order --model comes in.
+        {"summary hours.TRY --met 9 --air-speed 3 --model iso",
+         "hygrovia-cli: valor inválido em --met: 9 (use de 0,8 a 4 com o modelo ISO 7730)"},
+        {"summary hours.TRY --model=iso --air-speed 3",
+         "hygrovia-cli: valor inválido em --air-speed: 3 (use de 0 a 1 com o modelo ISO 7730)"},
+        {"summary hours.TRY --air-speed 3",
+         "hygrovia-cli: valor inválido em --air-speed: 3 (use de 0 a 2 com o modelo ASHRAE 55)"},
+        {"summary hours.TRY --clo -1", "hygrovia-cli: valor inválido em --clo: -1 (use de 0 a 1,5 com o modelo ASHRAE 55)"},
+        {"summary hours.TRY --model fanger", "hygrovia-cli: modelo inválido em --model: fanger (use ashrae ou iso)"},
+        {"plot hours.TRY out.png --comfort-zone --met 5",
+         "hygrovia-cli: valor inválido em --met: 5 (use de 1 a 4 com o modelo ASHRAE 55)"},
+        {"plot hours.TRY out.png --model iso", "hygrovia-cli: --model, --met, --clo e --air-speed valem só com --comfort-zone"},
+        {"comfort --tdb 25 --rh 50 --met 0.9", "hygrovia-cli: valor inválido em --met: 0.9 (use de 1 a 4 com o modelo ASHRAE 55)"},
+        {"comfort --tdb 25 --rh 50 --met 9 --model iso",
+         "hygrovia-cli: valor inválido em --met: 9 (use de 0,8 a 4 com o modelo ISO 7730)"},
+        {"comfort --tdb 25 --rh 50 --clo 2.5 --format json",
+         "hygrovia-cli: valor inválido em --clo: 2.5 (use de 0 a 1,5 com o modelo ASHRAE 55)"},
+        {"comfort --tdb 25 --rh 50 --air-speed=1,5 --model iso",
+         "hygrovia-cli: valor inválido em --air-speed: 1,5 (use de 0 a 1 com o modelo ISO 7730)"},
+        {"comfort --tdb 25 --rh 50 --met 1.2e0", "hygrovia-cli: número inválido em --met: 1.2e0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -594,9 +608,9 @@ TEST_F(Cli, ComfortSettingsOutsideTheModelAreUsageErrorsForEveryCommandThatHasTh
     EXPECT_FALSE(fs::exists("out.png"));
 
     // Within the ranges, in either form and with either sign or decimal mark.
-    for (const char* args : {"summary hours.TRY --met +1.1 --format csv", "summary hours.TRY --met=4 --clo=2",
+    for (const char* args : {"summary hours.TRY --met +1.1 --format csv", "summary hours.TRY --met=4 --clo=2 --model iso",
                              "plot hours.TRY ok.png --comfort-zone --met +1.1 --air-speed=1",
-                             "comfort --tdb 25 --rh 50 --met=1.2", "comfort --tdb 25 --rh 50 --met +0,8 --clo 0"}) {
+                             "comfort --tdb 25 --rh 50 --met=1.2", "comfort --tdb 25 --rh 50 --met +0,8 --clo 0 --model iso"}) {
         SCOPED_TRACE(args);
         const Result r = Cmd(args);
         EXPECT_EQ(r.code, 0) << r.err;

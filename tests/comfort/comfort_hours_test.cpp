@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "comfort/adaptive_comfort.h"
+#include "comfort/ashrae_pmv.h"
 #include "comfort/comfort_hours.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST(ComfortHours, ClassesOfAHandWorkedFixture)
     // neutral, 19 degC is cold, and 0 degC or 35 degC far outside the model's
     // ranges are still cold and warm. At t_pma 20 degC the adaptive comfort
     // temperature is 24 degC: 80 % limits 20.5-27.5, 90 % limits 21.5-26.5.
-    const ComfortSettings settings{1.2, 0.5, 0.1};
+    const ComfortSettings settings{1.2, 0.5, 0.1, PmvModel::Iso7730};
     const std::optional<double> none;
     const std::vector<ComfortHour> hours = {
         {1, 22, 60, 20},      // PMV cold,        adaptive 80 and 90
@@ -94,4 +95,37 @@ TEST(ComfortHours, NoHoursCountNothing)
     const ComfortHourClasses c = ClassifyComfortHours({}, {});
     ExpectPmvCounts(c.pmv, {});
     ExpectAdaptiveCounts(c.adaptive, {});
+}
+
+TEST(ComfortHours, AshraeClassesMatchTheFullProcedureHourByHour)
+{
+    // The year is classed without searching the cooling effect of hours
+    // already cold in still air; every hour must still land in the class of
+    // its full ASHRAE 55 PMV, at still air and at elevated speed, and at
+    // altitude.
+    for (const ComfortSettings settings : {ComfortSettings{1.1, 0.5, 0.1, PmvModel::Ashrae55, 101.325},
+                                           ComfortSettings{1.6, 0.6, 0.8, PmvModel::Ashrae55, 101.325},
+                                           ComfortSettings{1.0, 1.0, 0.3, PmvModel::Ashrae55, 80.0}}) {
+        SCOPED_TRACE(settings.met);
+        std::vector<ComfortHour> hours;
+        PmvHourCounts want;
+        for (double t = -5; t <= 42; t += 0.5) {
+            for (double rh = 5; rh <= 95; rh += 15) {
+                hours.push_back({1, t, rh, std::nullopt});
+                const std::optional<double> pmv = AshraePmvUnchecked(
+                    {t, t, settings.airSpeedMS, rh, settings.met, settings.clo, settings.pressureKPa});
+                if (!pmv)
+                    ++want.outsideModel;
+                else if (*pmv < -0.5)
+                    ++want.cold;
+                else if (*pmv > 0.5)
+                    ++want.warm;
+                else
+                    ++want.comfortable;
+            }
+        }
+        ExpectPmvCounts(ClassifyComfortHours(hours, settings).pmv, want);
+        EXPECT_GT(want.comfortable, 0);
+        EXPECT_GT(want.warm, 0);
+    }
 }

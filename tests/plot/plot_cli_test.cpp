@@ -87,7 +87,7 @@ TEST_F(PlotCliTest, ComfortZoneShare)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
-        const CliRun run = Cli("two_days.TRY z.png --force --size 800x500 " + c.args);
+        const CliRun run = Cli("two_days.TRY z.png --force --size 800x500 --model iso " + c.args);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.err, "Carta psicrométrica gravada em z.png\n" + c.shown +
                                " horas mostradas\nZona de conforto (PMV ±0,5): " + c.zone + "\n");
@@ -116,13 +116,13 @@ TEST_F(PlotCliTest, RefusesBadArguments)
         {"two_days.TRY c.png --pressure abc", 1, "Valor inválido em dados de entrada"},
         {"two_days.TRY c.png --start 30/2/0", 2, "hygrovia-cli: data inválida em --start: 30/2/0 (use DIA/MES/HORA)"},
         {"two_days.TRY c.png --bogus", 2, "hygrovia-cli: opção desconhecida: --bogus"},
-        {"two_days.TRY c.png --comfort-zone --met 5", 2, "hygrovia-cli: valor inválido em --met: 5 (use de 0,8 a 4)"},
-        {"two_days.TRY c.png --comfort-zone --clo -0,1", 2,
-         "hygrovia-cli: valor inválido em --clo: -0,1 (use de 0 a 2)"},
-        {"two_days.TRY c.png --comfort-zone --air-speed 0.1m", 2,
-         "hygrovia-cli: valor inválido em --air-speed: 0.1m (use de 0 a 1)"},
+        {"two_days.TRY c.png --comfort-zone --met 5", 2,
+         "hygrovia-cli: valor inválido em --met: 5 (use de 1 a 4 com o modelo ASHRAE 55)"},
+        {"two_days.TRY c.png --comfort-zone --clo -0,1 --model iso", 2,
+         "hygrovia-cli: valor inválido em --clo: -0,1 (use de 0 a 2 com o modelo ISO 7730)"},
+        {"two_days.TRY c.png --comfort-zone --air-speed 0.1m", 2, "hygrovia-cli: número inválido em --air-speed: 0.1m"},
         {"two_days.TRY c.png --comfort-zone --met", 2, "hygrovia-cli: falta o valor de --met"},
-        {"two_days.TRY c.png --clo 1", 2, "hygrovia-cli: --met, --clo e --air-speed valem só com --comfort-zone"},
+        {"two_days.TRY c.png --clo 1", 2, "hygrovia-cli: --model, --met, --clo e --air-speed valem só com --comfort-zone"},
         {"nada.TRY c.png", 1, "Arquivo TRY de entrada não pode ser aberto: nada.TRY (arquivo inexistente)"},
         {"two_days.TRY c.png --station-pressure", 1,
          "A pressão horária da estação só existe em arquivos EPW"},

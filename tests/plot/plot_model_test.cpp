@@ -653,7 +653,7 @@ TEST(PlotModel, ComfortZoneLiesOnThePmvEdgesAtTheChartsPressure)
         data.pressureKPa = c.pressureKPa;
         data.chartPressureKPa = c.pressureKPa;
         PlotOptions o = FixedAxes(0, 40, 30);
-        o.comfort = {true, c.met, c.clo, c.airSpeedMS, 40};
+        o.comfort = {true, c.met, c.clo, c.airSpeedMS, PmvModel::Iso7730, 40};
         const PlotModel model(data, o);
         const std::vector<PlotValue>& outline = model.ComfortOutline();
         // Every humidity from 0 to 100 % in steps of 2.5 % has both edges
@@ -801,7 +801,7 @@ TEST(PlotModel, ComfortShareCountsHoursByTheirOwnPmv)
         EXPECT_EQ(model.ComfortText(), c.text);
     }
     EXPECT_EQ(PlotComfortSettings(o.comfort), "1,1 met · 0,5 clo · 0,1 m/s");
-    EXPECT_EQ(PlotComfortSettings({true, 2.0, 0.0, 0.25, 40}), "2,0 met · 0,0 clo · 0,25 m/s");
+    EXPECT_EQ(PlotComfortSettings({true, 2.0, 0.0, 0.25, PmvModel::Iso7730, 40}), "2,0 met · 0,0 clo · 0,25 m/s");
 }
 
 TEST(PlotModel, ComfortChangeLeavesTheRestOfTheChart)
