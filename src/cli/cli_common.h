@@ -32,5 +32,6 @@ int RunProps(const std::vector<std::string>& args);
 int RunTry(const std::vector<std::string>& args);
 int RunChart(const std::vector<std::string>& args);
 int RunSummary(const std::vector<std::string>& args);
+int RunStrategies(const std::vector<std::string>& args);
 int RunComfort(const std::vector<std::string>& args);
 int RunPlot(const std::vector<std::string>& args);

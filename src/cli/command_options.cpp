@@ -272,3 +272,70 @@ bool ParseComfortOptions(const std::vector<std::string>& args, ComfortOptions& o
     }
     return FinishComfortSettings(options.settings, typed, error);
 }
+
+namespace {
+
+// A whole number of hours within low-high.
+OptionRule BoundedHoursOption(const std::string& name, StrategyLimits limits, int& into)
+{
+    return {name, true, [name, limits, &into](const std::string& value, std::string& error) {
+                int number = 0;
+                if (!ParseWholeNumber(value, 3, number) || !limits.Contains(number)) {
+                    error = "valor inválido em " + name + ": " + value + " (use um número inteiro de " +
+                            DecimalComma(limits.low, "%g") + " a " + DecimalComma(limits.high, "%g") + ")";
+                    return false;
+                }
+                into = number;
+                return true;
+            }};
+}
+
+OptionRule LimitedOption(const std::string& name, StrategyLimits limits, double& into)
+{
+    return BoundedDecimalOption(name, limits.low, limits.high, into);
+}
+
+}  // namespace
+
+bool ParseStrategiesOptions(const std::vector<std::string>& args, StrategiesOptions& options, std::string& error)
+{
+    options.entries.kind = ConversionKind::Properties;
+    StrategySettings& s = options.settings;
+    int jobs = static_cast<int>(options.jobs);
+    OptionTable table = WeatherOptionTable(options, true);
+    Append(table, {
+                      ChoiceOption<SummaryFormat>(
+                          "--format", "formato inválido",
+                          {{"text", SummaryFormat::Text}, {"csv", SummaryFormat::Csv}, {"json", SummaryFormat::Json}},
+                          options.format),
+                      WholeNumberOption("--jobs", 4, 1, jobs),
+                      LimitedOption("--met", StrategyMetLimits, s.met),
+                      LimitedOption("--clo-summer", StrategyCloLimits, s.cloSummer),
+                      LimitedOption("--clo-winter", StrategyCloLimits, s.cloWinter),
+                      LimitedOption("--w-max", StrategyWMaxLimitsGPerKg, s.wMaxGPerKg),
+                      LimitedOption("--vent-speed", StrategyVentSpeedLimitsMS, s.ventSpeedMS),
+                      LimitedOption("--evap-effectiveness", StrategyEvapEffectivenessLimits, s.evapEffectiveness),
+                      LimitedOption("--mass-delta", StrategyMassDeltaLimitsK, s.massDeltaK),
+                      BoundedHoursOption("--mass-lag", StrategyMassLagLimitsHours, s.massLagHours),
+                      LimitedOption("--mass-drop", StrategyMassDropLimitsK, s.massDropK),
+                      LimitedOption("--balance-point", StrategyBalancePointLimitsC, s.balancePointC),
+                      LimitedOption("--solar-capacity", StrategySolarCapacityLimits, s.solarCapacityWM2PerK),
+                      BoundedHoursOption("--solar-hours", StrategySolarHoursLimits, s.solarHours),
+                  });
+    ParsedArguments parsed;
+    if (!ParseOptions(args, table, parsed, error))
+        return false;
+    if (parsed.help) {
+        options.help = true;
+        return true;
+    }
+    options.jobs = static_cast<unsigned>(jobs);
+    if (!FinishWeatherOptions(options, error))
+        return false;
+    options.inputs = std::move(parsed.positional);
+    if (options.inputs.empty()) {
+        error = "falta o arquivo de entrada";
+        return false;
+    }
+    return true;
+}

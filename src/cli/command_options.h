@@ -8,6 +8,7 @@
 #include "comfort/comfort_hours.h"
 #include "convert/conversion_job.h"
 #include "plot/plot_model.h"
+#include "strategies/strategies.h"
 
 // The options of every hygrovia-cli command, each command's table read by
 // ParseOptions. Nothing here opens a file or draws, so that the tests and
@@ -109,3 +110,14 @@ struct ComfortOptions {
     bool help = false;
 };
 bool ParseComfortOptions(const std::vector<std::string>& args, ComfortOptions& options, std::string& error);
+
+// strategies: one or more files, the passive strategies' parameters (each
+// within StrategySettings' limits, strategies/strategies.h).
+struct StrategiesOptions : WeatherOptions {
+    std::vector<std::string> inputs;
+    SummaryFormat format = SummaryFormat::Text;
+    unsigned jobs = 0;  // 0: one per core
+    StrategySettings settings;
+    bool help = false;
+};
+bool ParseStrategiesOptions(const std::vector<std::string>& args, StrategiesOptions& options, std::string& error);

@@ -25,6 +25,7 @@ const char* const Usage =
     "  summary ENTRADA...         resume o clima: condições de projeto, meses, faixas e conforto\n"
     "  comfort --tdb T --rh UR    PMV/PPD (ISO 7730) e conforto adaptativo (ASHRAE 55)\n"
     "  plot   ENTRADA SAIDA.png|SAIDA.svg|SAIDA.pdf   desenha a carta com filtros e cores\n"
+    "  strategies ENTRADA...      estratégias bioclimáticas hora a hora (horas de cada uma)\n"
     "\n"
     "hygrovia-cli COMANDO --help mostra as opções de cada comando. Uma opção com valor\n"
     "se escreve --opção valor ou --opção=valor; depois de -- tudo é arquivo.\n";
@@ -74,6 +75,8 @@ int main(int argc, char** argv)
         return RunSummary(args);
     if (command == "comfort")
         return RunComfort(args);
+    if (command == "strategies")
+        return RunStrategies(args);
     if (command == "chart" || command == "plot")
         return RunPictures(argc, argv);
     return UsageError("comando desconhecido: " + command, Usage);

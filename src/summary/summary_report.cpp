@@ -619,3 +619,5 @@ std::string SummaryText(const ClimateSummary& s)
     out += "\n" + std::string(text::kLegend) + "\n";
     return out;
 }
+
+std::string SummaryTableText(const SummaryTable& table) { return TableText(table); }

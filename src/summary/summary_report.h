@@ -102,3 +102,7 @@ std::string SummaryTablesTabText(const std::vector<SummaryTable>& tables);
 
 // The readable report in Portuguese (UTF-8, decimal comma), ending in a line break.
 std::string SummaryText(const ClimateSummary& summary);
+
+// One table as readable text: its title, a blank line, the columns (the
+// first to the left, the others to the right) and the note.
+std::string SummaryTableText(const SummaryTable& table);

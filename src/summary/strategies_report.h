@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "summary/file_strategies.h"
+#include "summary/summary_report.h"
+
+// The passive design strategies of a file as tables, JSON, CSV and text, in
+// Portuguese with decimal commas where people read them. Percentages are of
+// the hours of the interval, to 0.1.
+
+// The settings as a two-column table "Parâmetros das estratégias".
+SummaryTable StrategySettingsTable(const StrategySettings& settings);
+// Hours and % per thermal class and per strategy, with the passive total;
+// passive solar is "sem dados" for a file without radiation.
+SummaryTable StrategyYearTable(const StrategyAnalysis& analysis);
+// Hours of each strategy per month, with the interval in the last column.
+SummaryTable StrategyMonthTable(const StrategyAnalysis& analysis);
+// The three tables above in that order.
+std::vector<SummaryTable> StrategyTables(const FileStrategies& strategies);
+
+// {"file", "station", "hours", "pressure_kPa", "settings", "classes",
+// "strategies", "months"}; settings by the options' names with "_" for "-".
+nlohmann::json StrategiesJson(const FileStrategies& strategies);
+// The strategy counts alone ({"classes", "strategies", "months"}), for the
+// climate report.
+nlohmann::json StrategyCountsJson(const StrategyAnalysis& analysis);
+
+// One CSV line per file, point decimals, without line end; the last column,
+// "error", is empty for a file that was analysed.
+std::string StrategiesCsvHeader();
+std::string StrategiesCsvRow(const FileStrategies& strategies);
+std::string StrategiesCsvErrorRow(const std::string& file, const std::string& error);
+
+// The readable account of one file, ending in a line break.
+std::string StrategiesText(const FileStrategies& strategies);
