@@ -12,6 +12,7 @@
 
 #include "cli/command_options.h"
 #include "comfort/adaptive_comfort.h"
+#include "comfort/ashrae_pmv.h"
 #include "comfort/pmv.h"
 #include "convert/conversion_job.h"
 #include "engine/funcoes.h"
@@ -47,9 +48,14 @@ void CheckWeather(const WeatherOptions& o)
         Check(value >= 0 && (!o.entries.pressureGiven || value > 0));
 }
 
-void CheckSettings(double met, double clo, double airSpeedMS)
+// Within the ranges of the model chosen.
+void CheckSettings(double met, double clo, double airSpeedMS, PmvModel model)
 {
-    Check(PmvMetLimits.Contains(met) && PmvCloLimits.Contains(clo) && PmvAirSpeedLimitsMS.Contains(airSpeedMS));
+    if (model == PmvModel::Iso7730)
+        Check(PmvMetLimits.Contains(met) && PmvCloLimits.Contains(clo) && PmvAirSpeedLimitsMS.Contains(airSpeedMS));
+    else
+        Check(AshraePmvMetLimits.Contains(met) && AshraePmvCloLimits.Contains(clo) &&
+              AshraePmvAirSpeedLimitsMS.Contains(airSpeedMS));
 }
 
 void Conversion(const std::vector<std::string>& args, ConversionKind kind)
@@ -90,7 +96,7 @@ void Plot(const std::vector<std::string>& args)
     Check(ValidDate({o.plot.start.day, o.plot.start.month, o.plot.start.hour}));
     Check(ValidDate({o.plot.end.day, o.plot.end.month, o.plot.end.hour}));
     Check(o.plot.comfort.show || !o.zoneSettingGiven);
-    CheckSettings(o.plot.comfort.met, o.plot.comfort.clo, o.plot.comfort.airSpeedMS);
+    CheckSettings(o.plot.comfort.met, o.plot.comfort.clo, o.plot.comfort.airSpeedMS, o.plot.comfort.model);
 }
 
 void Summary(const std::vector<std::string>& args)
@@ -101,7 +107,7 @@ void Summary(const std::vector<std::string>& args)
         return;
     CheckWeather(o);
     Check(!o.inputs.empty() && o.jobs <= 9999);
-    CheckSettings(o.comfort.met, o.comfort.clo, o.comfort.airSpeedMS);
+    CheckSettings(o.comfort.met, o.comfort.clo, o.comfort.airSpeedMS, o.comfort.model);
 }
 
 void Comfort(const std::vector<std::string>& args)
@@ -111,7 +117,7 @@ void Comfort(const std::vector<std::string>& args)
     if (!Taken(ParseComfortOptions(args, o, error), error) || o.help)
         return;
     Check(o.tdb && o.rh && std::isfinite(*o.tdb) && std::isfinite(*o.rh));
-    CheckSettings(o.settings.met, o.settings.clo, o.settings.airSpeedMS);
+    CheckSettings(o.settings.met, o.settings.clo, o.settings.airSpeedMS, o.settings.model);
     // The command's answer: the model answers or says why not.
     const double radiant = o.tr ? *o.tr : *o.tdb;
     const PmvResult pmv = ComputePmv({*o.tdb, radiant, o.settings.airSpeedMS, *o.rh, o.settings.met, o.settings.clo});
