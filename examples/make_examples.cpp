@@ -3,7 +3,8 @@
 //   synthetic.wb.raw  dry bulb and wet bulb (both tenths of degC), same air
 //   synthetic.TRY     the TRY file of that year
 //   synthetic.epw     the same dry bulbs and humidities as an EnergyPlus
-//                     weather file of a made-up station at 760 m
+//                     weather file of a made-up station at 760 m, 23 degS,
+//                     with sunshine and wind
 // The climate is a temperate one at sea level: a seasonal swing of +-9 degC
 // around 18 degC, a daily swing of +-5 degC peaking at 15 h, humidity low in
 // the afternoon and high at night, and a small reproducible noise (a fixed
@@ -28,6 +29,35 @@ double Noise()
 {
     state = state * 6364136223846793005ULL + 1442695040888963407ULL;
     return static_cast<double>(state >> 11) / 4503599627370496.0 - 1.0;
+}
+
+// Uniform in [0, 1) from an hour's index, apart from Noise() so that the
+// temperatures stay those of the sequence above.
+double HourHash(int k, unsigned salt)
+{
+    unsigned long long x = static_cast<unsigned long long>(k) * 0x9E3779B97F4A7C15ULL + salt;
+    x ^= x >> 31;
+    x *= 0xBF58476D1CE4E5B9ULL;
+    x ^= x >> 27;
+    return static_cast<double>(x >> 11) / 9007199254740992.0;
+}
+
+// Global horizontal irradiance (W/m2, the mean of the hour) at 23 degS: the
+// sun's height at mid-hour (solar time), a clear sky of 1000 W/m2 at the
+// zenith and a cloudiness drawn per day (0.35-0.85 of clear).
+double GlobalHorizontal(int k, int hour)
+{
+    constexpr double pi = 3.14159265358979323846;
+    const double latitude = -23.0 * pi / 180;
+    const int dayOfYear = k / 24 + 1;
+    const double declination = 23.45 * pi / 180 * std::sin(2 * pi * (284 + dayOfYear) / 365);
+    const double hourAngle = (hour + 0.5 - 12) * 15 * pi / 180;
+    const double sinHeight = std::sin(latitude) * std::sin(declination) +
+                             std::cos(latitude) * std::cos(declination) * std::cos(hourAngle);
+    if (sinHeight <= 0)
+        return 0;
+    const double clearness = 0.35 + 0.5 * HourHash(k / 24, 7);
+    return 1000 * std::pow(sinHeight, 1.15) * clearness;
 }
 
 }  // namespace
@@ -88,9 +118,15 @@ int main(int argc, char** argv)
         WriteTryRecord(tr, T, tw, month, day, hour);
         // EPW hour h is the hour ending at h:00: our hour h - 1.
         const MoistAirState site = StateFromRelativeHumidity(T, phi, station.Pressure);
-        std::fprintf(epw, "2026,%d,%d,%d,60,*,%.1f,%.1f,%ld,%.0f,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n", month, day, hour + 1,
-                     static_cast<double>(T), static_cast<double>(site.dewPointC), rhPercent,
-                     static_cast<double>(station.Pressure) * 1000);
+        // Sun (fields 14-16: global horizontal, direct normal left 0, the
+        // diffuse part a third) and a breeze stronger in the afternoon
+        // (fields 21-22).
+        const double ghi = std::round(GlobalHorizontal(k, hour));
+        const double wind = std::round(10 * (2.5 + 1.5 * daily + 1.5 * HourHash(k, 11))) / 10;
+        std::fprintf(epw, "2026,%d,%d,%d,60,*,%.1f,%.1f,%ld,%.0f,0,0,0,%.0f,0,%.0f,0,0,0,0,%.0f,%.1f,0,0,0\n", month,
+                     day, hour + 1, static_cast<double>(T), static_cast<double>(site.dewPointC), rhPercent,
+                     static_cast<double>(station.Pressure) * 1000, ghi, std::round(ghi / 3),
+                     std::round(360 * HourHash(k, 13)), wind);
         TFuncoes::NextHour(day, month, hour);
     }
     const bool ok = std::fclose(rh) == 0 && std::fclose(wb) == 0 && std::fclose(tr) == 0 && std::fclose(epw) == 0;
