@@ -179,6 +179,42 @@ const char* StrategyKey(Strategy s)
     return "";
 }
 
+unsigned StrategyColourRgb(Strategy s)
+{
+    switch (s) {
+    case Strategy::Comfort: return 0x2E9D4A;
+    case Strategy::Dehumidification: return 0x9A8C2E;
+    case Strategy::Ventilation: return 0x56A8E0;
+    case Strategy::EvaporativeCooling: return 0x1CB5B5;
+    case Strategy::ThermalMassNightVentilation: return 0x8E6BBF;
+    case Strategy::InternalGains: return 0xF0A030;
+    case Strategy::PassiveSolar: return 0xE8D020;
+    case Strategy::AirConditioning: return 0xD62728;
+    case Strategy::Heating: return 0x1F4E9C;
+    }
+    return 0x808080;
+}
+
+const char* ThermalClassName(ThermalClass c)
+{
+    switch (c) {
+    case ThermalClass::Cold: return "Frio";
+    case ThermalClass::Neutral: return "Neutro";
+    case ThermalClass::Warm: return "Quente";
+    }
+    return "";
+}
+
+unsigned ThermalClassColourRgb(ThermalClass c)
+{
+    switch (c) {
+    case ThermalClass::Cold: return 0x4A7CC4;
+    case ThermalClass::Neutral: return 0x3FAE5C;
+    case ThermalClass::Warm: return 0xDB5A4E;
+    }
+    return 0x808080;
+}
+
 Strategy HourStrategies::First() const
 {
     for (int s = 0; s < StrategyCount; ++s)

@@ -91,7 +91,14 @@ const char* StrategyName(Strategy s);
 // Its key in JSON and CSV ("comfort", "ventilation", ...).
 const char* StrategyKey(Strategy s);
 
+// The strategy's colour in tables, bars and the chart, as 0xRRGGBB.
+unsigned StrategyColourRgb(Strategy s);
+
 enum class ThermalClass { Cold, Neutral, Warm };
+
+// "Frio", "Neutro", "Quente", and each class's colour (0xRRGGBB).
+const char* ThermalClassName(ThermalClass c);
+unsigned ThermalClassColourRgb(ThermalClass c);
 
 // One hour as the analysis takes it. The radiation is NaN where the file
 // has none.
