@@ -379,3 +379,61 @@ StrategyAnalysis AnalyseStrategies(const std::vector<StrategyHour>& hours, std::
     }
     return a;
 }
+
+namespace {
+
+// The humidity ratio (g/kg) of saturated air at tC under pressureKPa.
+double SaturationW(double tC, double pressureKPa)
+{
+    return 1000.0 * HumidityRatioFromVapourPressure(
+                        static_cast<float>(TFuncoes::SaturationPressure(static_cast<float>(tC))),
+                        static_cast<float>(pressureKPa));
+}
+
+// The dry bulb at humidity ratio w (g/kg) on the wet-bulb line of twbC whose
+// saturated humidity ratio is wsAtWetBulb (kg/kg): the wet-bulb relation
+// solved for the dry bulb.
+double DryBulbOnWetBulbLine(double wGPerKg, double twbC, double wsAtWetBulb)
+{
+    const double w = wGPerKg / 1000.0;
+    return ((LatentHeatKJPerKg - LatentHeatSlope * twbC) * wsAtWetBulb + twbC -
+            w * (LatentHeatKJPerKg - WaterSpecificHeat * twbC)) /
+           (1.0 + w * VapourSpecificHeat);
+}
+
+}  // namespace
+
+StrategyChartCurves StrategyChartCurvesOf(const StrategySettings& s, double pressureKPa, double wTopGPerKg)
+{
+    StrategyChartCurves c;
+    const ComfortLimitCurves curves(s, pressureKPa, wTopGPerKg, 0, wTopGPerKg);
+    const auto trace = [&](std::vector<StrategyChartPoint>& line, auto dryBulbOf) {
+        for (double w = 0; w <= wTopGPerKg + 1e-9; w += 0.25) {
+            const double t = dryBulbOf(w);
+            if (!std::isfinite(t))
+                continue;
+            if (w > SaturationW(t, pressureKPa))
+                break;  // beyond saturation from here up
+            line.push_back({t, w});
+        }
+    };
+    trace(c.low, [&](double w) { return curves.LowC(w); });
+    trace(c.high, [&](double w) { return curves.HighC(w); });
+    trace(c.ventilation, [&](double w) { return curves.VentilationC(w); });
+    trace(c.massHigh, [&](double w) { return curves.HighC(w) + s.massDeltaK; });
+
+    // The corner's wet bulb, then its line down to dry air.
+    const double cornerC = curves.HighC(s.wMaxGPerKg);
+    if (std::isfinite(cornerC) && s.wMaxGPerKg <= SaturationW(cornerC, pressureKPa)) {
+        const float twb = TFuncoes::WetBulb(static_cast<float>(pressureKPa), static_cast<float>(cornerC - 30),
+                                            static_cast<float>(cornerC), static_cast<float>(s.wMaxGPerKg / 1000.0));
+        if (std::isfinite(twb) && twb > 0) {
+            const double ws = SaturationW(twb, pressureKPa) / 1000.0;
+            for (double w = s.wMaxGPerKg; w >= 0; w -= 0.25)
+                c.evaporative.push_back({DryBulbOnWetBulbLine(w, twb, ws), w});
+            if (c.evaporative.back().wGPerKg > 0)
+                c.evaporative.push_back({DryBulbOnWetBulbLine(0, twb, ws), 0});
+        }
+    }
+    return c;
+}

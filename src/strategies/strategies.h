@@ -180,3 +180,22 @@ struct StrategyAnalysis {
 // neither strategy. The settings and pressure must be within their limits.
 StrategyAnalysis AnalyseStrategies(const std::vector<StrategyHour>& hours, std::size_t first, std::size_t last,
                                    bool wholeYear, double pressureKPa, const StrategySettings& settings);
+
+// A point of a limit curve on the psychrometric chart.
+struct StrategyChartPoint {
+    double dryBulbC = 0;
+    double wGPerKg = 0;
+};
+
+// The limits of the strategies as lines on the chart (dry bulb across,
+// humidity ratio up), each from W = 0 up to saturation (or wTopGPerKg):
+//  - low, high: T_low(W) and T_high(W);
+//  - ventilation: the warmest dry bulb ventilation makes comfortable;
+//  - evaporative: the constant-wet-bulb line through the warm, humid corner
+//    of comfort (T_high(w_max), w_max): warmer air on a lower wet-bulb line
+//    may be cooled into comfort by evaporation;
+//  - massHigh: T_high(W) + mass_delta, the warmest air thermal mass takes.
+struct StrategyChartCurves {
+    std::vector<StrategyChartPoint> low, high, ventilation, evaporative, massHigh;
+};
+StrategyChartCurves StrategyChartCurvesOf(const StrategySettings& settings, double pressureKPa, double wTopGPerKg);

@@ -199,3 +199,34 @@ TEST(Strategies, SettingsMoveTheAnswers)
     s.wMaxGPerKg = 5;   // fillers at 7.6 g/kg need dehumidification
     EXPECT_EQ(at(s).hours[0].strategies, Bits({Strategy::Dehumidification}));
 }
+
+TEST(Strategies, ChartCurvesFollowTheLimitsUpToSaturation)
+{
+    const StrategySettings s;
+    const StrategyChartCurves c = StrategyChartCurvesOf(s, SeaLevelKPa, 30);
+    ASSERT_FALSE(c.low.empty());
+    ASSERT_FALSE(c.high.empty());
+    ASSERT_FALSE(c.ventilation.empty());
+    ASSERT_FALSE(c.evaporative.empty());
+    ASSERT_FALSE(c.massHigh.empty());
+    // Each line ends where its air saturates: T_low near 18 degC holds about
+    // 13 g/kg, T_high near 26 degC about 21 g/kg (sea-level tables).
+    EXPECT_NEAR(c.low.back().wGPerKg, 13, 1.0);
+    EXPECT_NEAR(c.high.back().wGPerKg, 21, 1.0);
+    for (const StrategyChartPoint& p : c.high)
+        EXPECT_NEAR(Pmv(p.dryBulbC, p.wGPerKg, 0.07, 0.5), 0.5, 1e-3) << p.wGPerKg;
+    // The evaporative limit is one wet-bulb line, from comfort's warm humid
+    // corner down to dry air: the engine's own wet bulb along it is the same.
+    EXPECT_NEAR(c.evaporative.front().wGPerKg, s.wMaxGPerKg, 1e-9);
+    EXPECT_NEAR(c.evaporative.front().dryBulbC, c.high[static_cast<std::size_t>(s.wMaxGPerKg / 0.25)].dryBulbC, 0.01);
+    EXPECT_EQ(c.evaporative.back().wGPerKg, 0);
+    const auto wetBulb = [](const StrategyChartPoint& p) {
+        return TFuncoes::WetBulb(static_cast<float>(SeaLevelKPa), -20.0f,
+                                 static_cast<float>(p.dryBulbC), static_cast<float>(p.wGPerKg / 1000));
+    };
+    for (const StrategyChartPoint& p : c.evaporative)
+        EXPECT_NEAR(wetBulb(p), wetBulb(c.evaporative.front()), 0.01) << p.wGPerKg;
+    // Bone-dry air on that line (wet bulb about 20 degC) is near 56 degC:
+    // its enthalpy, about 57 kJ/kg, is the saturated air's at the wet bulb.
+    EXPECT_NEAR(c.evaporative.back().dryBulbC, 56, 1.5);
+}
