@@ -62,4 +62,4 @@ static void BM_ComfortPartYear(benchmark::State& state)
         benchmark::DoNotOptimize(c.classes.pmv.comfortable);
     }
 }
-BENCHMARK(BM_ComfortPartYear)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ComfortPartYear)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <functional>
 #include <thread>
+#include <unordered_map>
 
 #include "adaptive_comfort.h"
 #include "adaptive_en16798.h"
@@ -113,17 +115,40 @@ std::optional<double> PmvForClass(const ComfortSettings& settings, double dryBul
     return PmvUncheckedByModel(settings.model, in);
 }
 
-// The classes of hours[begin, end).
+// The inputs of an hour's PMV beyond the settings, compared bit for bit.
+struct PmvKey {
+    double dryBulbC, relativeHumidityPercent, pressureKPa;
+    bool operator==(const PmvKey&) const = default;
+};
+
+struct PmvKeyHash {
+    std::size_t operator()(const PmvKey& k) const
+    {
+        std::size_t h = 0;
+        for (double v : {k.dryBulbC, k.relativeHumidityPercent, k.pressureKPa})
+            h = h * 1000003u ^ std::hash<double>{}(v);
+        return h;
+    }
+};
+
+// The classes of hours[begin, end). A weather file's hours repeat their
+// inputs (dry bulb and dew point in tenths of a degree: a year holds a
+// thousand or two different pairs), so each PMV is computed once and kept.
 ComfortHourClasses ClassifyRun(const std::vector<ComfortHour>& hours, std::size_t begin, std::size_t end,
                                const ComfortSettings& settings)
 {
     ComfortHourClasses classes;
+    std::unordered_map<PmvKey, std::optional<double>, PmvKeyHash> known;
     for (std::size_t i = begin; i < end; ++i) {
         const ComfortHour& h = hours[i];
         ComfortSettings own = settings;
         if (std::isfinite(h.pressureKPa))
             own.pressureKPa = h.pressureKPa;
-        const std::optional<double> pmv = PmvForClass(own, h.dryBulbC, h.relativeHumidityPercent);
+        const PmvKey key{h.dryBulbC, h.relativeHumidityPercent, own.pressureKPa};
+        auto found = known.find(key);
+        if (found == known.end())
+            found = known.emplace(key, PmvForClass(own, h.dryBulbC, h.relativeHumidityPercent)).first;
+        const std::optional<double> pmv = found->second;
         const double operativeC = h.dryBulbC;
         std::optional<AdaptiveComfort> adaptive;
         if (h.prevailingMeanC)
