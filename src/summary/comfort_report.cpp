@@ -1,5 +1,6 @@
 #include "comfort_report.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "convert/conversion_messages.h"
@@ -168,8 +169,11 @@ nlohmann::json ComfortJson(const ComfortSummary& comfort)
     pmv["met"] = comfort.settings.met;
     pmv["clo"] = comfort.settings.clo;
     pmv["air_speed"] = comfort.settings.airSpeedMS;
-    pmv["pressure_kPa"] =
-        comfort.hourlyPressure ? nlohmann::json(nullptr) : nlohmann::json(comfort.settings.pressureKPa);
+    // The SET's pressure, rounded as the summary's own (kPressureDecimals).
+    const double scale = std::pow(10.0, kPressureDecimals);
+    pmv["pressure_kPa"] = comfort.hourlyPressure
+                              ? nlohmann::json(nullptr)
+                              : nlohmann::json(std::round(comfort.settings.pressureKPa * scale) / scale);
     nlohmann::json months = nlohmann::json::array();
     for (const PmvHourCounts& m : k.pmvByMonth)
         months.push_back(PmvCounts(m));

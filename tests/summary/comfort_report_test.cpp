@@ -279,3 +279,11 @@ TEST_F(ComfortReport, TheModelIsNamedInThePmvTitleJsonAndCsv)
                   c.model == PmvModel::Ashrae55);
     }
 }
+
+TEST_F(ComfortReport, TheSetPressureIsRoundedAsTheSummarysOwn)
+{
+    ComfortSummary k;
+    k.settings.pressureKPa = 101.72499847412109;  // a float's 101.725 widened
+    EXPECT_EQ(ComfortJson(k)["pmv"]["pressure_kPa"].dump(), "101.725");
+    EXPECT_NE(ComfortTables(k)[0].note.find("SET à pressão de 101,725 kPa."), std::string::npos);
+}
