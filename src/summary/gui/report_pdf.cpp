@@ -1,8 +1,5 @@
 #include "report_pdf.h"
 
-#include <algorithm>
-#include <vector>
-
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
@@ -80,25 +77,9 @@ QString TableHtml(const SummaryTable& t, bool lastRowTotal)
     QString html = QStringLiteral("<h3>%1</h3>").arg(Html(t.title));
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
                            "style=\"border-color:#999999; border-style:solid; border-collapse:collapse;\"><thead><tr>");
-    // A table of many columns takes the page's width, each column its share
-    // by its longest word or cell, so that no header word is cut.
-    const bool wide = t.columns.size() > 10;
-    std::vector<qsizetype> longest(t.columns.size(), 1);
-    qsizetype sum = 0;
-    for (std::size_t c = 0; c < t.columns.size(); ++c) {
-        for (const QString& word : QString::fromStdString(t.columns[c]).split(QLatin1Char(' ')))
-            longest[c] = std::max(longest[c], word.size());
-        for (const auto& row : t.rows)
-            if (c < row.size())
-                longest[c] = std::max(longest[c], QString::fromStdString(row[c]).size());
-        sum += longest[c] + 1;
-    }
-    if (wide)
-        html.replace(QStringLiteral("<table "), QStringLiteral("<table width=\"100%\" "));
     for (std::size_t c = 0; c < t.columns.size(); ++c)
-        html += QStringLiteral("<th bgcolor=\"#e8e8e8\" align=\"%1\"%3>%2</th>")
-                    .arg(c == 0 ? QStringLiteral("left") : QStringLiteral("right"), Html(t.columns[c]),
-                         wide ? QStringLiteral(" width=\"%1%\"").arg(100 * (longest[c] + 1) / sum) : QString());
+        html += QStringLiteral("<th bgcolor=\"#e8e8e8\" align=\"%1\">%2</th>")
+                    .arg(c == 0 ? QStringLiteral("left") : QStringLiteral("right"), Html(t.columns[c]));
     html += QStringLiteral("</tr></thead>");
     for (std::size_t r = 0; r < t.rows.size(); ++r) {
         const bool total = lastRowTotal && r + 1 == t.rows.size();
