@@ -80,24 +80,31 @@ std::optional<AdaptiveComfort> AdaptiveComfortAshrae55(double prevailingMeanC, d
     return a;
 }
 
-std::vector<std::optional<double>> PrevailingMeanOutdoorC(const std::vector<WeatherHour>& hours, bool wholeYear)
+HourDays DailyMeanOutdoorC(const std::vector<WeatherHour>& hours)
 {
-    // Days in file order: the day index of each hour and each day's mean.
-    std::vector<std::size_t> dayOfHour(hours.size());
-    std::vector<double> daySum;
+    HourDays d;
+    d.dayOfHour.resize(hours.size());
     std::vector<int> dayCount;
     for (std::size_t k = 0; k < hours.size(); ++k) {
         const bool newDay =
             k == 0 || hours[k].month != hours[k - 1].month || hours[k].day != hours[k - 1].day;
         if (newDay) {
-            daySum.push_back(0.0);
+            d.meansC.push_back(0.0);
             dayCount.push_back(0);
         }
-        dayOfHour[k] = daySum.size() - 1;
-        daySum.back() += hours[k].dryBulbC;
+        d.dayOfHour[k] = d.meansC.size() - 1;
+        d.meansC.back() += hours[k].dryBulbC;
         ++dayCount.back();
     }
-    const std::size_t days = daySum.size();
+    for (std::size_t e = 0; e < d.meansC.size(); ++e)
+        d.meansC[e] /= dayCount[e];
+    return d;
+}
+
+std::vector<std::optional<double>> PrevailingMeanOutdoorC(const std::vector<WeatherHour>& hours, bool wholeYear)
+{
+    const HourDays daily = DailyMeanOutdoorC(hours);
+    const std::size_t days = daily.meansC.size();
 
     // The prevailing mean of each day, from the 7 days before it.
     const bool wrap = wholeYear && (days == 365 || days == 366);
@@ -106,15 +113,13 @@ std::vector<std::optional<double>> PrevailingMeanOutdoorC(const std::vector<Weat
         if (d < PrevailingDays && !wrap)
             continue;
         double sum = 0.0;
-        for (std::size_t back = 1; back <= PrevailingDays; ++back) {
-            const std::size_t e = (d + days - back) % days;
-            sum += daySum[e] / dayCount[e];
-        }
+        for (std::size_t back = 1; back <= PrevailingDays; ++back)
+            sum += daily.meansC[(d + days - back) % days];
         dayPrevailing[d] = sum / PrevailingDays;
     }
 
     std::vector<std::optional<double>> result(hours.size());
     for (std::size_t k = 0; k < hours.size(); ++k)
-        result[k] = dayPrevailing[dayOfHour[k]];
+        result[k] = dayPrevailing[daily.dayOfHour[k]];
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -85,6 +86,15 @@ struct WeatherHour {
     int hour = 0;   // 0-23
     double dryBulbC = 0;
 };
+
+// The days of hours taken in file order: a new day starts where (month, day)
+// changes from the hour before. meansC holds each day's mean dry bulb (the
+// mean of that day's hours present), dayOfHour the day of each hour.
+struct HourDays {
+    std::vector<double> meansC;
+    std::vector<std::size_t> dayOfHour;  // parallel to the hours
+};
+HourDays DailyMeanOutdoorC(const std::vector<WeatherHour>& hours);
 
 // Prevailing mean outdoor temperature (degC) of each hour: the arithmetic
 // mean of the daily mean dry bulbs of the 7 days before the hour's day, a

@@ -101,3 +101,13 @@ std::vector<std::optional<double>> RunningMeanOutdoorC(const std::vector<double>
     }
     return result;
 }
+
+std::vector<std::optional<double>> RunningMeanOutdoorOfHoursC(const std::vector<WeatherHour>& hours, bool wholeYear)
+{
+    const HourDays daily = DailyMeanOutdoorC(hours);
+    const std::vector<std::optional<double>> dayMeans = RunningMeanOutdoorC(daily.meansC, wholeYear);
+    std::vector<std::optional<double>> result(hours.size());
+    for (std::size_t k = 0; k < hours.size(); ++k)
+        result[k] = dayMeans[daily.dayOfHour[k]];
+    return result;
+}

@@ -66,3 +66,11 @@ std::vector<std::optional<double>> RunningMeanOutdoorC(const std::vector<double>
 // 0.2 t_ed-7) / 3.8. With wholeYear (365 or 366 days) the first 7 days take
 // the days before them from the end of the year; otherwise they get nullopt.
 std::vector<std::optional<double>> RunningMeanSevenDaysC(const std::vector<double>& dailyMeansC, bool wholeYear);
+
+// Running mean outdoor temperature (degC) of each hour: the running mean
+// (RunningMeanOutdoorC) of the hour's day, from the daily means of the hours
+// (DailyMeanOutdoorC, days in file order). With wholeYear the hours must
+// form 365 or 366 days to wrap round the year, else the file is taken as
+// partial and the hours of its first 7 days get nullopt. The result runs
+// parallel to hours.
+std::vector<std::optional<double>> RunningMeanOutdoorOfHoursC(const std::vector<WeatherHour>& hours, bool wholeYear);

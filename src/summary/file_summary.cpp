@@ -1,7 +1,12 @@
 #include "file_summary.h"
 
-#include "engine/funcoes.h"
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
 #include "comfort/adaptive_comfort.h"
+#include "comfort/adaptive_en16798.h"
+#include "engine/funcoes.h"
 #include "engine/moist_air_relations.h"
 
 namespace {
@@ -15,30 +20,50 @@ std::vector<WeatherHour> DaysOf(const std::vector<HourProperties>& hours)
     return days;
 }
 
-// The prevailing mean outdoor temperature of each hour of the interval. The
-// days before an interval that starts later than 1 January come from the
-// file itself where it has them (the whole file is read once more for its
-// dry bulbs), so that the first week of the interval is not taken as outside
-// the model; the hours of the interval are a run of the whole file's hours.
-std::vector<std::optional<double>> IntervalPrevailingMeans(const std::vector<SummaryHour>& hours,
-                                                           const ConversionEntries& entries)
+// What the comfort classes take from outside the interval's own hours.
+struct IntervalOutdoor {
+    std::vector<std::optional<double>> prevailing;  // t_pma of each hour (ASHRAE 55)
+    std::vector<std::optional<double>> running;     // t_rm of each hour (EN 16798-1)
+    std::vector<double> windMS;                     // EPW field 22, NaN where unknown
+};
+
+// The prevailing and running mean outdoor temperatures of each hour of the
+// interval, and its wind. The days before an interval that starts later than
+// 1 January come from the file itself where it has them (the whole file is
+// read once more for its dry bulbs), so that the first week of the interval
+// is not taken as outside the models; the hours of the interval are a run of
+// the whole file's hours. The wind of an EPW file is read then too when the
+// hours came without it (read without their radiation and wind).
+IntervalOutdoor IntervalOutdoorOf(const std::vector<SummaryHour>& hours, const ConversionEntries& entries, bool epw)
 {
+    IntervalOutdoor out;
     std::vector<WeatherHour> days;
     days.reserve(hours.size());
-    for (const SummaryHour& h : hours)
+    out.windMS.reserve(hours.size());
+    bool windRead = false;
+    for (const SummaryHour& h : hours) {
         days.push_back({h.month, h.day, h.hour, h.dryBulbC});
+        out.windMS.push_back(h.windSpeedMS);
+        windRead |= std::isfinite(h.windSpeedMS);
+    }
     const bool wholeInterval = entries.start == ConversionDate{1, 1, 0} && entries.end == ConversionDate{31, 12, 23};
-    if (wholeInterval || hours.empty())
-        return PrevailingMeanOutdoorC(days, wholeInterval);
+    out.prevailing = PrevailingMeanOutdoorC(days, wholeInterval);
+    out.running = RunningMeanOutdoorOfHoursC(days, wholeInterval);
+    const bool needWind = epw && !windRead;
+    if (hours.empty() || (wholeInterval && !needWind))
+        return out;
 
     ConversionEntries whole = entries;
     whole.start = {1, 1, 0};
     whole.end = {31, 12, 23};
-    const WeatherHours file = LoadWeatherHours(whole);
+    WeatherHoursLimits limits;
+    limits.solarAndWind = epw;
+    WeatherHours file = LoadWeatherHours(whole, limits);
+    if (!file.result.ok() && limits.solarAndWind)  // a field after the tenth that is no number
+        file = LoadWeatherHours(whole);
     if (!file.result.ok())
-        return PrevailingMeanOutdoorC(days, false);
+        return out;
     const std::vector<WeatherHour> fileDays = DaysOf(file.hours);
-    const std::vector<std::optional<double>> fileMeans = PrevailingMeanOutdoorC(fileDays, true);
     const auto same = [](const WeatherHour& a, const WeatherHour& b) {
         return a.month == b.month && a.day == b.day && a.hour == b.hour;
     };
@@ -48,11 +73,27 @@ std::vector<std::optional<double>> IntervalPrevailingMeans(const std::vector<Sum
         bool run = true;
         for (size_t i = 1; i < days.size() && run; ++i)
             run = same(fileDays[k + i], days[i]);
-        if (run)
-            return {fileMeans.begin() + static_cast<std::ptrdiff_t>(k),
-                    fileMeans.begin() + static_cast<std::ptrdiff_t>(k + days.size())};
+        if (!run)
+            continue;
+        const auto first = static_cast<std::ptrdiff_t>(k);
+        const auto last = static_cast<std::ptrdiff_t>(k + days.size());
+        if (!wholeInterval) {
+            const std::vector<std::optional<double>> prevailing = PrevailingMeanOutdoorC(fileDays, true);
+            const std::vector<std::optional<double>> running = RunningMeanOutdoorOfHoursC(fileDays, true);
+            out.prevailing.assign(prevailing.begin() + first, prevailing.begin() + last);
+            out.running.assign(running.begin() + first, running.begin() + last);
+        }
+        if (needWind)
+            for (size_t i = 0; i < days.size(); ++i)
+                out.windMS[i] = file.hours[k + i].windSpeedMS;
+        break;
     }
-    return PrevailingMeanOutdoorC(days, false);
+    return out;
+}
+
+int CountMissing(const std::vector<std::optional<double>>& means)
+{
+    return static_cast<int>(std::count(means.begin(), means.end(), std::nullopt));
 }
 
 }  // namespace
@@ -94,14 +135,40 @@ FileSummary SummariseHours(const WeatherHours& w, const ConversionEntries& entri
     };
     out.summary = Summarise(input, humidityRatio);
 
-    // Comfort: the prevailing mean outdoor temperature wraps round the year
-    // when the file is a whole year.
-    const std::vector<std::optional<double>> tpma = IntervalPrevailingMeans(input.hours, entries);
-    std::vector<ComfortHour> comfortHours;
-    comfortHours.reserve(input.hours.size());
-    for (size_t i = 0; i < input.hours.size(); ++i)
-        comfortHours.push_back({input.hours[i].month, input.hours[i].dryBulbC, input.hours[i].relativeHumidityPercent,
-                                tpma[i]});
-    out.summary->comfort = ComfortSummary{comfort, ClassifyComfortHours(comfortHours, comfort)};
+    out.summary->comfort = SummariseComfort(input.hours, entries, comfort, w.result);
     return out;
+}
+
+ComfortSummary SummariseComfort(const std::vector<SummaryHour>& hours, const ConversionEntries& entries,
+                                const ComfortSettings& comfort, const ConversionResult& read)
+{
+    ComfortSummary c;
+    c.settings = comfort;
+    // The SET at the pressure the hours were computed at: the file's one
+    // pressure, or each hour's own station pressure.
+    if (read.pressureKPa)
+        c.settings.pressureKPa = *read.pressureKPa;
+    c.hourlyPressure = !read.pressureKPa;
+
+    const IntervalOutdoor outdoor = IntervalOutdoorOf(hours, entries, read.epw);
+    std::vector<ComfortHour> comfortHours;
+    comfortHours.reserve(hours.size());
+    for (size_t i = 0; i < hours.size(); ++i) {
+        const SummaryHour& h = hours[i];
+        ComfortHour k{h.month, h.dryBulbC, h.relativeHumidityPercent, outdoor.prevailing[i]};
+        k.runningMeanC = outdoor.running[i];
+        if (c.hourlyPressure)
+            k.pressureKPa = h.pressureKPa;
+        k.windSpeed10mMS = outdoor.windMS[i];
+        comfortHours.push_back(k);
+    }
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    c.classes = ClassifyComfortHours(comfortHours, c.settings, threads);
+    c.hoursWithoutPrevailingMean = CountMissing(outdoor.prevailing);
+    c.hoursWithoutRunningMean = CountMissing(outdoor.running);
+    if (read.epw) {
+        c.utciFileWind = ClassifyUtciHours(comfortHours);
+        c.utciNoWind = ClassifyUtciHours(comfortHours, UtciNoWindSpeedMS);
+    }
+    return c;
 }

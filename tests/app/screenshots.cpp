@@ -16,10 +16,12 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QDoubleSpinBox>
 
 #include "plot/gui/plot_window.h"
 #include "summary/gui/climate_report_page.h"
+#include "summary/gui/comfort_report_page.h"
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -134,6 +136,13 @@ void AnalysisShots()
                                      .arg(size.width())
                                      .arg(size.height());
             SaveWithCaption(w, name);
+        }
+        // The comfort page scrolled down to its UTCI tables.
+        w->Pages->setCurrentWidget(w->ComfortPage);
+        QApplication::processEvents();
+        if (!w->ComfortPage->TableWidgets.empty()) {
+            w->ComfortPage->ScrollArea->ensureWidgetVisible(w->ComfortPage->TableWidgets.back(), 0, 0);
+            SaveWithCaption(w, QStringLiteral("analysis-conforto-utci-%1x%2").arg(size.width()).arg(size.height()));
         }
         delete w;
     }

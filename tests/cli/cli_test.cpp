@@ -718,3 +718,47 @@ TEST_F(Cli, ComfortJsonRoundsTheAdaptiveLimitsAndSaysWhyTheModelDoesNotApply)
         EXPECT_EQ(r.out.find("null"), std::string::npos) << r.out;
     }
 }
+
+TEST_F(Cli, SummaryNamesThePmvModelAndGivesTheNewComfortTables)
+{
+    // The three days of SummaryCountsTheHoursOfEachComfortClass with a wind
+    // of 2 m/s (EPW field 22): the model named in JSON, CSV and text, the
+    // EN 16798-1 and UTCI counts present, and a TRY file's UTCI replaced by
+    // the reason.
+    std::string epw =
+        "LOCATION,Conforto,,,,,,,,0\nDESIGN CONDITIONS,0\nTYPICAL/EXTREME PERIODS,0\nGROUND TEMPERATURES,0\n"
+        "HOLIDAYS/DAYLIGHT SAVINGS,No,0,0,0\nCOMMENTS 1,x\nCOMMENTS 2,x\nDATA PERIODS,1,1,Data,Sunday, 1/ 1,1/ 3\n";
+    const char* temps[3] = {"25", "15", "32"};
+    for (int d = 1; d <= 3; ++d)
+        for (int h = 1; h <= 24; ++h)
+            epw += "2001,1," + std::to_string(d) + "," + std::to_string(h) + ",0,x," + temps[d - 1] +
+                   ",10,50,101325,0,0,0,0,0,0,0,0,0,0,0,2\n";
+    Write("vento.epw", epw);
+    struct Case {
+        const char* option;
+        const char* key;
+        const char* name;
+    };
+    const Case cases[] = {{"", "ashrae", "ASHRAE 55"}, {" --model iso", "iso", "ISO 7730"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const Result json = Cmd(std::string("summary vento.epw --format json") + c.option);
+        ASSERT_EQ(json.code, 0) << json.err;
+        const nlohmann::json comfort = nlohmann::json::parse(json.out)[0]["comfort"];
+        EXPECT_EQ(comfort["model"], c.key);
+        // No day of the partial file has 7 days before it.
+        EXPECT_EQ(comfort["en16798"]["year"]["outside_model"], 72);
+        EXPECT_EQ(comfort["en16798"]["hours_without_t_rm"], 72);
+        EXPECT_EQ(comfort["utci"]["shade_file_wind"]["months"][0]["outside_model"], 0);
+        const Result text = Cmd(std::string("summary vento.epw") + c.option);
+        EXPECT_NE(text.out.find(std::string("Conforto térmico: PMV (") + c.name + ")"), std::string::npos);
+        EXPECT_NE(text.out.find("Sem t_rm em 72 horas"), std::string::npos);
+        const Result csv = Cmd(std::string("summary vento.epw --format csv") + c.option);
+        EXPECT_NE(csv.out.find(std::string(",") + c.key + ","), std::string::npos) << csv.out;
+    }
+    const std::string tryFile = std::string("'") + HYGROVIA_TEST_DATA + "/two_days.TRY'";
+    const Result tryJson = Cmd("summary " + tryFile + " --format json");
+    ASSERT_EQ(tryJson.code, 0) << tryJson.err;
+    EXPECT_EQ(nlohmann::json::parse(tryJson.out)[0]["comfort"]["utci"]["shade_no_wind"]["reason"],
+              "O arquivo não traz vento (só arquivos EPW trazem): sem UTCI.");
+}

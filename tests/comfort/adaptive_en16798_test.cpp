@@ -179,3 +179,54 @@ TEST(RunningMean, PartialFileStartsFromTheApproximationOnItsEighthDay)
     EXPECT_TRUE(RunningMeanOutdoorC(std::vector<double>(7, 20), false).size() == 7);
     EXPECT_TRUE(RunningMeanOutdoorC({}, true).empty());
 }
+
+TEST(RunningMean, EachHourTakesItsDaysRunningMeanFromTheDailyMeans)
+{
+    // Ten days of hours, day d (from 0) at d degC all day except its hour 12
+    // at d + 24 degC: each daily mean is d + 1. Day 3 holds only 12 hours
+    // (0-11, all at 3 degC), so its mean is 3. The hours of one day share its
+    // running mean, the mean of the daily means as RunningMeanOutdoorC takes
+    // them; the first 7 days have none.
+    std::vector<WeatherHour> hours;
+    std::vector<double> dailyMeans;
+    for (int d = 0; d < 10; ++d) {
+        const int last = d == 3 ? 12 : 24;
+        for (int h = 0; h < last; ++h)
+            hours.push_back({1, d + 1, h, d + (h == 12 ? 24.0 : 0.0)});
+        dailyMeans.push_back(d == 3 ? 3.0 : d + 1.0);
+    }
+    const std::vector<std::optional<double>> byDay = RunningMeanOutdoorC(dailyMeans, false);
+    const std::vector<std::optional<double>> byHour = RunningMeanOutdoorOfHoursC(hours, false);
+    ASSERT_EQ(byHour.size(), hours.size());
+    for (std::size_t k = 0; k < hours.size(); ++k) {
+        SCOPED_TRACE(k);
+        const int day = hours[k].day - 1;
+        ASSERT_EQ(byHour[k].has_value(), day >= 7);
+        if (day >= 7) {
+            EXPECT_NEAR(*byHour[k], *byDay[day], 1e-12);
+        }
+    }
+    // Day 7 (from 0) starts from the standard's 7-day approximation over the
+    // daily means of days 6 down to 0: 7, 6, 5, 3 (the short day), 3, 2, 1;
+    // day 8 adds 0.2 of day 7's mean, 8 degC.
+    const double seven = (7 + 0.8 * 6 + 0.6 * 5 + 0.5 * 3 + 0.4 * 3 + 0.3 * 2 + 0.2 * 1) / 3.8;
+    EXPECT_NEAR(*byHour[hours.size() - 24 - 1], 0.2 * 8 + 0.8 * seven, 1e-12);
+}
+
+TEST(RunningMean, AWholeYearOfHoursWrapsRoundAsTheDailyMeansDo)
+{
+    // 365 days of 24 hours, a lone warm day on 31 December: 1 January's
+    // running mean carries 0.2 of it, as the daily recursion round the year.
+    std::vector<WeatherHour> hours;
+    const int monthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= monthDays[m - 1]; ++d)
+            for (int h = 0; h < 24; ++h)
+                hours.push_back({m, d, h, m == 12 && d == 31 ? 10.0 : 0.0});
+    const std::vector<std::optional<double>> rm = RunningMeanOutdoorOfHoursC(hours, true);
+    ASSERT_TRUE(rm.front().has_value());
+    // 0.2 x 10 / (1 - 0.8^365), the earlier years' share too small to see.
+    EXPECT_NEAR(*rm.front(), 2.0, 1e-12);
+    EXPECT_NEAR(*rm[24], 1.6, 1e-12);
+    EXPECT_FALSE(RunningMeanOutdoorOfHoursC(hours, false).front().has_value());
+}

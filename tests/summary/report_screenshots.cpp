@@ -1,6 +1,7 @@
 // Pictures of the analysis window's report pages for the documentation:
 //   hygrovia_report_screenshots OUTDIR WEATHER_FILE
-// writes report-1024.png, report-1920.png, comfort-1280.png and report.pdf
+// writes report-1024.png, report-1920.png, comfort-1280.png, comfort-1024*.png, report.pdf
+// and comfort.pdf
 // (render its first page with a PDF viewer or pdftoppm).
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QScrollArea>
 
 #include "summary/gui/climate_report_page.h"
@@ -70,5 +72,12 @@ int main(int argc, char** argv)
     comfort.SetHours(file, nullptr, DefaultReportEntries(), ComfortSettings{1.2, 0.6, 0.2});
     ok &= Save(comfort, QSize(1280, 800), out.filePath(QStringLiteral("comfort-1280.png")));
     ok &= Save(comfort, QSize(1024, 640), out.filePath(QStringLiteral("comfort-1024.png")));
+    // The EN 16798-1 and UTCI tables further down, at the smallest size.
+    for (std::size_t i = 2; i < comfort.TableWidgets.size(); i += 2) {
+        comfort.ScrollArea->ensureWidgetVisible(comfort.TableTitles[i], 0, 0);
+        QApplication::processEvents();
+        ok &= comfort.grab().save(out.filePath(QStringLiteral("comfort-1024-table%1.png").arg(i)));
+    }
+    ok &= comfort.SavePdf(out.filePath(QStringLiteral("comfort.pdf")));
     return ok ? 0 : 1;
 }

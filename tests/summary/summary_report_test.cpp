@@ -228,8 +228,22 @@ TEST(SummaryCsv, HeaderAndRowHaveTheSameFieldsPointDecimalsEmptyForAbsent)
               "dehumidification_dp_1,dehumidification_w_1,dehumidification_mcdb_1,"
               "dehumidification_dp_2,dehumidification_w_2,dehumidification_mcdb_2,"
               "enthalpy_h_0.4,enthalpy_mcdb_0.4,enthalpy_h_1,enthalpy_mcdb_1,enthalpy_h_2,enthalpy_mcdb_2,"
-              "pmv_met,pmv_clo,pmv_air_speed,pmv_comfortable,pmv_cold,pmv_warm,adaptive_acceptable_80,"
-              "adaptive_acceptable_90,adaptive_cold,adaptive_warm,adaptive_outside_model,error");
+              "pmv_model,pmv_met,pmv_clo,pmv_air_speed,pmv_comfortable,pmv_cold,pmv_warm,adaptive_acceptable_80,"
+              "adaptive_acceptable_90,adaptive_cold,adaptive_warm,adaptive_outside_model,"
+              "adaptive_hours_without_t_pma,en16798_i,en16798_ii,en16798_iii,en16798_warm,en16798_cold,"
+              "en16798_outside_model,en16798_hours_without_t_rm,"
+              "utci_shade_file_wind_extreme_cold,utci_shade_file_wind_very_strong_cold,"
+              "utci_shade_file_wind_strong_cold,utci_shade_file_wind_moderate_cold,"
+              "utci_shade_file_wind_slight_cold,utci_shade_file_wind_no_thermal_stress,"
+              "utci_shade_file_wind_moderate_heat,utci_shade_file_wind_strong_heat,"
+              "utci_shade_file_wind_very_strong_heat,utci_shade_file_wind_extreme_heat,"
+              "utci_shade_file_wind_outside_model,"
+              "utci_shade_no_wind_extreme_cold,utci_shade_no_wind_very_strong_cold,"
+              "utci_shade_no_wind_strong_cold,utci_shade_no_wind_moderate_cold,"
+              "utci_shade_no_wind_slight_cold,utci_shade_no_wind_no_thermal_stress,"
+              "utci_shade_no_wind_moderate_heat,utci_shade_no_wind_strong_heat,"
+              "utci_shade_no_wind_very_strong_heat,utci_shade_no_wind_extreme_heat,"
+              "utci_shade_no_wind_outside_model,utci_reason,error");
     ClimateSummary s = HandSummary();
     s.station = "Sao Paulo";
     EXPECT_EQ(SummaryCsvRow(s),
@@ -237,7 +251,7 @@ TEST(SummaryCsv, HeaderAndRowHaveTheSameFieldsPointDecimalsEmptyForAbsent)
               "30.00,21.00,29.00,20.00,28.00,,"
               "23.00,28.00,22.00,27.00,21.00,26.00,"
               "20.00,16.123,24.00,19.00,,23.00,18.00,14.123,22.00,"
-              "70.00,27.00,69.00,26.00,68.00,25.00,,,,,,,,,,,,");
+              "70.00,27.00,69.00,26.00,68.00,25.00" + std::string(ComfortCsvNames().size() + 1, ','));
 }
 
 TEST(SummaryCsv, FailedFileRowHasItsNameEmptyValuesAndTheMessageUnderError)
@@ -619,7 +633,8 @@ TEST(ClimateTables, TheSummaryTablesWithoutTheComfortOnes)
     s.comfort = ComfortSummary{};
     const std::vector<SummaryTable> all = SummaryTables(s), part = ClimateTables(s);
     ASSERT_EQ(part.size(), climate);
-    ASSERT_EQ(all.size(), climate + 2);
+    // PMV, ASHRAE 55 adaptive, EN 16798-1, and the UTCI's sentence for a file without wind.
+    ASSERT_EQ(all.size(), climate + 4);
     for (std::size_t i = 0; i < part.size(); ++i)
         EXPECT_EQ(part[i].title, all[i].title);
     EXPECT_EQ(all[climate].title, ComfortTables(*s.comfort)[0].title);

@@ -16,5 +16,8 @@ QString ComfortReportPage::FileSuffix() const
 
 bool ComfortReportPage::EndsInTotal(int index) const
 {
-    return index >= 0;  // both tables end in the year
+    // Every table by month ends in the year; the UTCI's one sentence does not.
+    const std::vector<SummaryTable>& tables = Tables();  // the header first
+    const std::size_t at = static_cast<std::size_t>(index) + 1;
+    return index >= 0 && at < tables.size() && tables[at].rows.size() > 1;
 }

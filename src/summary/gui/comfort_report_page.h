@@ -3,9 +3,13 @@
 #include "summary_tables_page.h"
 
 // The "Conforto" page of the analysis window: the hours of one file by
-// thermal comfort, by PMV at the settings given to SetHours (met, clo, air
-// speed, written under its table) and by the adaptive model, for each month
-// and the whole interval.
+// thermal comfort, each table by month and for the whole interval: PMV by
+// the model and settings given to SetHours (the model in the table's title,
+// met, clo, air speed and the SET's pressure under it), the adaptive models
+// of ASHRAE 55 and EN 16798-1 (the hours without the days before them said
+// under each) and, for an EPW file, the UTCI stress categories in the shade
+// with the file's wind and without wind; for another file a sentence that
+// it carries no wind. The page scrolls downwards at small sizes.
 class ComfortReportPage : public SummaryTablesPage {
     Q_OBJECT
 public:

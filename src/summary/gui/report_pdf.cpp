@@ -77,9 +77,17 @@ QString TableHtml(const SummaryTable& t, bool lastRowTotal)
     QString html = QStringLiteral("<h3>%1</h3>").arg(Html(t.title));
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
                            "style=\"border-color:#999999; border-style:solid; border-collapse:collapse;\"><thead><tr>");
-    for (std::size_t c = 0; c < t.columns.size(); ++c)
-        html += QStringLiteral("<th bgcolor=\"#e8e8e8\" align=\"%1\">%2</th>")
-                    .arg(c == 0 ? QStringLiteral("left") : QStringLiteral("right"), Html(t.columns[c]));
+    // A table of many columns (the UTCI's twelve) sets its header words one
+    // a line, never cut, so that the columns share the page by them.
+    const bool wide = t.columns.size() > 10;
+    for (std::size_t c = 0; c < t.columns.size(); ++c) {
+        QString header = Html(t.columns[c]);
+        if (wide)
+            header.replace(QLatin1Char(' '), QStringLiteral("<br>"));
+        html += QStringLiteral("<th bgcolor=\"#e8e8e8\" align=\"%1\"%3>%2</th>")
+                    .arg(c == 0 ? QStringLiteral("left") : QStringLiteral("right"), header,
+                         wide ? QStringLiteral(" style=\"white-space:nowrap\"") : QString());
+    }
     html += QStringLiteral("</tr></thead>");
     for (std::size_t r = 0; r < t.rows.size(); ++r) {
         const bool total = lastRowTotal && r + 1 == t.rows.size();

@@ -139,6 +139,9 @@ QWidget* NewReportTableSection(QWidget* parent, const SummaryTable& t, bool last
     title->setFont(ReportHeadingFont(title->font()));
     title->setWordWrap(true);
     title->setFixedWidth(textWidth);
+    // The wrapped height fixed too: a section placed by its size hint (a wide
+    // table on a row of its own) would otherwise get one line for each.
+    title->setFixedHeight(title->heightForWidth(textWidth));
     title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(title);
     layout->addWidget(table);
@@ -149,6 +152,7 @@ QWidget* NewReportTableSection(QWidget* parent, const SummaryTable& t, bool last
         note->setFont(f);
         note->setWordWrap(true);
         note->setFixedWidth(textWidth);
+        note->setFixedHeight(note->heightForWidth(textWidth));
         note->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(note);
     }
