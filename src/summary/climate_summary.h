@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "convert/hour_readers.h"
+#include "strategies/strategies.h"
 
 // Climate summary of an interval of already-computed hours: design
 // conditions, monthly means and extremes, and a table of dry-bulb bins.
@@ -104,6 +105,9 @@ struct ClimateSummary {
     std::vector<DryBulbBin> bins;  // only bins holding hours, lowest first
     std::optional<StationDesign> stationDesign;
     std::optional<ComfortSummary> comfort;  // set by SummariseFile
+    // The passive strategies of the hours (set by SummariseFile) and their settings.
+    std::optional<StrategyAnalysis> strategies;
+    StrategySettings strategySettings;
 };
 
 // Humidity ratio (g/kg) of air whose dew point is dewPointC (degC) under pressureKPa (kPa).

@@ -30,14 +30,34 @@ bool SameHour(const HourProperties& a, const HourProperties& b)
     return a.month == b.month && a.day == b.day && a.hour == b.hour;
 }
 
+
+// The hours with their radiation where the file has it; a file whose
+// fields after the tenth are no numbers is read without it.
+WeatherHours LoadWithRadiation(const ConversionEntries& entries)
+{
+    WeatherHoursLimits limits;
+    limits.solarAndWind = true;
+    WeatherHours w = LoadWeatherHours(entries, limits);
+    if (!w.result.ok() && w.result.epw)
+        w = LoadWeatherHours(entries);
+    return w;
+}
+
+bool HasRadiation(const std::vector<HourProperties>& hours)
+{
+    for (const HourProperties& h : hours)
+        if (std::isfinite(h.globalHorizontalWhM2))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 FileStrategies StrategiesOfFile(const ConversionEntries& entries, const StrategySettings& settings)
 {
-    WeatherHoursLimits limits;
-    limits.solarAndWind = true;
-    return StrategiesOfHours(LoadWeatherHours(entries, limits), entries, settings);
+    return StrategiesOfHours(LoadWithRadiation(entries), entries, settings);
 }
+
 
 FileStrategies StrategiesOfHours(const WeatherHours& interval, const ConversionEntries& entries,
                                  const StrategySettings& settings)
@@ -63,13 +83,14 @@ FileStrategies StrategiesOfHours(const WeatherHours& interval, const ConversionE
     const std::vector<HourProperties>* file = &interval.hours;
     WeatherHours whole;
     std::size_t first = 0;
-    if (!WholeYearInterval(entries) && !interval.hours.empty()) {
+    // The whole file once more for the hours before the interval, or for
+    // an EPW file's radiation when the hours came without it.
+    const bool needRadiation = interval.result.epw && !HasRadiation(interval.hours);
+    if ((!WholeYearInterval(entries) || needRadiation) && !interval.hours.empty()) {
         ConversionEntries all = entries;
         all.start = {1, 1, 0};
         all.end = {31, 12, 23};
-        WeatherHoursLimits limits;
-        limits.solarAndWind = true;
-        whole = LoadWeatherHours(all, limits);
+        whole = LoadWithRadiation(all);
         if (whole.result.ok()) {
             const std::vector<HourProperties>& f = whole.hours;
             for (std::size_t k = 0; k + interval.hours.size() <= f.size(); ++k) {

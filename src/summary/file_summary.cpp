@@ -1,5 +1,7 @@
 #include "file_summary.h"
 
+#include "file_strategies.h"
+
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -98,12 +100,14 @@ int CountMissing(const std::vector<std::optional<double>>& means)
 
 }  // namespace
 
-FileSummary SummariseFile(const ConversionEntries& entries, const ComfortSettings& comfort)
+FileSummary SummariseFile(const ConversionEntries& entries, const ComfortSettings& comfort,
+                          const StrategySettings& strategies)
 {
-    return SummariseHours(LoadWeatherHours(entries), entries, comfort);
+    return SummariseHours(LoadWeatherHours(entries), entries, comfort, strategies);
 }
 
-FileSummary SummariseHours(const WeatherHours& w, const ConversionEntries& entries, const ComfortSettings& comfort)
+FileSummary SummariseHours(const WeatherHours& w, const ConversionEntries& entries, const ComfortSettings& comfort,
+                           const StrategySettings& strategies)
 {
     FileSummary out;
     out.result = w.result;
@@ -136,6 +140,9 @@ FileSummary SummariseHours(const WeatherHours& w, const ConversionEntries& entri
     out.summary = Summarise(input, humidityRatio);
 
     out.summary->comfort = SummariseComfort(input.hours, entries, comfort, w.result);
+    FileStrategies passive = StrategiesOfHours(w, entries, strategies);
+    out.summary->strategies = std::move(passive.analysis);
+    out.summary->strategySettings = strategies;
     return out;
 }
 

@@ -17,12 +17,14 @@ struct FileSummary {
 // The comfort part (SummariseComfort) counts the hours by PMV at the given
 // settings, by the adaptive models of ASHRAE 55 and EN 16798-1 and, for an
 // EPW file, by the UTCI stress categories.
-FileSummary SummariseFile(const ConversionEntries& entries, const ComfortSettings& comfort = {});
+// The passive strategies (file_strategies.h) come with the given settings.
+FileSummary SummariseFile(const ConversionEntries& entries, const ComfortSettings& comfort = {},
+                          const StrategySettings& strategies = {});
 
 // The same of hours already read from the file of the entries (as
 // LoadWeatherHours gives them).
 FileSummary SummariseHours(const WeatherHours& hours, const ConversionEntries& entries,
-                           const ComfortSettings& comfort = {});
+                           const ComfortSettings& comfort = {}, const StrategySettings& strategies = {});
 
 // The comfort part of the summary of hours read from the file of entries
 // (read says how: EPW or not, the pressure). The PMV's SET takes the

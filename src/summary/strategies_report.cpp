@@ -88,6 +88,18 @@ SummaryTable StrategySettingsTable(const StrategySettings& s)
     return t;
 }
 
+std::string StrategySettingsLine(const StrategySettings& s)
+{
+    return DecimalComma(s.met, "%g") + " met, roupa de verão " + DecimalComma(s.cloSummer, "%g") + " clo e de inverno " +
+           DecimalComma(s.cloWinter, "%g") + " clo, W até " + DecimalComma(s.wMaxGPerKg, "%g") + " g/kg, ventilação a " +
+           DecimalComma(s.ventSpeedMS, "%g") + " m/s, efetividade evaporativa " +
+           DecimalComma(s.evapEffectiveness, "%g") + ", massa térmica até " + DecimalComma(s.massDeltaK, "%g") +
+           " °C acima de T_alta com a noite " + std::to_string(s.massLagHours) + " h antes " +
+           DecimalComma(s.massDropK, "%g") + " °C abaixo, ganhos internos a partir de " +
+           DecimalComma(s.balancePointC, "%g") + " °C, solar " + DecimalComma(s.solarCapacityWM2PerK, "%g") +
+           " W/m² por °C em " + std::to_string(s.solarHours) + " h";
+}
+
 SummaryTable StrategyYearTable(const StrategyAnalysis& a)
 {
     SummaryTable t{text::kYearTitle, {text::kStrategy, text::kHours, text::kPercent}, {}, text::kYearNote};
@@ -153,12 +165,9 @@ nlohmann::json StrategyCountsJson(const StrategyAnalysis& a)
     return j;
 }
 
-nlohmann::json StrategiesJson(const FileStrategies& f)
+nlohmann::json StrategySettingsJson(const StrategySettings& s)
 {
-    const StrategySettings& s = f.settings;
-    nlohmann::json j = {{"file", f.file}, {"station", f.station}};
-    j["pressure_kPa"] = std::round(f.pressureKPa * 1000) / 1000;
-    j["settings"] = {{"met", s.met},
+    return {{"met", s.met},
                      {"clo_summer", s.cloSummer},
                      {"clo_winter", s.cloWinter},
                      {"w_max", s.wMaxGPerKg},
@@ -170,12 +179,40 @@ nlohmann::json StrategiesJson(const FileStrategies& f)
                      {"balance_point", s.balancePointC},
                      {"solar_capacity", s.solarCapacityWM2PerK},
                      {"solar_hours", s.solarHours}};
+}
+
+nlohmann::json StrategiesJson(const FileStrategies& f)
+{
+    nlohmann::json j = {{"file", f.file}, {"station", f.station}};
+    j["pressure_kPa"] = std::round(f.pressureKPa * 1000) / 1000;
+    j["settings"] = StrategySettingsJson(f.settings);
     if (f.analysis) {
         const nlohmann::json counts = StrategyCountsJson(*f.analysis);
         for (auto it = counts.begin(); it != counts.end(); ++it)
             j[it.key()] = it.value();
     }
     return j;
+}
+
+std::vector<std::string> StrategyCsvNames()
+{
+    std::vector<std::string> names{"strategy_cold", "strategy_neutral", "strategy_warm"};
+    for (int k = 0; k < StrategyCount; ++k)
+        names.push_back(std::string("strategy_") + StrategyKey(static_cast<Strategy>(k)));
+    names.push_back("strategy_passive_total");
+    return names;
+}
+
+std::vector<std::string> StrategyCsvValues(const StrategyAnalysis& a)
+{
+    const StrategyCounts& c = a.year;
+    std::vector<std::string> values{std::to_string(c.cold), std::to_string(c.neutral), std::to_string(c.warm)};
+    for (int k = 0; k < StrategyCount; ++k) {
+        const Strategy s = static_cast<Strategy>(k);
+        values.push_back(IsPassiveSolarWithoutData(a, s) ? std::string() : std::to_string(c.Of(s)));
+    }
+    values.push_back(std::to_string(c.passiveTotal));
+    return values;
 }
 
 std::string StrategiesCsvHeader()

@@ -14,6 +14,8 @@
 
 // The settings as a two-column table "Parâmetros das estratégias".
 SummaryTable StrategySettingsTable(const StrategySettings& settings);
+// The settings in one line: "1,1 met, roupa 0,5/1 clo, W até 12 g/kg, ...".
+std::string StrategySettingsLine(const StrategySettings& settings);
 // Hours and % per thermal class and per strategy, with the passive total;
 // passive solar is "sem dados" for a file without radiation.
 SummaryTable StrategyYearTable(const StrategyAnalysis& analysis);
@@ -25,9 +27,18 @@ std::vector<SummaryTable> StrategyTables(const FileStrategies& strategies);
 // {"file", "station", "hours", "pressure_kPa", "settings", "classes",
 // "strategies", "months"}; settings by the options' names with "_" for "-".
 nlohmann::json StrategiesJson(const FileStrategies& strategies);
+// The settings by the options' names with "_" for "-".
+nlohmann::json StrategySettingsJson(const StrategySettings& settings);
 // The strategy counts alone ({"classes", "strategies", "months"}), for the
 // climate report.
 nlohmann::json StrategyCountsJson(const StrategyAnalysis& analysis);
+
+// The strategy counts as columns of the climate summary's CSV row:
+// "strategy_cold", "strategy_neutral", "strategy_warm", "strategy_<key>" of
+// each strategy, "strategy_passive_total"; passive solar empty without
+// radiation.
+std::vector<std::string> StrategyCsvNames();
+std::vector<std::string> StrategyCsvValues(const StrategyAnalysis& analysis);
 
 // One CSV line per file, point decimals, without line end; the last column,
 // "error", is empty for a file that was analysed.

@@ -1,5 +1,7 @@
 #include "summary/summary_report.h"
 
+#include "summary/strategies_report.h"
+
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -247,7 +249,21 @@ std::vector<SummaryTable> SummaryTables(const ClimateSummary& s)
     if (s.comfort)
         for (SummaryTable& t : ComfortTables(*s.comfort))
             tables.push_back(std::move(t));
+    for (SummaryTable& t : StrategySummaryTables(s))
+        tables.push_back(std::move(t));
     return tables;
+}
+
+std::vector<SummaryTable> StrategySummaryTables(const ClimateSummary& s)
+{
+    if (!s.strategies)
+        return {};
+    SummaryTable year = StrategyYearTable(*s.strategies);
+    year.title = "Estratégias bioclimáticas: horas por estratégia";
+    year.note += " Parâmetros: " + StrategySettingsLine(s.strategySettings) + ".";
+    SummaryTable months = StrategyMonthTable(*s.strategies);
+    months.title = "Estratégias bioclimáticas: horas por mês";
+    return {year, months};
 }
 
 std::vector<SummaryTable> ClimateTables(const ClimateSummary& s)
@@ -414,6 +430,11 @@ nlohmann::json SummaryJson(const ClimateSummary& s)
     }
     if (s.comfort)
         j["comfort"] = ComfortJson(*s.comfort);
+    if (s.strategies) {
+        nlohmann::json strategies = StrategyCountsJson(*s.strategies);
+        strategies["settings"] = StrategySettingsJson(s.strategySettings);
+        j["strategies"] = strategies;
+    }
     return j;
 }
 
@@ -463,6 +484,8 @@ std::vector<std::string> CsvNames()
     }
     for (const std::string& name : ComfortCsvNames())
         names.push_back(name);
+    for (const std::string& name : StrategyCsvNames())
+        names.push_back(name);
     names.push_back("error");
     return names;
 }
@@ -510,6 +533,12 @@ std::string SummaryCsvRow(const ClimateSummary& s)
             f.push_back(v);
     } else {
         f.resize(f.size() + ComfortCsvNames().size());
+    }
+    if (s.strategies) {
+        for (const std::string& v : StrategyCsvValues(*s.strategies))
+            f.push_back(v);
+    } else {
+        f.resize(f.size() + StrategyCsvNames().size());
     }
     f.emplace_back();  // no error
     return CsvLine(f);

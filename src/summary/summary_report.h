@@ -36,7 +36,11 @@ struct SummaryTable {
 // dehumidification, enthalpy), the months with the whole interval, the bins.
 std::vector<SummaryTable> SummaryTables(const ClimateSummary& summary);
 
-// The same without the comfort tables (the climate part alone).
+// The passive strategies' tables of the summary (hours per strategy with
+// the settings in its note, hours per month); none without strategies.
+std::vector<SummaryTable> StrategySummaryTables(const ClimateSummary& summary);
+
+// The same without the comfort and strategy tables (the climate part alone).
 std::vector<SummaryTable> ClimateTables(const ClimateSummary& summary);
 
 // A short account of summary as a two-column table titled "Resumo

@@ -218,3 +218,22 @@ TEST_F(Strategies, RealYearsMatchTheirClimates)
     EXPECT_GT(share(1, "evaporative_cooling"), 10 * share(0, "evaporative_cooling"));
     EXPECT_GT(share(2, "heating"), 0.5);
 }
+
+TEST_F(Strategies, TheClimateSummaryCarriesTheSameCounts)
+{
+    // summary reads the hours without radiation; its strategies still see
+    // the file's sunshine, and every count is the strategies command's.
+    std::ofstream(dir / "sol.epw") << SunnyMorningEpw();
+    const nlohmann::json alone = nlohmann::json::parse(Cmd("sol.epw --format json").out);
+    const CliRun summary = RunCliIn(dir, "summary sol.epw --format json");
+    ASSERT_EQ(summary.exitCode, 0) << summary.err;
+    const nlohmann::json s = nlohmann::json::parse(summary.out);
+    ASSERT_TRUE(s[0].contains("strategies"));
+    EXPECT_EQ(s[0]["strategies"]["strategies"], alone[0]["strategies"]);
+    EXPECT_EQ(s[0]["strategies"]["classes"], alone[0]["classes"]);
+    EXPECT_EQ(s[0]["strategies"]["settings"], alone[0]["settings"]);
+    EXPECT_EQ(s[0]["strategies"]["strategies"]["passive_solar"], 2);
+    const CliRun text = RunCliIn(dir, "summary sol.epw");
+    EXPECT_NE(text.out.find("Estratégias bioclimáticas: horas por estratégia"), std::string::npos);
+    EXPECT_NE(text.out.find("Estratégias bioclimáticas: horas por mês"), std::string::npos);
+}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "summary/comfort_report.h"
+#include "summary/strategies_report.h"
 #include "summary/summary_report.h"
 
 // The report's names, rounding and nulls; expected values are the hand-set
@@ -243,7 +244,11 @@ TEST(SummaryCsv, HeaderAndRowHaveTheSameFieldsPointDecimalsEmptyForAbsent)
               "utci_shade_no_wind_slight_cold,utci_shade_no_wind_no_thermal_stress,"
               "utci_shade_no_wind_moderate_heat,utci_shade_no_wind_strong_heat,"
               "utci_shade_no_wind_very_strong_heat,utci_shade_no_wind_extreme_heat,"
-              "utci_shade_no_wind_outside_model,utci_reason,error");
+              "utci_shade_no_wind_outside_model,utci_reason,"
+              "strategy_cold,strategy_neutral,strategy_warm,strategy_comfort,strategy_dehumidification,"
+              "strategy_ventilation,strategy_evaporative_cooling,strategy_thermal_mass_night_ventilation,"
+              "strategy_internal_gains,strategy_passive_solar,strategy_air_conditioning,strategy_heating,"
+              "strategy_passive_total,error");
     ClimateSummary s = HandSummary();
     s.station = "Sao Paulo";
     EXPECT_EQ(SummaryCsvRow(s),
@@ -251,7 +256,7 @@ TEST(SummaryCsv, HeaderAndRowHaveTheSameFieldsPointDecimalsEmptyForAbsent)
               "30.00,21.00,29.00,20.00,28.00,,"
               "23.00,28.00,22.00,27.00,21.00,26.00,"
               "20.00,16.123,24.00,19.00,,23.00,18.00,14.123,22.00,"
-              "70.00,27.00,69.00,26.00,68.00,25.00" + std::string(ComfortCsvNames().size() + 1, ','));
+              "70.00,27.00,69.00,26.00,68.00,25.00" + std::string(ComfortCsvNames().size() + StrategyCsvNames().size() + 1, ','));
 }
 
 TEST(SummaryCsv, FailedFileRowHasItsNameEmptyValuesAndTheMessageUnderError)
