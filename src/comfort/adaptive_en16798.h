@@ -66,3 +66,7 @@ std::vector<std::optional<double>> RunningMeanOutdoorC(const std::vector<double>
 // 0.2 t_ed-7) / 3.8. With wholeYear (365 or 366 days) the first 7 days take
 // the days before them from the end of the year; otherwise they get nullopt.
 std::vector<std::optional<double>> RunningMeanSevenDaysC(const std::vector<double>& dailyMeansC, bool wholeYear);
+
+// The program's words (Portuguese) for why AdaptiveComfortEn16798 gave no
+// answer, shown by the command line and the windows; "" for Ok.
+const char* AdaptiveEn16798RangeText(AdaptiveRange range);

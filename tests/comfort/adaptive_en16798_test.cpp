@@ -179,3 +179,23 @@ TEST(RunningMean, PartialFileStartsFromTheApproximationOnItsEighthDay)
     EXPECT_TRUE(RunningMeanOutdoorC(std::vector<double>(7, 20), false).size() == 7);
     EXPECT_TRUE(RunningMeanOutdoorC({}, true).empty());
 }
+
+TEST(AdaptiveEn16798, RefusalWordsNameTheInputOutsideTheRange)
+{
+    struct Case {
+        double runningMeanC, operativeC, airSpeedMS;
+        const char* says;
+    };
+    const Case cases[] = {
+        {9.9, 25, 0.1, "temperatura externa média móvel fora de 10 a 30 °C"},
+        {30.1, 25, 0.1, "temperatura externa média móvel fora de 10 a 30 °C"},
+        {20, 25, -0.1, "velocidade do ar negativa"},
+        {20, std::numeric_limits<double>::infinity(), 0.1, "temperatura operativa não é um número"},
+        {20, 25, 0.1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        EXPECT_STREQ(AdaptiveEn16798RangeText(AdaptiveComfortEn16798(c.runningMeanC, c.operativeC, c.airSpeedMS).range),
+                     c.says);
+    }
+}
