@@ -69,7 +69,7 @@ const char* const ComfortUsage =
     "  UTCI (--wind10): ao ar livre; categoria de estresse térmico. Limites: ar de -50\n"
     "    a 50 °C, radiante menos ar de -30 a 70 K, vento a 10 m de 0 a 17 m/s (abaixo\n"
     "    de 0,5 m/s tomado como 0,5), pressão de vapor até 50 hPa. Exemplo:\n"
-    "      hygrovia-cli comfort --tdb 30 --tr 45 --rh 50 --wind10 2\n"
+    "      hygrovia-cli comfort --tdb 30 --tr 38 --rh 50 --wind10 2\n"
     "Fora dos limites de um modelo não há resposta dele, e a saída diz por quê\n"
     "(\"reason\" em JSON); a saída é 1 quando algum modelo pedido não respondeu.\n"
     "\n"

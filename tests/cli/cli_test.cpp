@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -924,4 +925,32 @@ TEST_F(Cli, ComfortCasesRefuseABadHeaderOrAMissingFile)
         EXPECT_EQ(r.err, c.says);
         EXPECT_EQ(r.out, "");
     }
+}
+
+TEST_F(Cli, ComfortHelpExamplesAndTheShippedTableRun)
+{
+    // Every example line of the help (indented by six blanks) as a user
+    // would paste it, each answering with exit 0.
+    const Result help = Cmd("comfort --help");
+    std::istringstream lines(help.out);
+    int examples = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("      ", 0) != 0 || line.find("hygrovia-cli comfort") == std::string::npos)
+            continue;
+        SCOPED_TRACE(line);
+        ++examples;
+        const size_t at = line.find("hygrovia-cli");
+        const std::string command = line.substr(0, at) + "'" HYGROVIA_CLI "'" + line.substr(at + 12);
+        const int status = std::system(("cd '" + dir.string() + "' && " + command + " > example.txt 2>&1").c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Slurp(dir / "example.txt");
+        EXPECT_NE(Slurp(dir / "example.txt"), "");
+    }
+    EXPECT_EQ(examples, 6);  // the two PMV models, the two adaptive models, the UTCI, a table of cases
+
+    const Result shipped =
+        Cmd("comfort --format json --cases '" + (fs::path(HYGROVIA_EXAMPLES) / "comfort-cases.csv").string() + "'");
+    EXPECT_EQ(shipped.code, 0) << shipped.out;
+    const nlohmann::json rows = nlohmann::json::parse(shipped.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[2]["utci"].contains("value"));
 }
