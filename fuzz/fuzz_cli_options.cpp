@@ -3,17 +3,16 @@
 // option table through the one option loop. Every refusal says why; every
 // acceptance leaves settings the command can use: values within their
 // ranges, dates of the calendar, at most one pressure source. The comfort
-// command's answer is computed too. Nothing is opened, written or printed.
+// command's answer is computed too, by every model its options ask for.
+// Nothing is opened, written or printed.
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "cli/comfort_answer.h"
 #include "cli/command_options.h"
-#include "comfort/adaptive_comfort.h"
-#include "comfort/ashrae_pmv.h"
-#include "comfort/pmv.h"
 #include "convert/conversion_job.h"
 #include "engine/funcoes.h"
 
@@ -48,7 +47,7 @@ void CheckWeather(const WeatherOptions& o)
         Check(value >= 0 && (!o.entries.pressureGiven || value > 0));
 }
 
-// Within the ranges of the model chosen.
+// The personal settings within the ranges of the model chosen.
 void CheckSettings(double met, double clo, double airSpeedMS, PmvModel model)
 {
     if (model == PmvModel::Iso7730)
@@ -116,17 +115,37 @@ void Comfort(const std::vector<std::string>& args)
     std::string error;
     if (!Taken(ParseComfortOptions(args, o, error), error) || o.help)
         return;
-    Check(o.tdb && o.rh && std::isfinite(*o.tdb) && std::isfinite(*o.rh));
     CheckSettings(o.settings.met, o.settings.clo, o.settings.airSpeedMS, o.settings.model);
-    // The command's answer: the model answers or says why not.
-    const double radiant = o.tr ? *o.tr : *o.tdb;
-    const PmvResult pmv = ComputePmv({*o.tdb, radiant, o.settings.airSpeedMS, *o.rh, o.settings.met, o.settings.clo});
-    Check(!pmv.ok() || (std::isfinite(pmv.pmv) && pmv.ppd >= 5 - 1e-9 && pmv.ppd <= 100));
-    if (o.tpma) {
-        const std::optional<AdaptiveComfort> adaptive =
-            AdaptiveComfortAshrae55(*o.tpma, OperativeTemperatureC(*o.tdb, radiant));
-        Check(adaptive.has_value() == (*o.tpma >= AdaptiveMinPrevailingC && *o.tpma <= AdaptiveMaxPrevailingC));
+    if (o.cases) {
+        // The file is the cases fuzzer's; here only the options around it.
+        Check(!o.cases->empty() && !o.tdb && !o.rh);
+        return;
     }
+    Check(o.format != ComfortFormat::Csv);
+    Check(o.tdb && o.rh && std::isfinite(*o.tdb) && std::isfinite(*o.rh));
+    // The command's answer: each model asked for answers or says why not.
+    ComfortCase c;
+    c.tdbC = *o.tdb;
+    c.rhPercent = *o.rh;
+    c.trC = o.tr;
+    c.airSpeedMS = o.settings.airSpeedMS;
+    c.met = o.settings.met;
+    c.clo = o.settings.clo;
+    c.tpmaC = o.tpma;
+    c.trmC = o.trm;
+    c.wind10MS = o.wind10;
+    c.model = o.settings.model;
+    const ComfortAnswer a = AnswerComfortCase(c);
+    Check(a.PmvOk() ? std::isfinite(a.Pmv()) && a.Ppd() >= 5 - 1e-9 && a.Ppd() <= 100 : *a.PmvReason() != '\0');
+    Check(a.set.ok() ? std::isfinite(a.set.setC) : *SetRangeText(a.set.range) != '\0');
+    if (o.tpma)
+        Check(a.adaptiveAshrae->ok() == (*o.tpma >= AdaptiveMinPrevailingC && *o.tpma <= AdaptiveMaxPrevailingC));
+    if (o.trm)
+        Check(a.adaptiveEn->ok() == (*o.trm >= En16798UpperMinRunningMeanC && *o.trm <= En16798MaxRunningMeanC));
+    if (o.wind10)
+        Check(a.utci->ok() ? std::isfinite(a.utci->utciC) : *UtciRangeText(a.utci->range) != '\0');
+    Check(a.Answered() == (a.PmvOk() && a.set.ok() && (!o.tpma || a.adaptiveAshrae->ok()) &&
+                           (!o.trm || a.adaptiveEn->ok()) && (!o.wind10 || a.utci->ok())));
 }
 
 }  // namespace

@@ -247,14 +247,20 @@ bool ParseSummaryOptions(const std::vector<std::string>& args, SummaryOptions& o
 
 bool ParseComfortOptions(const std::vector<std::string>& args, ComfortOptions& options, std::string& error)
 {
-    // The state of the air may lie outside the model (the command says so);
+    // The state of the air may lie outside the models (the command says so);
     // the personal settings may not.
-    OptionTable table{OptionalDecimalOption("--tdb", options.tdb), OptionalDecimalOption("--rh", options.rh),
-                      OptionalDecimalOption("--tr", options.tr), OptionalDecimalOption("--t-pma", options.tpma)};
+    OptionTable table{OptionalDecimalOption("--tdb", options.tdb),     OptionalDecimalOption("--rh", options.rh),
+                      OptionalDecimalOption("--tr", options.tr),       OptionalDecimalOption("--t-pma", options.tpma),
+                      OptionalDecimalOption("--t-rm", options.trm),    OptionalDecimalOption("--wind10", options.wind10),
+                      {"--cases", true, [&options](const std::string& value, std::string&) {
+                           options.cases = value;
+                           return true;
+                       }}};
     TypedComfortSettings typed;
     Append(table, ComfortSettingTable(options.settings, typed));
-    table.push_back(ChoiceOption<bool>("--format", "formato inválido", {{"text", false}, {"json", true}},
-                                       options.json));
+    table.push_back(ChoiceOption<ComfortFormat>(
+        "--format", "formato inválido",
+        {{"text", ComfortFormat::Text}, {"json", ComfortFormat::Json}, {"csv", ComfortFormat::Csv}}, options.format));
     ParsedArguments parsed;
     if (!ParseOptions(args, table, parsed, error))
         return false;
@@ -266,9 +272,24 @@ bool ParseComfortOptions(const std::vector<std::string>& args, ComfortOptions& o
         error = "argumento inesperado: " + parsed.positional.front();
         return false;
     }
-    if (!options.tdb || !options.rh) {
-        error = "faltam --tdb e --rh";
-        return false;
+    if (options.cases) {
+        if (options.cases->empty()) {
+            error = "falta o arquivo de --cases";
+            return false;
+        }
+        if (options.tdb || options.rh) {
+            error = "--tdb e --rh vêm das colunas do arquivo de --cases";
+            return false;
+        }
+    } else {
+        if (!options.tdb || !options.rh) {
+            error = "faltam --tdb e --rh (ou --cases)";
+            return false;
+        }
+        if (options.format == ComfortFormat::Csv) {
+            error = "--format csv vale só com --cases";
+            return false;
+        }
     }
     return FinishComfortSettings(options.settings, typed, error);
 }

@@ -98,17 +98,25 @@ struct SummaryOptions : WeatherOptions {
 };
 bool ParseSummaryOptions(const std::vector<std::string>& args, SummaryOptions& options, std::string& error);
 
-// comfort: one state of the air (which may lie outside the model: the
-// command says so) and the personal settings (which may not).
+// comfort: one state of the air (which may lie outside the models: the
+// command says so) and the personal settings (which may not), or a table of
+// cases read from a file (--cases; "-" is standard input) whose rows take
+// the options' values where they have no column.
+enum class ComfortFormat { Text, Json, Csv };
 struct ComfortOptions {
-    std::optional<double> tdb;   // degC
-    std::optional<double> rh;    // %
-    std::optional<double> tr;    // degC, the air's when not given
-    std::optional<double> tpma;  // degC
-    ComfortSettings settings;  // met, clo, air speed
-    bool json = false;
+    std::optional<double> tdb;     // degC
+    std::optional<double> rh;      // %
+    std::optional<double> tr;      // degC, the air's when not given
+    std::optional<double> tpma;    // degC, ASHRAE 55 prevailing mean outdoor temperature
+    std::optional<double> trm;     // degC, EN 16798-1 running mean outdoor temperature
+    std::optional<double> wind10;  // m/s, wind 10 m above ground (UTCI)
+    std::optional<std::string> cases;  // file of cases, "-" for standard input
+    ComfortSettings settings;  // model, met, clo, air speed
+    ComfortFormat format = ComfortFormat::Text;
     bool help = false;
 };
+// Refuses --tdb or --rh with --cases (the file gives them), neither without
+// it, and --format csv without --cases.
 bool ParseComfortOptions(const std::vector<std::string>& args, ComfortOptions& options, std::string& error);
 
 // strategies: one or more files, the passive strategies' parameters (each

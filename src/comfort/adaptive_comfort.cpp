@@ -123,3 +123,18 @@ std::vector<std::optional<double>> PrevailingMeanOutdoorC(const std::vector<Weat
         result[k] = dayPrevailing[daily.dayOfHour[k]];
     return result;
 }
+
+const char* AdaptiveAshrae55RangeText(AdaptiveRange range)
+{
+    switch (range) {
+    case AdaptiveRange::Ok:
+        return "";
+    case AdaptiveRange::OutdoorTemperature:
+        return "temperatura externa média predominante fora de 10 a 33,5 °C";
+    case AdaptiveRange::AirSpeed:
+        return "velocidade do ar negativa";
+    case AdaptiveRange::IndoorTemperature:
+        return "temperatura do ar ou radiante média não é um número";
+    }
+    return "";
+}

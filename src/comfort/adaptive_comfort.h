@@ -107,3 +107,8 @@ HourDays DailyMeanOutdoorC(const std::vector<WeatherHour>& hours);
 // In a partial file hours without 7 earlier days get nullopt. The result runs
 // parallel to hours.
 std::vector<std::optional<double>> PrevailingMeanOutdoorC(const std::vector<WeatherHour>& hours, bool wholeYear);
+
+// The program's words (Portuguese) for why the ASHRAE 55 adaptive model gave
+// no answer (AdaptiveComfortAshrae55AtAirSpeed), shown by the command line
+// and the windows; "" for Ok.
+const char* AdaptiveAshrae55RangeText(AdaptiveRange range);

@@ -111,3 +111,18 @@ std::vector<std::optional<double>> RunningMeanOutdoorOfHoursC(const std::vector<
         result[k] = dayMeans[daily.dayOfHour[k]];
     return result;
 }
+
+const char* AdaptiveEn16798RangeText(AdaptiveRange range)
+{
+    switch (range) {
+    case AdaptiveRange::Ok:
+        return "";
+    case AdaptiveRange::OutdoorTemperature:
+        return "temperatura externa média móvel fora de 10 a 30 °C";
+    case AdaptiveRange::AirSpeed:
+        return "velocidade do ar negativa";
+    case AdaptiveRange::IndoorTemperature:
+        return "temperatura operativa não é um número";
+    }
+    return "";
+}

@@ -74,3 +74,7 @@ std::vector<std::optional<double>> RunningMeanSevenDaysC(const std::vector<doubl
 // partial and the hours of its first 7 days get nullopt. The result runs
 // parallel to hours.
 std::vector<std::optional<double>> RunningMeanOutdoorOfHoursC(const std::vector<WeatherHour>& hours, bool wholeYear);
+
+// The program's words (Portuguese) for why AdaptiveComfortEn16798 gave no
+// answer, shown by the command line and the windows; "" for Ok.
+const char* AdaptiveEn16798RangeText(AdaptiveRange range);

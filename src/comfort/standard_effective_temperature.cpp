@@ -208,3 +208,28 @@ SetResult ComputeSet(const SetInput& in)
         r.range = SetRange::NoConvergence;
     return r;
 }
+
+const char* SetRangeText(SetRange range)
+{
+    switch (range) {
+    case SetRange::Ok:
+        return "";
+    case SetRange::MetabolicRate:
+        return "taxa metabólica fora de 0,8 a 4 met";
+    case SetRange::Clothing:
+        return "vestimenta fora de 0 a 4 clo";
+    case SetRange::AirTemperature:
+        return "temperatura do ar fora de 0 a 40 °C";
+    case SetRange::RadiantTemperature:
+        return "temperatura radiante média fora de 0 a 40 °C";
+    case SetRange::AirSpeed:
+        return "velocidade do ar fora de 0 a 3 m/s";
+    case SetRange::RelativeHumidity:
+        return "umidade relativa fora de 0 a 100 %";
+    case SetRange::Pressure:
+        return "pressão atmosférica fora de 54 a 108 kPa";
+    case SetRange::NoConvergence:
+        return "temperatura da pele ou SET não encontrada";
+    }
+    return "";
+}

@@ -79,3 +79,7 @@ std::optional<SetState> SetUnchecked(const SetInput& in);
 // SET after ASHRAE 55; refuses (range != Ok) an input outside the model's
 // ranges, checked in the order of SetRange, and a failed iteration.
 SetResult ComputeSet(const SetInput& in);
+
+// The program's words (Portuguese) for why ComputeSet gave no answer, shown
+// by the command line and the windows; "" for Ok.
+const char* SetRangeText(SetRange range);

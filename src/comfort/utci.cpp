@@ -285,3 +285,22 @@ UtciResult ComputeUtciFromRelativeHumidity(double airTempC, double radiantTempC,
     }
     return ComputeUtci({airTempC, radiantTempC, windSpeed10mMS, UtciVapourPressureHPa(airTempC, relativeHumidityPercent)});
 }
+
+const char* UtciRangeText(UtciRange range)
+{
+    switch (range) {
+    case UtciRange::Ok:
+        return "";
+    case UtciRange::AirTemperature:
+        return "temperatura do ar fora de -50 a 50 °C";
+    case UtciRange::RadiantTemperature:
+        return "temperatura radiante média menos a do ar fora de -30 a 70 K";
+    case UtciRange::WindSpeed:
+        return "velocidade do vento a 10 m fora de 0 a 17 m/s";
+    case UtciRange::RelativeHumidity:
+        return "umidade relativa fora de 0 a 100 %";
+    case UtciRange::VapourPressure:
+        return "pressão de vapor fora de 0 a 50 hPa";
+    }
+    return "";
+}

@@ -110,3 +110,8 @@ UtciResult ComputeUtci(const UtciInput& in);
 // UtciVapourPressureHPa; refuses a humidity outside 0-100 %.
 UtciResult ComputeUtciFromRelativeHumidity(double airTempC, double radiantTempC, double windSpeed10mMS,
                                            double relativeHumidityPercent);
+
+// The program's words (Portuguese) for why ComputeUtci or
+// ComputeUtciFromRelativeHumidity gave no answer, shown by the command line
+// and the windows; "" for Ok.
+const char* UtciRangeText(UtciRange range);

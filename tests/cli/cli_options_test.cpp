@@ -394,11 +394,20 @@ TEST(CommandOptions, EachCommandKnowsItsOwnOptions)
         {"summary", summary, "a --force", "opção desconhecida: --force"},
         {"comfort", comfort, "--tdb -5 --rh 150 --tr 50 --t-pma 40 --format json", ""},  // outside the model: said by the command
         {"comfort", comfort, "--tdb 25 --rh 50 --bogus --format json", "opção desconhecida: --bogus"},
-        {"comfort", comfort, "--tdb 25", "faltam --tdb e --rh"},
+        {"comfort", comfort, "--tdb 25", "faltam --tdb e --rh (ou --cases)"},
         {"comfort", comfort, "--tdb 25 --rh abc", "número inválido em --rh: abc"},
-        {"comfort", comfort, "--tdb 25 --rh 50 --format csv", "formato inválido em --format: csv (use text ou json)"},
+        {"comfort", comfort, "--tdb 25 --rh 50 --format csv", "--format csv vale só com --cases"},
+        {"comfort", comfort, "--tdb 25 --rh 50 --format xml", "formato inválido em --format: xml (use text, json ou csv)"},
         {"comfort", comfort, "--tdb 25 --rh 50 extra", "argumento inesperado: extra"},
         {"comfort", comfort, "--tdb 25 --rh", "falta o valor de --rh"},
+        {"comfort", comfort, "--tdb 25 --rh 50 --t-pma 20 --t-rm 20 --wind10 1,5 --model iso --format json", ""},
+        {"comfort", comfort, "--tdb 25 --rh 50 --wind10 x", "número inválido em --wind10: x"},
+        {"comfort", comfort, "--tdb 25 --rh 50 --t-rm", "falta o valor de --t-rm"},
+        {"comfort", comfort, "--cases c.csv --met 2 --t-rm 20 --format csv", ""},
+        {"comfort", comfort, "--cases - --tdb 25", "--tdb e --rh vêm das colunas do arquivo de --cases"},
+        {"comfort", comfort, "--rh 50 --cases -", "--tdb e --rh vêm das colunas do arquivo de --cases"},
+        {"comfort", comfort, "--cases=", "falta o arquivo de --cases"},
+        {"comfort", comfort, "--cases - --met 0.5", "valor inválido em --met: 0.5 (use de 1 a 4 com o modelo ASHRAE 55)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " " + c.args);
@@ -406,4 +415,33 @@ TEST(CommandOptions, EachCommandKnowsItsOwnOptions)
         EXPECT_EQ(c.parse(c.args, error), c.error.empty());
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(CommandOptions, ComfortOptionsFillTheirOwnFields)
+{
+    ComfortOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseComfortOptions(Args("--tdb 25 --rh 50 --tr 30 --t-pma 21 --t-rm 19,5 --wind10 3 --model iso "
+                                         "--met 1.3 --clo 0.7 --air-speed 0.2 --format json"),
+                                    o, error))
+        << error;
+    EXPECT_EQ(*o.tdb, 25);
+    EXPECT_EQ(*o.rh, 50);
+    EXPECT_EQ(*o.tr, 30);
+    EXPECT_EQ(*o.tpma, 21);
+    EXPECT_EQ(*o.trm, 19.5);
+    EXPECT_EQ(*o.wind10, 3);
+    EXPECT_EQ(o.settings.model, PmvModel::Iso7730);
+    EXPECT_EQ(o.settings.met, 1.3);
+    EXPECT_EQ(o.settings.clo, 0.7);
+    EXPECT_EQ(o.settings.airSpeedMS, 0.2);
+    EXPECT_EQ(o.format, ComfortFormat::Json);
+    EXPECT_FALSE(o.cases.has_value());
+
+    ComfortOptions cases;
+    ASSERT_TRUE(ParseComfortOptions(Args("--cases - --format csv"), cases, error)) << error;
+    EXPECT_EQ(cases.cases, "-");
+    EXPECT_EQ(cases.format, ComfortFormat::Csv);
+    EXPECT_EQ(cases.settings.model, PmvModel::Ashrae55);  // the default
+    EXPECT_FALSE(cases.tdb || cases.rh || cases.trm || cases.wind10);
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -389,10 +390,10 @@ TEST_F(Cli, ComfortGivesPmvAndTheAdaptiveModel)
         double ppd;
     };
     const Iso iso[] = {
-        {"--tdb 22 --rh 60 --met 1.2 --clo 0.5", -0.75, 17},
-        {"--tdb 27 --rh 60 --met 1.6 --clo 0.5", 1.17, 34},
-        {"--tdb 19 --rh 40 --met 1.2 --clo 1,0", -0.60, 13},
-        {"--tdb 27 --rh 60 --air-speed 0.3 --met 1.2 --clo 0.5", 0.44, 9},
+        {"--model iso --tdb 22 --rh 60 --met 1.2 --clo 0.5", -0.75, 17},
+        {"--model iso --tdb 27 --rh 60 --met 1.6 --clo 0.5", 1.17, 34},
+        {"--model iso --tdb 19 --rh 40 --met 1.2 --clo 1,0", -0.60, 13},
+        {"--model iso --tdb 27 --rh 60 --air-speed 0.3 --met 1.2 --clo 0.5", 0.44, 9},
     };
     const auto number = [](const std::string& out, const std::string& label) {
         const size_t at = out.find(label);
@@ -424,9 +425,12 @@ TEST_F(Cli, ComfortGivesPmvAndTheAdaptiveModel)
          "Temperatura operativa de conforto: 24,00 °C\nAceitável 80 %: 20,50 a 27,50 °C (sim)\n"
          "Aceitável 90 %: 21,50 a 26,50 °C (sim)\n"},
         {"--tdb 25 --rh 50 --t-pma 10", 0, "Temperatura operativa de conforto: 20,90 °C\nAceitável 80 %: 17,40 a 24,40 °C (não)"},
-        {"--tdb 25 --rh 50 --t-pma 9,99", 1, "Modelo adaptativo: fora do domínio (t_pma de 10 a 33,5 °C)\n"},
-        {"--tdb 25 --rh 50 --t-pma 33.51", 1, "Modelo adaptativo: fora do domínio (t_pma de 10 a 33,5 °C)\n"},
-        {"--tdb 35 --rh 60", 1, "PMV: fora do domínio do modelo (temperatura do ar fora de 10 a 30 °C)\n"},
+        {"--tdb 25 --rh 50 --t-pma 9,99", 1,
+         "Modelo adaptativo: fora do domínio (temperatura externa média predominante fora de 10 a 33,5 °C)\n"},
+        {"--tdb 25 --rh 50 --t-pma 33.51", 1,
+         "Modelo adaptativo: fora do domínio (temperatura externa média predominante fora de 10 a 33,5 °C)\n"},
+        {"--model iso --tdb 35 --rh 60", 1, "PMV: fora do domínio do modelo (temperatura do ar fora de 10 a 30 °C)\n"},
+        {"--tdb 41 --rh 60", 1, "PMV: fora do domínio do modelo (temperatura do ar fora de 10 a 40 °C)\n"},
         // ASHRAE 55 (section 5.4.2.1): at 0.9 m/s and an operative temperature
         // of 25 degC or more the upper limits rise by 1.8 degC, so 25 degC is
         // acceptable at t_pma 10 (upper 80 % limit 20.9 + 3.5 + 1.8 = 26.2).
@@ -440,7 +444,7 @@ TEST_F(Cli, ComfortGivesPmvAndTheAdaptiveModel)
         EXPECT_EQ(r.code, c.code);
         EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
     }
-    const Result json = Cmd("comfort --tdb 27 --rh 60 --air-speed 0.3 --met 1.2 --t-pma 33.5 --format json");
+    const Result json = Cmd("comfort --model iso --tdb 27 --rh 60 --air-speed 0.3 --met 1.2 --t-pma 33.5 --format json");
     EXPECT_EQ(json.code, 0);
     for (const char* key : {"\"pmv\": 0.4", "\"ppd\": ", "\"comfort_temperature\": 28.19", "\"limits_80\"",
                             "\"limits_90\"", "\"acceptable_80\": true", "\"acceptable_90\": true"})
@@ -761,4 +765,236 @@ TEST_F(Cli, SummaryNamesThePmvModelAndGivesTheNewComfortTables)
     ASSERT_EQ(tryJson.code, 0) << tryJson.err;
     EXPECT_EQ(nlohmann::json::parse(tryJson.out)[0]["comfort"]["utci"]["shade_no_wind"]["reason"],
               "O arquivo não traz vento (só arquivos EPW trazem): sem UTCI.");
+}
+
+TEST_F(Cli, ComfortComputesEveryModelAskedForInJson)
+{
+    // 26 degC air and radiant, 50 %, still air; ASHRAE 55 by default.
+    Result r = Cmd("comfort --tdb 26 --rh 50 --t-pma 20 --t-rm 20 --wind10 1 --tr 26 --format json");
+    EXPECT_EQ(r.code, 0) << r.out;
+    nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["model"], "ashrae");
+    for (const char* key : {"pmv", "ppd", "set", "cooling_effect", "relative_air_speed", "clo_dynamic"})
+        EXPECT_TRUE(j[key].is_number()) << key;
+    // 1.1 met: v_ar = 0.1 + 0.3 x 0.1 m/s, the clothing as worn below 1.2 met.
+    EXPECT_EQ(j["relative_air_speed"], 0.13);
+    EXPECT_EQ(j["clo_dynamic"], 0.5);
+    EXPECT_EQ(j["cooling_effect"], 0);  // still air
+    EXPECT_EQ(j["adaptive_ashrae"], j["adaptive"]);
+    EXPECT_EQ(j["adaptive_ashrae"]["operative_temperature"], 26);
+    // EN 16798-1 (Annex B): 0.33 t_rm + 18.8 = 25.4 degC; categories I-III
+    // +2/-3, +3/-4, +4/-5 K.
+    const nlohmann::json expectedEn = {{"running_mean", 20.0},
+                                       {"operative_temperature", 26.0},
+                                       {"comfort_temperature", 25.4},
+                                       {"category_i", {22.4, 27.4}},
+                                       {"category_ii", {21.4, 28.4}},
+                                       {"category_iii", {20.4, 29.4}},
+                                       {"category", "I"}};
+    EXPECT_EQ(j["adaptive_en"], expectedEn) << j["adaptive_en"].dump();
+    EXPECT_TRUE(j["utci"]["value"].is_number());
+    EXPECT_TRUE(j["utci"]["category"].is_string());
+
+    // ISO 7730: no ASHRAE figures; the SET of the inputs as given.
+    r = Cmd("comfort --model iso --tdb 26 --rh 50 --format json");
+    EXPECT_EQ(r.code, 0) << r.out;
+    j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["model"], "iso");
+    EXPECT_TRUE(j["set"].is_number());
+    for (const char* key : {"cooling_effect", "relative_air_speed", "clo_dynamic", "adaptive", "adaptive_en", "utci"})
+        EXPECT_FALSE(j.contains(key)) << key;
+
+    // UTCI: the CBE comfort-model validation table (ts_utci.json), 30 degC
+    // air, 27 degC radiant, 1 m/s, 50 %: 29.6 degC within the table's own
+    // 0.1 degC, moderate heat stress.
+    r = Cmd("comfort --tdb 30 --tr 27 --rh 50 --wind10 1 --format json");
+    j = nlohmann::json::parse(r.out);
+    EXPECT_NEAR(j["utci"]["value"].get<double>(), 29.6, 0.1);
+    EXPECT_EQ(j["utci"]["category"], "estresse por calor moderado");
+}
+
+TEST_F(Cli, ComfortModelsChooseThePmv)
+{
+    // 25 degC air, 35 degC radiant, 30 %, 1 m/s, 3 met, unclothed: ISO 7730's
+    // formula gives +1.33 (warm); ASHRAE 55 takes the body's movement and the
+    // cooling effect of the fast air and votes cool.
+    const std::string state = " --tdb 25 --tr 35 --rh 30 --air-speed 1 --met 3 --clo 0 --format json";
+    const nlohmann::json iso = nlohmann::json::parse(Cmd("comfort --model iso" + state).out);
+    const nlohmann::json ashrae = nlohmann::json::parse(Cmd("comfort --model ashrae" + state).out);
+    const nlohmann::json byDefault = nlohmann::json::parse(Cmd("comfort" + state).out);
+    EXPECT_NEAR(iso["pmv"].get<double>(), 1.33, 0.005);
+    EXPECT_LT(ashrae["pmv"].get<double>(), -1);
+    EXPECT_EQ(byDefault, ashrae);
+    EXPECT_EQ(ashrae["relative_air_speed"], 1.6);  // 1 + 0.3 x (3 - 1)
+    EXPECT_GT(ashrae["cooling_effect"].get<double>(), 10);
+}
+
+TEST_F(Cli, ComfortSaysWhyEachModelDoesNotApply)
+{
+    struct Case {
+        const char* args;
+        const char* key;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"--tdb 41 --rh 50", "pmv", "temperatura do ar fora de 10 a 40 °C"},
+        {"--tdb 41 --rh 50", "ppd", "temperatura do ar fora de 10 a 40 °C"},
+        {"--tdb 41 --rh 50", "cooling_effect", "temperatura do ar fora de 10 a 40 °C"},
+        {"--tdb 41 --rh 50", "set", "temperatura do ar fora de 0 a 40 °C"},
+        {"--model iso --tdb 31 --rh 50", "pmv", "temperatura do ar fora de 10 a 30 °C"},
+        {"--tdb 25 --rh 50 --t-pma 34", "adaptive_ashrae", "temperatura externa média predominante fora de 10 a 33,5 °C"},
+        {"--tdb 25 --rh 50 --t-pma 34", "adaptive", "temperatura externa média predominante fora de 10 a 33,5 °C"},
+        {"--tdb 25 --rh 50 --t-rm 30.5", "adaptive_en", "temperatura externa média móvel fora de 10 a 30 °C"},
+        {"--tdb 25 --rh 50 --wind10 18", "utci", "velocidade do vento a 10 m fora de 0 a 17 m/s"},
+        {"--tdb 25 --tr 96 --rh 50 --wind10 1", "utci", "temperatura radiante média menos a do ar fora de -30 a 70 K"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.args) + " " + c.key);
+        const Result r = Cmd(std::string("comfort --format json ") + c.args);
+        EXPECT_EQ(r.code, 1);
+        const nlohmann::json j = nlohmann::json::parse(r.out);
+        EXPECT_EQ(j[c.key], nlohmann::json({{"reason", c.reason}})) << r.out;
+    }
+    // The models that apply still answer beside the one that does not.
+    const nlohmann::json j = nlohmann::json::parse(Cmd("comfort --tdb 25 --rh 50 --t-rm 9 --format json").out);
+    EXPECT_TRUE(j["pmv"].is_number());
+    EXPECT_TRUE(j["adaptive_en"].contains("reason"));
+}
+
+TEST_F(Cli, ComfortTextGivesEveryModelInWords)
+{
+    Result r = Cmd("comfort --tdb 26 --rh 50 --t-rm 12 --t-pma 20 --wind10 0.2");
+    EXPECT_EQ(r.code, 0) << r.out;
+    for (const char* line : {"Modelo: ASHRAE 55 (PMV e PPD)\nPMV: ", "\nSET: ", "\nEfeito de resfriamento: 0,00 K\n",
+                             "\nVelocidade relativa do ar: 0,13 m/s\nVestimenta dinâmica: 0,50 clo\n",
+                             "\nTemperatura operativa de conforto: 24,00 °C\n",
+                             // EN 16798-1 at t_rm 12 degC: 22.76 degC, upper limits only below 15 degC.
+                             "\nEN 16798-1, temperatura de conforto: 22,76 °C (t_rm 12,00 °C, operativa 26,00 °C)\n"
+                             "Categoria I: até 24,76 °C\nCategoria II: até 25,76 °C\nCategoria III: até 26,76 °C\n"
+                             "Categoria EN 16798-1: III\n",
+                             "\nUTCI: ", "\n(vento abaixo de 0,5 m/s tomado como 0,5 m/s)\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+
+    r = Cmd("comfort --tdb 32 --rh 50 --t-rm 20 --wind10 20");
+    EXPECT_EQ(r.code, 1);
+    for (const char* line : {"Categoria EN 16798-1: fora\n",
+                             "UTCI: fora do domínio do modelo (velocidade do vento a 10 m fora de 0 a 17 m/s)\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+
+    r = Cmd("comfort --help");
+    EXPECT_EQ(r.code, 0);
+    for (const char* model : {"ASHRAE 55 (--model ashrae", "ISO 7730 (--model iso)", "SET", "Adaptativo ASHRAE 55 (--t-pma)",
+                              "Adaptativo EN 16798-1 (--t-rm)", "UTCI (--wind10)", "--cases"})
+        EXPECT_NE(r.out.find(model), std::string::npos) << model;
+}
+
+TEST_F(Cli, ComfortCasesGiveOneResultPerRow)
+{
+    Write("cases.csv", "tdb;rh;t_rm;wind10\r\n25;50;20;1\r\n25;abc;20;1\r\n\r\n45;50;20;1\r\n27,5;60;;\r\n");
+
+    // JSON: the rows in order, each with its line; the unreadable one and the
+    // one outside the models with their reasons, the others unaffected.
+    Result r = Cmd("comfort --cases cases.csv --format json");
+    EXPECT_EQ(r.code, 1);
+    const nlohmann::json rows = nlohmann::json::parse(r.out);
+    ASSERT_EQ(rows.size(), 4u) << r.out;
+    EXPECT_EQ(rows[0]["row"], 2);
+    EXPECT_TRUE(rows[0]["pmv"].is_number());
+    EXPECT_EQ(rows[0]["adaptive_en"]["category"], "I");
+    EXPECT_EQ(rows[1], nlohmann::json({{"row", 3}, {"reason", "número inválido em rh: abc"}}));
+    EXPECT_EQ(rows[2]["row"], 5);
+    EXPECT_EQ(rows[2]["pmv"]["reason"], "temperatura do ar fora de 10 a 40 °C");
+    EXPECT_TRUE(rows[2]["utci"]["value"].is_number());
+    EXPECT_EQ(rows[3]["row"], 6);
+    EXPECT_TRUE(rows[3]["pmv"].is_number());
+    EXPECT_FALSE(rows[3].contains("adaptive_en"));  // blank cell, no option: not asked for
+    // Each answer is the one the single case gives.
+    const nlohmann::json single = nlohmann::json::parse(Cmd("comfort --tdb 25 --rh 50 --t-rm 20 --wind10 1 --format json").out);
+    nlohmann::json first = rows[0];
+    first.erase("row");
+    EXPECT_EQ(first, single);
+
+    // CSV from standard input, the options filling the columns the file lacks.
+    r = Cmd("comfort --cases - --format csv --model iso --t-rm 20 < cases.csv");
+    EXPECT_EQ(r.code, 1);
+    const std::string header =
+        "row,model,pmv,ppd,set,cooling_effect,operative_temperature,adaptive_ashrae_comfort_temperature,"
+        "adaptive_ashrae_acceptable_80,adaptive_ashrae_acceptable_90,adaptive_en_comfort_temperature,"
+        "adaptive_en_category,utci,utci_category,reason\n";
+    ASSERT_EQ(r.out.substr(0, header.size()), header) << r.out;
+    std::vector<std::string> lines;
+    std::istringstream in(r.out.substr(header.size()));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u) << r.out;
+    EXPECT_EQ(lines[0].substr(0, 6), "2,iso,");
+    EXPECT_NE(lines[0].find(",25.00,,,,25.40,I,"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], "3,iso,,,,,,,,,,,,,número inválido em rh: abc");
+    EXPECT_EQ(lines[2].substr(0, 15), "5,iso,,,,,45.00") << lines[2];
+    EXPECT_EQ(lines[2].substr(lines[2].find(",PMV")),
+              ",PMV ISO 7730: temperatura do ar fora de 10 a 30 °C; SET: temperatura do ar fora de 0 a 40 °C")
+        << lines[2];
+    // The option's t_rm in the blank cell; no wind, no UTCI; nothing refused.
+    EXPECT_EQ(lines[3].substr(lines[3].size() - 12), ",25.40,II,,,") << lines[3];
+
+    // Every row answered: exit 0; text has one block per row.
+    Write("good.csv", "tdb,rh\n25,50\n26,45\n");
+    r = Cmd("comfort --cases good.csv");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("Linha 2:\nModelo: ASHRAE 55 (PMV e PPD)\nPMV: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nLinha 3:\n"), std::string::npos) << r.out;
+}
+
+TEST_F(Cli, ComfortCasesRefuseABadHeaderOrAMissingFile)
+{
+    struct Case {
+        const char* args;
+        const char* says;
+    };
+    Write("unknown.csv", "tdb,rh,vento\n25,50,1\n");
+    Write("twice.csv", "tdb,rh,rh\n25,50,50\n");
+    Write("norh.csv", "tdb\n25\n");
+    const Case cases[] = {
+        {"--cases unknown.csv",
+         "Arquivo de casos unknown.csv: coluna desconhecida no cabeçalho: vento (use tdb, rh, tr, air_speed, met, clo, "
+         "t_pma, t_rm ou wind10)\n"},
+        {"--cases twice.csv --format json", "Arquivo de casos twice.csv: coluna repetida no cabeçalho: rh\n"},
+        {"--cases - --format csv < norh.csv", "Arquivo de casos entrada padrão: falta a coluna rh no cabeçalho\n"},
+        {"--cases missing.csv", "Arquivo de casos não pode ser aberto: missing.csv\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = Cmd(std::string("comfort ") + c.args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, c.says);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(Cli, ComfortHelpExamplesAndTheShippedTableRun)
+{
+    // Every example line of the help (indented by six blanks) as a user
+    // would paste it, each answering with exit 0.
+    const Result help = Cmd("comfort --help");
+    std::istringstream lines(help.out);
+    int examples = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("      ", 0) != 0 || line.find("hygrovia-cli comfort") == std::string::npos)
+            continue;
+        SCOPED_TRACE(line);
+        ++examples;
+        const size_t at = line.find("hygrovia-cli");
+        const std::string command = line.substr(0, at) + "'" HYGROVIA_CLI "'" + line.substr(at + 12);
+        const int status = std::system(("cd '" + dir.string() + "' && " + command + " > example.txt 2>&1").c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Slurp(dir / "example.txt");
+        EXPECT_NE(Slurp(dir / "example.txt"), "");
+    }
+    EXPECT_EQ(examples, 6);  // the two PMV models, the two adaptive models, the UTCI, a table of cases
+
+    const Result shipped =
+        Cmd("comfort --format json --cases '" + (fs::path(HYGROVIA_EXAMPLES) / "comfort-cases.csv").string() + "'");
+    EXPECT_EQ(shipped.code, 0) << shipped.out;
+    const nlohmann::json rows = nlohmann::json::parse(shipped.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[2]["utci"].contains("value"));
 }

@@ -287,3 +287,25 @@ TEST(AdaptiveComfortAirSpeed, RefusesNamingTheInput)
         EXPECT_EQ(AdaptiveComfortAshrae55AtAirSpeed(c.tpma, c.ta, c.tr, c.v).range, c.range);
     }
 }
+
+TEST(AdaptiveComfort, RefusalWordsNameTheInputOutsideTheRange)
+{
+    struct Case {
+        double prevailingC, airC, radiantC, airSpeedMS;
+        const char* says;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {9.9, 25, 25, 0.1, "temperatura externa média predominante fora de 10 a 33,5 °C"},
+        {33.6, 25, 25, 0.1, "temperatura externa média predominante fora de 10 a 33,5 °C"},
+        {20, 25, 25, -0.1, "velocidade do ar negativa"},
+        {20, 25, nan, 0.1, "temperatura do ar ou radiante média não é um número"},
+        {20, 25, 25, 0.1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        EXPECT_STREQ(
+            AdaptiveAshrae55RangeText(AdaptiveComfortAshrae55AtAirSpeed(c.prevailingC, c.airC, c.radiantC, c.airSpeedMS).range),
+            c.says);
+    }
+}

@@ -230,3 +230,23 @@ TEST(RunningMean, AWholeYearOfHoursWrapsRoundAsTheDailyMeansDo)
     EXPECT_NEAR(*rm[24], 1.6, 1e-12);
     EXPECT_FALSE(RunningMeanOutdoorOfHoursC(hours, false).front().has_value());
 }
+
+TEST(AdaptiveEn16798, RefusalWordsNameTheInputOutsideTheRange)
+{
+    struct Case {
+        double runningMeanC, operativeC, airSpeedMS;
+        const char* says;
+    };
+    const Case cases[] = {
+        {9.9, 25, 0.1, "temperatura externa média móvel fora de 10 a 30 °C"},
+        {30.1, 25, 0.1, "temperatura externa média móvel fora de 10 a 30 °C"},
+        {20, 25, -0.1, "velocidade do ar negativa"},
+        {20, std::numeric_limits<double>::infinity(), 0.1, "temperatura operativa não é um número"},
+        {20, 25, 0.1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        EXPECT_STREQ(AdaptiveEn16798RangeText(AdaptiveComfortEn16798(c.runningMeanC, c.operativeC, c.airSpeedMS).range),
+                     c.says);
+    }
+}

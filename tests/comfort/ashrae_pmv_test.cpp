@@ -235,3 +235,27 @@ TEST(AshraePmv, IsoPmvIsUnchanged)
     EXPECT_GT(ashrae.coolingEffectK, 0.5);
     EXPECT_NE(ashrae.pmv, iso.pmv);
 }
+
+TEST(AshraePmv, RefusalWordsNameTheInputOutsideTheRange)
+{
+    // One input past each end the standard gives (the others an office in
+    // still air), and the words the command line prints for it.
+    struct Case {
+        AshraePmvInput in;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{25, 25, 0.1, 50, 0.9, 0.5}, "taxa metabólica fora de 1 a 4 met"},
+        {{25, 25, 0.1, 50, 1.2, 1.6}, "vestimenta fora de 0 a 1,5 clo"},
+        {{41, 25, 0.1, 50, 1.2, 0.5}, "temperatura do ar fora de 10 a 40 °C"},
+        {{25, 9, 0.1, 50, 1.2, 0.5}, "temperatura radiante média fora de 10 a 40 °C"},
+        {{25, 25, 2.1, 50, 1.2, 0.5}, "velocidade do ar fora de 0 a 2 m/s"},
+        {{25, 25, 0.1, 101, 1.2, 0.5}, "umidade relativa fora de 0 a 100 %"},
+        {{25, 25, 0.1, 50, 1.2, 0.5, 50}, "pressão atmosférica fora de 54 a 108 kPa"},
+        {{25, 25, 0.1, 50, 1.2, 0.5}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        EXPECT_STREQ(AshraePmvRangeText(ComputeAshraePmv(c.in).range), c.says);
+    }
+}

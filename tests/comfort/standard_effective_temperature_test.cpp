@@ -179,3 +179,25 @@ TEST(StandardEffectiveTemperature, UncheckedAnswersOutsideTheRangesAndSaysWhenIt
     EXPECT_FALSE(SetUnchecked({NaN, 25, 0.1, 50, 1, 0.5}).has_value());
     EXPECT_FALSE(SetUnchecked({25, 25, 0.1, 50, NaN, 0.5}).has_value());
 }
+
+TEST(StandardEffectiveTemperature, RefusalWordsNameTheInputOutsideTheRange)
+{
+    struct Case {
+        SetInput in;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{25, 25, 0.1, 50, 0.7, 0.5}, "taxa metabólica fora de 0,8 a 4 met"},
+        {{25, 25, 0.1, 50, 1.0, 4.1}, "vestimenta fora de 0 a 4 clo"},
+        {{-1, 25, 0.1, 50, 1.0, 0.5}, "temperatura do ar fora de 0 a 40 °C"},
+        {{25, 41, 0.1, 50, 1.0, 0.5}, "temperatura radiante média fora de 0 a 40 °C"},
+        {{25, 25, 3.1, 50, 1.0, 0.5}, "velocidade do ar fora de 0 a 3 m/s"},
+        {{25, 25, 0.1, -1, 1.0, 0.5}, "umidade relativa fora de 0 a 100 %"},
+        {{25, 25, 0.1, 50, 1.0, 0.5, 109}, "pressão atmosférica fora de 54 a 108 kPa"},
+        {{25, 25, 0.1, 50, 1.0, 0.5}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        EXPECT_STREQ(SetRangeText(ComputeSet(c.in).range), c.says);
+    }
+}

@@ -321,3 +321,25 @@ TEST(Utci, StressNamesInPortuguese)
         EXPECT_EQ(UtciStressName(c.stress), c.name);
     }
 }
+
+TEST(Utci, RefusalWordsNameTheInputOutsideTheRange)
+{
+    struct Case {
+        double airC, radiantC, wind10MS, rhPercent;
+        const char* says;
+    };
+    const Case cases[] = {
+        {51, 51, 1, 10, "temperatura do ar fora de -50 a 50 °C"},
+        {20, -11, 1, 50, "temperatura radiante média menos a do ar fora de -30 a 70 K"},
+        {20, 20, 17.1, 50, "velocidade do vento a 10 m fora de 0 a 17 m/s"},
+        {20, 20, -0.1, 50, "velocidade do vento a 10 m fora de 0 a 17 m/s"},
+        {20, 20, 1, 101, "umidade relativa fora de 0 a 100 %"},
+        {45, 45, 1, 100, "pressão de vapor fora de 0 a 50 hPa"},  // about 96 hPa at saturation
+        {20, 20, 1, 50, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        EXPECT_STREQ(UtciRangeText(ComputeUtciFromRelativeHumidity(c.airC, c.radiantC, c.wind10MS, c.rhPercent).range),
+                     c.says);
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+#include "comfort/adaptive_comfort.h"
+#include "comfort/adaptive_en16798.h"
+#include "comfort/ashrae_pmv.h"
+#include "comfort/pmv.h"
+#include "comfort/pmv_model.h"
+#include "comfort/standard_effective_temperature.h"
+#include "comfort/utci.h"
+
+// One state of the air and the personal settings the comfort command judges,
+// from its options or from one row of a table of cases. Temperatures in
+// degC, humidity in %, speeds in m/s. The optional outdoor figures ask for
+// the models they drive; without them those models are not computed.
+struct ComfortCase {
+    double tdbC = 0;
+    double rhPercent = 0;
+    std::optional<double> trC;  // mean radiant temperature, the air's when absent
+    double airSpeedMS = 0.1;    // as measured (ASHRAE 55 adds the body's movement)
+    double met = 1.1;
+    double clo = 0.5;
+    std::optional<double> tpmaC;     // ASHRAE 55 prevailing mean outdoor temperature
+    std::optional<double> trmC;      // EN 16798-1 running mean outdoor temperature
+    std::optional<double> wind10MS;  // wind 10 m above ground, for the UTCI
+    PmvModel model = PmvModel::Ashrae55;
+    double pressureKPa = 101.325;  // for the SET
+};
+
+// Each model's answer or its reason, as the library gives them.
+struct ComfortAnswer {
+    PmvModel model = PmvModel::Ashrae55;
+    double radiantC = 0;
+    PmvResult iso;          // when model is Iso7730
+    AshraePmvResult ashrae;  // when model is Ashrae55
+    // SET: with ASHRAE 55 at the relative air speed and the dynamic clothing
+    // (the PMV's own when it answered), with ISO 7730 at the inputs as given.
+    SetResult set;
+    std::optional<AdaptiveAirSpeedComfort> adaptiveAshrae;  // asked with tpmaC
+    double operativeC = 0;                                  // weighted by air speed (ASHRAE 55 appendix)
+    std::optional<En16798Comfort> adaptiveEn;               // asked with trmC
+    std::optional<UtciResult> utci;                         // asked with wind10MS
+
+    bool PmvOk() const;
+    double Pmv() const;  // only when PmvOk()
+    double Ppd() const;  // %, only when PmvOk()
+    bool PmvInRecommendedRange() const;
+    const char* PmvReason() const;  // "" when PmvOk()
+    // Every model asked for answered.
+    bool Answered() const;
+};
+
+// Every model of the comfort library that applies to the case: PMV and PPD
+// by the case's model (ASHRAE 55 at its pressure), the SET, and the adaptive
+// models and the UTCI when their outdoor figure is given. Never refuses as a
+// whole: each model answers or keeps its reason.
+ComfortAnswer AnswerComfortCase(const ComfortCase& c);
+
+// The category of EN 16798-1 the operative temperature lies in, the
+// narrowest first: 0 for I, 1 for II, 2 for III, nullopt outside III.
+std::optional<int> En16798CategoryOf(const En16798Comfort& comfort);
