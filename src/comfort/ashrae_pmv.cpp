@@ -186,3 +186,30 @@ std::optional<double> AshraePmvUnchecked(const AshraePmvInput& in)
         return std::nullopt;
     return r.pmv;
 }
+
+const char* AshraePmvRangeText(AshraePmvRange range)
+{
+    switch (range) {
+    case AshraePmvRange::Ok:
+        return "";
+    case AshraePmvRange::MetabolicRate:
+        return "taxa metabólica fora de 1 a 4 met";
+    case AshraePmvRange::Clothing:
+        return "vestimenta fora de 0 a 1,5 clo";
+    case AshraePmvRange::AirTemperature:
+        return "temperatura do ar fora de 10 a 40 °C";
+    case AshraePmvRange::RadiantTemperature:
+        return "temperatura radiante média fora de 10 a 40 °C";
+    case AshraePmvRange::AirSpeed:
+        return "velocidade do ar fora de 0 a 2 m/s";
+    case AshraePmvRange::RelativeHumidity:
+        return "umidade fora de 0 a 100 %";
+    case AshraePmvRange::Pressure:
+        return "pressão atmosférica fora de 54 a 108 kPa";
+    case AshraePmvRange::CoolingEffect:
+        return "efeito de resfriamento do ar acima de 40 K";
+    case AshraePmvRange::NoConvergence:
+        return "cálculo do SET ou do PMV não convergiu";
+    }
+    return "";
+}

@@ -115,3 +115,7 @@ AshraePmvResult ComputeAshraePmv(const AshraePmvInput& in);
 // cold or warm); nullopt when an input is not a number, the cooling effect
 // lies beyond 40 K or an iteration does not settle.
 std::optional<double> AshraePmvUnchecked(const AshraePmvInput& in);
+
+// The program's words (Portuguese) for why ComputeAshraePmv gave no answer,
+// shown by the command line and the windows; "" for Ok.
+const char* AshraePmvRangeText(AshraePmvRange range);
