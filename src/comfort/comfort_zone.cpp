@@ -140,24 +140,38 @@ double DryBulbOfPmv(double targetPmv, double relativeHumidityPercent, double met
     return IsoDryBulbOfPmv(targetPmv, relativeHumidityPercent, met, clo, airSpeedMS);
 }
 
+ComfortZoneEdges ComfortZoneEdgesOf(const ComfortSettings& settings, int rhSteps)
+{
+    ComfortZoneEdges edges;
+    if (rhSteps < 1)
+        return edges;
+    const size_t count = static_cast<size_t>(rhSteps) + 1;
+    edges.relativeHumidityPercent.resize(count);
+    edges.coldDryBulbC.resize(count);
+    edges.warmDryBulbC.resize(count);
+    for (size_t k = 0; k < count; ++k)
+        edges.relativeHumidityPercent[k] = 100.0 * static_cast<double>(k) / rhSteps;
+    // The neighbouring humidity's cooling effect starts each search: up the
+    // cold edge, then down the warm one.
+    double ceGuessK = 0;
+    for (size_t k = 0; k < count; ++k)
+        edges.coldDryBulbC[k] = DryBulbOfPmvGuessed(-ZonePmv, edges.relativeHumidityPercent[k], settings, ceGuessK);
+    for (size_t k = count; k-- > 0;)
+        edges.warmDryBulbC[k] = DryBulbOfPmvGuessed(ZonePmv, edges.relativeHumidityPercent[k], settings, ceGuessK);
+    return edges;
+}
+
 std::vector<ZonePoint> ComfortZoneOutline(const ComfortSettings& settings, int rhSteps)
 {
     std::vector<ZonePoint> outline;
-    if (rhSteps < 1)
-        return outline;
-    const auto rhAt = [rhSteps](int k) { return 100.0 * k / rhSteps; };
-    // The neighbouring humidity's cooling effect starts each search.
-    double ceGuessK = 0;
-    for (int k = 0; k <= rhSteps; ++k) {
-        const double t = DryBulbOfPmvGuessed(-ZonePmv, rhAt(k), settings, ceGuessK);
-        if (!std::isnan(t))
-            outline.push_back({t, rhAt(k)});
-    }
-    for (int k = rhSteps; k >= 0; --k) {
-        const double t = DryBulbOfPmvGuessed(ZonePmv, rhAt(k), settings, ceGuessK);
-        if (!std::isnan(t))
-            outline.push_back({t, rhAt(k)});
-    }
+    const ComfortZoneEdges edges = ComfortZoneEdgesOf(settings, rhSteps);
+    const size_t count = edges.relativeHumidityPercent.size();
+    for (size_t k = 0; k < count; ++k)
+        if (!std::isnan(edges.coldDryBulbC[k]))
+            outline.push_back({edges.coldDryBulbC[k], edges.relativeHumidityPercent[k]});
+    for (size_t k = count; k-- > 0;)
+        if (!std::isnan(edges.warmDryBulbC[k]))
+            outline.push_back({edges.warmDryBulbC[k], edges.relativeHumidityPercent[k]});
     return outline;
 }
 

@@ -23,6 +23,17 @@ struct ZonePoint {
 // point on that curve. Empty when rhSteps < 1 or no point is found.
 std::vector<ZonePoint> ComfortZoneOutline(const ComfortSettings& settings, int rhSteps = 20);
 
+// The two edges of the zone at relative humidities 100 k / rhSteps, k = 0 ..
+// rhSteps: the dry bulbs (degC) of PMV -0.5 (cold) and +0.5 (warm), NaN
+// where the edge does not cross -10..50 degC; found as ComfortZoneOutline
+// finds them. Empty when rhSteps < 1.
+struct ComfortZoneEdges {
+    std::vector<double> relativeHumidityPercent;
+    std::vector<double> coldDryBulbC;
+    std::vector<double> warmDryBulbC;
+};
+ComfortZoneEdges ComfortZoneEdgesOf(const ComfortSettings& settings, int rhSteps = 20);
+
 // The ISO 7730 outline: ComfortZoneOutline with the model ISO 7730, the air
 // speed taken as the relative air velocity.
 std::vector<ZonePoint> ComfortZoneOutline(double met, double clo, double airSpeedMS, int rhSteps = 20);
