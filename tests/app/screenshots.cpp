@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
 #include <QDoubleSpinBox>
@@ -163,6 +164,14 @@ void AnalysisShots()
         if (chart->LoadFile(chart, file)) {
             chart->ComfortBox->setChecked(true);
             chart->SetComfortSettings(PmvModel::Ashrae55, 1.1, 0.5, 0.8);
+            // The side column scrolled down to the comfort controls.
+            for (QWidget* p = chart->ModelBox->parentWidget(); p; p = p->parentWidget())
+                if (auto* scroll = qobject_cast<QScrollArea*>(p)) {
+                    QApplication::processEvents();
+                    scroll->ensureWidgetVisible(chart->ComfortLabel, 0, 10);
+                    scroll->horizontalScrollBar()->setValue(0);
+                    break;
+                }
             SaveWithCaption(chart, QStringLiteral("plot-window-comfort-%1x%2").arg(size.width()).arg(size.height()));
         }
         delete chart;
