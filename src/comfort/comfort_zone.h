@@ -46,6 +46,9 @@ std::vector<ZonePoint> ComfortZoneOutline(double met, double clo, double airSpee
 // dynamic clothing) is the coldest the answer can be, since the cooling
 // effect CE only lowers the PMV; the answer t solves t - CE(t) = x, found by
 // secant steps from x (slope one at first), about three cooling effects.
+// Where ASHRAE 55's PMV is not monotone in the dry bulb (hard work: the
+// cooling effect jumps where the body starts to sweat), the answer is one of
+// its crossings of targetPmv.
 double DryBulbOfPmv(double targetPmv, double relativeHumidityPercent, const ComfortSettings& settings);
 
 // DryBulbOfPmv with the model ISO 7730.

@@ -377,10 +377,17 @@ std::optional<bool> PlotModel::InsideByEdges(const PlotComfortZone& key, double 
                                              double relativeHumidityPercent) const
 {
     // The edges bend by far less than this from straight between humidities
-    // 2.5 % apart (the chart's 40 steps), and the PMV rises with the dry
-    // bulb: beyond it the hour's side of each edge is certain.
+    // 2.5 % apart (the chart's 40 steps) or closer. Up to 1.2 met ASHRAE
+    // 55's PMV crosses -0.5 and +0.5 once each as the dry bulb rises (looked
+    // at in steps of 0.1 K over 0-1.5 clo, 0-2 m/s, 0-100 %, -10 to 50 degC:
+    // its few dips, where the cooling effect jumps as the body starts to
+    // sweat, lie above PMV 0.6), so beyond the margin the hour's side of each
+    // edge is certain. With more activity the dips reach the zone's edges:
+    // every hour is then worked out.
     constexpr double ZoneEdgeMarginC = 0.05;
-    if (!outlineKey_)
+    constexpr int FewestSteps = 40;
+    constexpr double MostMet = 1.2;
+    if (!outlineKey_ || outlineKey_->rhSteps < FewestSteps || !(key.met <= MostMet))
         return std::nullopt;
     PlotComfortZone edgesKey = *outlineKey_;
     edgesKey.rhSteps = 0;

@@ -260,10 +260,11 @@ private:
     // The zone's settings for the comfort library, at the chart's pressure.
     ComfortSettings ComfortSettingsOf(const PlotComfortZone& zone) const;
     // Whether an hour lies in the zone by the zone's edges found for the
-    // outline (zoneEdges_) when they hold for the settings in key: inside or
-    // outside when it lies more than ZoneEdgeMarginC from both edges,
-    // interpolated between the neighbouring humidities; nullopt otherwise
-    // (near an edge, or no edges), and the hour's own PMV decides.
+    // outline (zoneEdges_) when they hold for the settings in key (at least
+    // 40 humidity steps, at most 1.2 met): inside or outside when it lies
+    // more than 0.05 K from both edges, interpolated between the
+    // neighbouring humidities; nullopt otherwise (near an edge, or no
+    // edges), and the hour's own PMV decides.
     std::optional<bool> InsideByEdges(const PlotComfortZone& key, double dryBulbC, double relativeHumidityPercent) const;
 
     PlotData data_;

@@ -764,26 +764,33 @@ TEST(PlotModel, AshraeHoursPlacedByTheEdgesAsByTheirOwnPmv)
     // ASHRAE 55's hours away from the zone's edges are placed by the edges,
     // the rest by their own PMV: over a grid of hours across both edges (dry
     // bulbs 0.07 K apart, humidities off the outline's steps) every hour is
-    // in the zone exactly when its own PMV lies within +-0.5.
-    for (double airSpeedMS : {0.1, 0.8}) {
-        SCOPED_TRACE(airSpeedMS);
+    // in the zone exactly when its own PMV lies within +-0.5. At 3 met and
+    // 1.5 clo the PMV dips as the air warms past about 18 degC (the cooling
+    // effect jumps where sweating starts), so a band between two edges would
+    // misplace hours there.
+    struct Case {
+        double met, clo, airSpeedMS, lowestC;
+    };
+    for (const Case& c : {Case{1.1, 0.5, 0.1, 21.0}, Case{1.1, 0.5, 0.8, 21.0}, Case{3.0, 1.5, 0.8, 8.0}}) {
+        SCOPED_TRACE(testing::Message() << c.met << " met " << c.clo << " clo " << c.airSpeedMS << " m/s");
+        const double airSpeedMS = c.airSpeedMS;
         PlotData data;
         data.pressureKPa = 95.0;
         data.chartPressureKPa = 95.0;
         for (double rh = 3.3; rh < 100; rh += 13.7)
-            for (double t = 21.0; t < 33.0; t += 0.07) {
+            for (double t = c.lowestC; t < c.lowestC + 12.0; t += 0.07) {
                 PlotHour h = TestHour(1, 1, 0, t, 10.0);
                 h.relativeHumidityPercent = rh;
                 data.hours.push_back(h);
             }
         PlotOptions o = FixedAxes(0, 40, 30);
-        o.comfort = {true, 1.1, 0.5, airSpeedMS, PmvModel::Ashrae55, 40};
+        o.comfort = {true, c.met, c.clo, airSpeedMS, PmvModel::Ashrae55, 40};
         const PlotModel model(data, o);
         int inside = 0;
         for (size_t i = 0; i < data.hours.size(); ++i) {
             const PlotHour& h = data.hours[i];
             const std::optional<double> pmv =
-                AshraePmvUnchecked({h.dryBulbC, h.dryBulbC, airSpeedMS, h.relativeHumidityPercent, 1.1, 0.5, 95.0});
+                AshraePmvUnchecked({h.dryBulbC, h.dryBulbC, airSpeedMS, h.relativeHumidityPercent, c.met, c.clo, 95.0});
             ASSERT_TRUE(pmv.has_value());
             const bool expected = std::fabs(*pmv) <= 0.5;
             inside += expected ? 1 : 0;
