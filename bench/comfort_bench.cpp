@@ -60,6 +60,19 @@ static void BM_ComfortZoneOutline(benchmark::State& state)
 }
 BENCHMARK(BM_ComfortZoneOutline);
 
+// The ASHRAE 55 outline at elevated air speed as the chart draws it (1.1 met,
+// 0.5 clo, 0.8 m/s, 2.5 % steps of humidity): a cooling effect (a handful of
+// SETs) for each secant step on the dry bulb; the aim is 20 ms or less.
+static void BM_ComfortZoneOutlineAshraeElevatedAirSpeed(benchmark::State& state)
+{
+    ComfortSettings settings;
+    settings.airSpeedMS = 0.8;
+    settings.model = PmvModel::Ashrae55;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComfortZoneOutline(settings, 40));
+}
+BENCHMARK(BM_ComfortZoneOutlineAshraeElevatedAirSpeed)->Unit(benchmark::kMillisecond);
+
 // UTCI and its stress category for a year of hours, range checks included:
 // the synthetic year's temperatures, the radiant temperature up to 15 K above
 // the air by day, a wind of 0.2-6.2 m/s at 10 m (calm hours raised to 0.5),

@@ -136,8 +136,8 @@ static void BM_PlotSetOptions(benchmark::State& state)
 BENCHMARK(BM_PlotSetOptions)->Unit(benchmark::kMillisecond);
 
 // The comfort zone's outline alone (no hours) after a change of the
-// activity, at arg relative humidities (ComfortZoneOutline's bisections and
-// the conversion to the chart).
+// activity, at arg relative humidities (the edges of ASHRAE 55 at 0.1 m/s,
+// the default, and the conversion to the chart).
 static void BM_PlotComfortOutline(benchmark::State& state)
 {
     PlotOptions options;
@@ -168,6 +168,24 @@ static void BM_PlotComfortShare(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlotComfortShare)->Unit(benchmark::kMillisecond);
+
+// The same by ASHRAE 55 at 0.8 m/s: the outline's cooling effects, then
+// each hour placed by the edges, with its own PMV (some SETs) only near one.
+static void BM_PlotComfortShareAshraeElevatedAirSpeed(benchmark::State& state)
+{
+    PlotOptions options;
+    options.comfort.show = true;
+    options.comfort.model = PmvModel::Ashrae55;
+    options.comfort.airSpeedMS = 0.8;
+    PlotModel model(Year(), options);
+    int i = 0;
+    for (auto _ : state) {
+        options.comfort.met = (i++ % 2) ? 1.1 : 1.2;
+        model.SetOptions(options);
+        benchmark::DoNotOptimize(model.ComfortHours());
+    }
+}
+BENCHMARK(BM_PlotComfortShareAshraeElevatedAirSpeed)->Unit(benchmark::kMillisecond);
 
 // A month filter change with the zone shown: the hours' answers are kept,
 // so only the count is redone (with the lines, the density and the index).

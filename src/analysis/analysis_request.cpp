@@ -12,6 +12,7 @@ bool AnalysisRequest::SameReading(const AnalysisRequest& other) const
     a.met = other.met;
     a.clo = other.clo;
     a.airSpeedMS = other.airSpeedMS;
+    a.model = other.model;
     return a == other;
 }
 

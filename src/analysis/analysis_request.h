@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "comfort/pmv_model.h"
 #include "convert/conversion_job.h"
 
 // What the window "Análise climática" reads a weather file with: the
@@ -33,8 +34,9 @@ struct AnalysisRequest {
     OtherKind otherKind = OtherKind::Try;
     ConversionDate dataStart{1, 1, 0};  // date of a raw file's first line
 
-    // Comfort settings of every page: metabolic rate (met), clothing (clo),
-    // air speed (m/s).
+    // Comfort settings of every page: the PMV model, metabolic rate (met),
+    // clothing (clo), air speed (m/s).
+    PmvModel model = PmvModel::Ashrae55;
     double met = 1.1;
     double clo = 0.5;
     double airSpeedMS = 0.1;

@@ -37,11 +37,16 @@ const char* const PlotUsage =
     "  --altitude M            altitude do local em metros (padrão: 0; EPW: a do arquivo)\n"
     "  --station-pressure      a pressão da estação de cada hora (arquivos EPW)\n"
     "  --humidity dp|rh        EPW: umidade do ponto de orvalho (padrão) ou da umidade relativa\n"
-    "  --comfort-zone          zona de conforto (|PMV| ≤ 0,5, ISO 7730, temperatura radiante\n"
-    "                          igual à de bulbo seco) e a parcela das horas mostradas nela\n"
-    "  --met M                 atividade metabólica em met, de 0,8 a 4 (padrão: 1,1)\n"
-    "  --clo C                 isolamento da vestimenta em clo, de 0 a 2 (padrão: 0,5)\n"
-    "  --air-speed V           velocidade do ar em m/s, de 0 a 1 (padrão: 0,1)\n"
+    "  --comfort-zone          zona de conforto (|PMV| ≤ 0,5 pelo modelo escolhido, temperatura\n"
+    "                          radiante igual à de bulbo seco) e a parcela das horas mostradas nela\n"
+    "  --model ashrae|iso      modelo do PMV: ASHRAE 55 (padrão; efeito de resfriamento do ar\n"
+    "                          em movimento) ou ISO 7730\n"
+    "  --met M                 atividade metabólica em met: ASHRAE 55 de 1 a 4, ISO 7730 de 0,8\n"
+    "                          a 4 (padrão: 1,1)\n"
+    "  --clo C                 isolamento da vestimenta em clo: ASHRAE 55 de 0 a 1,5, ISO 7730\n"
+    "                          de 0 a 2 (padrão: 0,5)\n"
+    "  --air-speed V           velocidade do ar em m/s: ASHRAE 55 de 0 a 2, ISO 7730 de 0 a 1\n"
+    "                          (padrão: 0,1)\n"
     "  --force                 substitui um arquivo de saída existente\n";
 
 }  // namespace

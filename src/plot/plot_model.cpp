@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "chart/moist_air.h"
+#include "comfort/ashrae_pmv.h"
 #include "comfort/comfort_zone.h"
 #include "comfort/pmv.h"
 #include "engine/funcoes.h"
@@ -236,13 +237,24 @@ std::string PlotNumber(double value, int decimals)
     return text;
 }
 
+ComfortSettings PlotModel::ComfortSettingsOf(const PlotComfortZone& zone) const
+{
+    ComfortSettings s;
+    s.met = zone.met;
+    s.clo = zone.clo;
+    s.airSpeedMS = zone.airSpeedMS;
+    s.model = zone.model;
+    s.pressureKPa = data_.chartPressureKPa;
+    return s;
+}
+
 std::string PlotComfortSettings(const PlotComfortZone& zone)
 {
     const auto number = [](double v) {
         const bool tenths = std::fabs(v * 10.0 - std::round(v * 10.0)) < 1e-6;
         return PlotNumber(v, tenths ? 1 : 2);
     };
-    return number(zone.met) + " met · " + number(zone.clo) + " clo · " + number(zone.airSpeedMS) + " m/s";
+    return std::string(PmvModelName(zone.model)) + " · " + number(zone.met) + " met · " + number(zone.clo) + " clo · " + number(zone.airSpeedMS) + " m/s";
 }
 
 const char* PlotMonthName(int month) { return MonthAbbreviationLower(month); }
@@ -293,9 +305,15 @@ void PlotModel::BuildComfort()
     if (outlineKey_ != z) {
         comfortOutline_.clear();
         const double p = data_.chartPressureKPa;
-        for (const ZonePoint& corner : ComfortZoneOutline(z.met, z.clo, z.airSpeedMS, z.rhSteps))
-            comfortOutline_.push_back(
-                {corner.dryBulbC, HumidityAtRhGPerKg(corner.dryBulbC, corner.relativeHumidityPercent, p)});
+        // The outline of ComfortZoneOutline: up the cold edge, down the warm one.
+        zoneEdges_ = ComfortZoneEdgesOf(ComfortSettingsOf(z), z.rhSteps);
+        const std::vector<double>& rh = zoneEdges_.relativeHumidityPercent;
+        for (size_t k = 0; k < rh.size(); ++k)
+            if (const double t = zoneEdges_.coldDryBulbC[k]; !std::isnan(t))
+                comfortOutline_.push_back({t, HumidityAtRhGPerKg(t, rh[k], p)});
+        for (size_t k = rh.size(); k-- > 0;)
+            if (const double t = zoneEdges_.warmDryBulbC[k]; !std::isnan(t))
+                comfortOutline_.push_back({t, HumidityAtRhGPerKg(t, rh[k], p)});
         outlineKey_ = z;
     }
     for (int i : visible_)
@@ -317,7 +335,7 @@ bool PlotModel::InComfortZone(int hourIndex) const
 {
     if (hourIndex < 0 || static_cast<size_t>(hourIndex) >= data_.hours.size())
         return false;
-    // The hours' answers hold for met, clo and air speed only.
+    // The hours' answers hold for the model, met, clo and air speed only.
     PlotComfortZone key = options_.comfort;
     key.show = true;
     key.rhSteps = 0;
@@ -328,11 +346,68 @@ bool PlotModel::InComfortZone(int hourIndex) const
     signed char& inside = comfortInside_[static_cast<size_t>(hourIndex)];
     if (inside < 0) {
         const PlotHour& h = data_.hours[static_cast<size_t>(hourIndex)];
-        const std::optional<double> pmv = PmvUnchecked(
-            {h.dryBulbC, h.dryBulbC, key.airSpeedMS, h.relativeHumidityPercent, key.met, key.clo});
+        const ComfortSettings s = ComfortSettingsOf(key);
+        const AshraePmvInput in{h.dryBulbC, h.dryBulbC, s.airSpeedMS, h.relativeHumidityPercent, s.met, s.clo,
+                                s.pressureKPa};
+        // ASHRAE 55's PMV costs some SETs an hour: hours away from the
+        // edges are placed by them, and the cooling effect only lowers the
+        // PMV, so an hour that the still-air formula already calls cold needs
+        // no SET.
+        if (key.model == PmvModel::Ashrae55) {
+            if (const std::optional<bool> placed = InsideByEdges(key, h.dryBulbC, h.relativeHumidityPercent)) {
+                inside = *placed ? 1 : 0;
+                return *placed;
+            }
+            const double speed = std::min(RelativeAirSpeedMS(s.airSpeedMS, s.met), StillAirSpeedMS);
+            const std::optional<double> still = PmvUnchecked({h.dryBulbC, h.dryBulbC, speed,
+                                                              h.relativeHumidityPercent, s.met,
+                                                              DynamicClothingClo(s.clo, s.met)});
+            if (still && *still < -0.5) {
+                inside = 0;
+                return false;
+            }
+        }
+        const std::optional<double> pmv = PmvUncheckedByModel(key.model, in);
         inside = pmv && std::fabs(*pmv) <= 0.5 ? 1 : 0;
     }
     return inside == 1;
+}
+
+std::optional<bool> PlotModel::InsideByEdges(const PlotComfortZone& key, double dryBulbC,
+                                             double relativeHumidityPercent) const
+{
+    // The edges bend by far less than this from straight between humidities
+    // 2.5 % apart (the chart's 40 steps) or closer. Up to 1.2 met ASHRAE
+    // 55's PMV crosses -0.5 and +0.5 once each as the dry bulb rises (looked
+    // at in steps of 0.1 K over 0-1.5 clo, 0-2 m/s, 0-100 %, -10 to 50 degC:
+    // its few dips, where the cooling effect jumps as the body starts to
+    // sweat, lie above PMV 0.6), so beyond the margin the hour's side of each
+    // edge is certain. With more activity the dips reach the zone's edges:
+    // every hour is then worked out.
+    constexpr double ZoneEdgeMarginC = 0.05;
+    constexpr int FewestSteps = 40;
+    constexpr double MostMet = 1.2;
+    if (!outlineKey_ || outlineKey_->rhSteps < FewestSteps || !(key.met <= MostMet))
+        return std::nullopt;
+    PlotComfortZone edgesKey = *outlineKey_;
+    edgesKey.rhSteps = 0;
+    const size_t n = zoneEdges_.relativeHumidityPercent.size();
+    if (!(edgesKey == key) || n < 2 || !(relativeHumidityPercent >= 0 && relativeHumidityPercent <= 100) ||
+        !std::isfinite(dryBulbC))
+        return std::nullopt;
+    const double position = relativeHumidityPercent / 100.0 * static_cast<double>(n - 1);
+    const size_t k = std::min(static_cast<size_t>(position), n - 2);
+    const double f = position - static_cast<double>(k);
+    const auto at = [k, f](const std::vector<double>& edge) { return edge[k] + f * (edge[k + 1] - edge[k]); };
+    const double cold = at(zoneEdges_.coldDryBulbC);
+    const double warm = at(zoneEdges_.warmDryBulbC);
+    if (std::isnan(cold) || std::isnan(warm))
+        return std::nullopt;
+    if (dryBulbC < cold - ZoneEdgeMarginC || dryBulbC > warm + ZoneEdgeMarginC)
+        return false;
+    if (dryBulbC > cold + ZoneEdgeMarginC && dryBulbC < warm - ZoneEdgeMarginC)
+        return true;
+    return std::nullopt;
 }
 
 double PlotModel::ComfortSharePercent() const
@@ -716,13 +791,31 @@ bool PlotModel::Zoomed() const
     return options_.dryBulbMinC || options_.dryBulbMaxC || options_.humidityMinGPerKg || options_.humidityMaxGPerKg;
 }
 
-std::optional<PmvResult> PlotModel::HourComfort(int hourIndex) const
+std::optional<PlotHourComfort> PlotModel::HourComfort(int hourIndex) const
 {
     if (!options_.comfort.show || hourIndex < 0 || static_cast<size_t>(hourIndex) >= data_.hours.size())
         return std::nullopt;
     const PlotHour& h = data_.hours[static_cast<size_t>(hourIndex)];
     const PlotComfortZone& z = options_.comfort;
-    return ComputePmv({h.dryBulbC, h.dryBulbC, z.airSpeedMS, h.relativeHumidityPercent, z.met, z.clo});
+    PlotHourComfort c;
+    c.model = z.model;
+    if (z.model == PmvModel::Iso7730) {
+        const PmvResult r = ComputePmv({h.dryBulbC, h.dryBulbC, z.airSpeedMS, h.relativeHumidityPercent, z.met, z.clo});
+        c.ok = r.ok();
+        c.pmv = r.pmv;
+        c.ppd = r.ppd;
+        c.refusal = PmvRangeText(r.range);
+    } else {
+        const AshraePmvResult r = ComputeAshraePmv(
+            {h.dryBulbC, h.dryBulbC, z.airSpeedMS, h.relativeHumidityPercent, z.met, z.clo, data_.chartPressureKPa});
+        c.ok = r.ok();
+        c.pmv = r.pmv;
+        c.ppd = r.ppd;
+        c.refusal = AshraePmvRangeText(r.range);
+    }
+    if (c.ok)
+        c.refusal.clear();
+    return c;
 }
 
 int PlotModel::DensityCountAt(PlotValue v) const

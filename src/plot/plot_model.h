@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "comfort/comfort_hours.h"
+#include "comfort/comfort_zone.h"
 #include "comfort/pmv.h"
 #include "comfort/pmv_model.h"
 #include "plot_hours.h"
@@ -44,6 +46,16 @@ struct PlotComfortZone {
     int rhSteps = 40;
 
     bool operator==(const PlotComfortZone&) const = default;
+};
+
+// The PMV and PPD of an hour by the zone's model, or why the model gives
+// none.
+struct PlotHourComfort {
+    PmvModel model = PmvModel::Ashrae55;
+    bool ok = false;
+    double pmv = 0;       // only when ok
+    double ppd = 0;       // %, only when ok
+    std::string refusal;  // the model's words (PmvRangeText, AshraePmvRangeText) when not ok
 };
 
 // What the user chose: filters, colouring, lines and fixed axis limits.
@@ -200,13 +212,14 @@ public:
     // The same by looking at every visible hour; tests compare the two.
     int NearestHourByScan(PlotPoint p, double maxDistancePx) const;
 
-    // The comfort zone's outline at the chart's pressure (dry bulb, g/kg): the
-    // PMV = -0.5 edge going up in humidity, then the +0.5 edge coming down,
+    // The comfort zone's outline by the zone's model at the chart's pressure
+    // (dry bulb, g/kg; ComfortZoneOutline): the PMV = -0.5 edge going up in humidity, then the +0.5 edge coming down,
     // not closed by a repeated first point. Empty when the zone is not shown
     // or no edge lies between -10 and 50 degC.
     const std::vector<PlotValue>& ComfortOutline() const { return comfortOutline_; }
-    // Visible hours whose PMV at their own dry bulb and relative humidity
-    // (mean radiant temperature equal to the dry bulb) lies within +-0.5;
+    // Visible hours whose PMV by the zone's model at their own dry bulb and
+    // relative humidity (mean radiant temperature equal to the dry bulb,
+    // ASHRAE 55 at the chart's pressure, no range checks) lies within +-0.5;
     // 0 when the zone is not shown.
     int ComfortHours() const { return comfortHours_; }
     // ComfortHours as a percentage of the visible hours; NaN when the zone is
@@ -219,11 +232,12 @@ public:
     // current settings; worked out and kept on first asking.
     bool InComfortZone(int hourIndex) const;
 
-    // The PMV and PPD (ISO 7730) of an hour under the zone's settings, the
-    // mean radiant temperature equal to the dry bulb; nullopt when the zone
-    // is not shown or the index is out of range. An hour outside the
-    // model's ranges gives a result that says which (range != Ok).
-    std::optional<PmvResult> HourComfort(int hourIndex) const;
+    // The PMV and PPD of an hour by the zone's model and settings (ASHRAE 55
+    // at the chart's pressure), the mean radiant temperature equal to the
+    // dry bulb, the models' range checks applied; nullopt when the zone is
+    // not shown or the index is out of range. An hour outside the model's
+    // ranges gives a result that says which.
+    std::optional<PlotHourComfort> HourComfort(int hourIndex) const;
 
     // The visible hours in the density cell holding v; -1 outside the cells.
     int DensityCountAt(PlotValue v) const;
@@ -243,6 +257,15 @@ private:
     void BuildDensity();
     void BuildIndex();
     void BuildComfort();
+    // The zone's settings for the comfort library, at the chart's pressure.
+    ComfortSettings ComfortSettingsOf(const PlotComfortZone& zone) const;
+    // Whether an hour lies in the zone by the zone's edges found for the
+    // outline (zoneEdges_) when they hold for the settings in key (at least
+    // 40 humidity steps, at most 1.2 met): inside or outside when it lies
+    // more than 0.05 K from both edges, interpolated between the
+    // neighbouring humidities; nullopt otherwise (near an edge, or no
+    // edges), and the hour's own PMV decides.
+    std::optional<bool> InsideByEdges(const PlotComfortZone& key, double dryBulbC, double relativeHumidityPercent) const;
 
     PlotData data_;
     PlotOptions options_;
@@ -269,7 +292,8 @@ private:
     // only works out the hours it newly shows.
     std::vector<PlotValue> comfortOutline_;
     int comfortHours_ = 0;
-    std::optional<PlotComfortZone> outlineKey_;  // settings of comfortOutline_
+    std::optional<PlotComfortZone> outlineKey_;  // settings of comfortOutline_ and zoneEdges_
+    ComfortZoneEdges zoneEdges_;
     mutable std::optional<PlotComfortZone> hoursKey_;  // settings of comfortInside_
     mutable std::vector<signed char> comfortInside_;
 };
@@ -295,8 +319,8 @@ inline double PlotTextFloorPx(double dpi) { return PlotMinimumTextPt * dpi / 72.
 
 // Portuguese number with a decimal comma and the given decimals.
 std::string PlotNumber(double value, int decimals);
-// The zone's settings as "1,1 met · 0,5 clo · 0,1 m/s", with a second
-// decimal only where one is not enough.
+// The zone's model and settings as "ASHRAE 55 · 1,1 met · 0,5 clo · 0,1 m/s",
+// with a second decimal only where one is not enough.
 std::string PlotComfortSettings(const PlotComfortZone& zone);
 // Portuguese short month name ("jan" ... "dez"); "" out of 1-12.
 const char* PlotMonthName(int month);

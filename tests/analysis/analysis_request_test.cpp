@@ -94,7 +94,9 @@ TEST(AnalysisRequest, OnlyTheComfortSettingsChangeWithoutReadingAgain)
     comfort.met = 2;
     comfort.clo = 1;
     comfort.airSpeedMS = 0.8;
+    comfort.model = PmvModel::Iso7730;
     EXPECT_TRUE(base.SameReading(comfort));
+    EXPECT_FALSE(base == comfort);
     AnalysisRequest period = base;
     period.end = {28, 2, 23};
     EXPECT_FALSE(base.SameReading(period));

@@ -116,6 +116,57 @@ TEST_F(AnalysisWindowTest, TheComfortSettingsReachTheChartWithoutReadingAgain)
     EXPECT_DOUBLE_EQ(zone.airSpeedMS, 0.5);
 }
 
+// The model box redraws the chart's zone by the model chosen without
+// reading the file again; ASHRAE 55 at 0.8 m/s takes the warm edge beyond
+// ISO 7730's. The spins take the model's ranges. The model comes back after
+// a restart, in the group "analise".
+TEST_F(AnalysisWindowTest, TheModelBoxChangesTheChartsZoneAndIsRemembered)
+{
+    {
+        auto* w = new AnalysisWindow;
+        ASSERT_TRUE(w->OpenFile(SyntheticEpw));
+        EXPECT_EQ(w->ModelBox->currentText(), QStringLiteral("ASHRAE 55"));
+        EXPECT_EQ(w->ChartPage->Model().Options().comfort.model, PmvModel::Ashrae55);
+        w->ChartPage->ComfortBox->setChecked(true);
+        w->AirSpeedSpin->setValue(0.8);
+        ASSERT_TRUE(w->ApplyNow());
+        const auto before = w->Hours();
+        const std::vector<PlotValue> ashrae = w->ChartPage->Model().ComfortOutline();
+        ASSERT_EQ(ashrae.size(), 82u);
+
+        w->ModelBox->setCurrentIndex(w->ModelBox->findText(QStringLiteral("ISO 7730")));
+        ASSERT_TRUE(w->ApplyNow());
+        EXPECT_EQ(w->Hours(), before);  // the same reading
+        EXPECT_EQ(w->Request().model, PmvModel::Iso7730);
+        const PlotComfortZone& zone = w->ChartPage->Model().Options().comfort;
+        EXPECT_EQ(zone.model, PmvModel::Iso7730);
+        EXPECT_DOUBLE_EQ(zone.airSpeedMS, 0.8);
+        const std::vector<PlotValue>& iso = w->ChartPage->Model().ComfortOutline();
+        ASSERT_EQ(iso.size(), 82u);
+        EXPECT_GT(ashrae[61].dryBulbC, iso[61].dryBulbC + 0.3);  // +0.5 at 50 %
+        EXPECT_DOUBLE_EQ(w->MetSpin->minimum(), 0.8);
+        EXPECT_DOUBLE_EQ(w->CloSpin->maximum(), 2.0);
+        EXPECT_DOUBLE_EQ(w->AirSpeedSpin->maximum(), 1.0);
+        w->close();  // destroys it
+    }
+    EXPECT_EQ(QSettings().value(QStringLiteral("analise/modelo")).toString(), QStringLiteral("iso"));
+    AnalysisWindow again;
+    EXPECT_EQ(again.ModelBox->currentText(), QStringLiteral("ISO 7730"));
+    EXPECT_EQ(again.Request().model, PmvModel::Iso7730);
+    ASSERT_TRUE(again.OpenFile(SyntheticEpw));
+    EXPECT_EQ(again.ChartPage->Model().Options().comfort.model, PmvModel::Iso7730);
+
+    // Back to ASHRAE 55: its ranges; a value beyond them is brought within.
+    again.CloSpin->setValue(2.0);
+    again.ModelBox->setCurrentIndex(again.ModelBox->findText(QStringLiteral("ASHRAE 55")));
+    ASSERT_TRUE(again.ApplyNow());
+    EXPECT_DOUBLE_EQ(again.MetSpin->minimum(), 1.0);
+    EXPECT_DOUBLE_EQ(again.CloSpin->value(), 1.5);
+    EXPECT_DOUBLE_EQ(again.AirSpeedSpin->maximum(), 2.0);
+    EXPECT_EQ(again.Request().model, PmvModel::Ashrae55);
+    EXPECT_DOUBLE_EQ(again.ChartPage->Model().Options().comfort.clo, 1.5);
+}
+
 TEST_F(AnalysisWindowTest, ControlsThatDoNotApplyToTheFileAreDisabled)
 {
     AnalysisWindow epw;
@@ -181,8 +232,9 @@ TEST_F(AnalysisWindowTest, TheSettingsAndTheGeometrySurviveARestart)
     wanted.humidity = HumiditySource::RelativeHumidity;
     wanted.start = {1, 6, 0};
     wanted.end = {31, 8, 23};
-    wanted.met = 1.6;
-    wanted.clo = 0.8;
+    wanted.model = PmvModel::Iso7730;
+    wanted.met = 0.9;
+    wanted.clo = 1.8;
     wanted.airSpeedMS = 0.3;
     {
         auto* w = new AnalysisWindow;
@@ -200,6 +252,9 @@ TEST_F(AnalysisWindowTest, TheSettingsAndTheGeometrySurviveARestart)
     EXPECT_EQ(again.Pages->currentIndex(), 1);
     EXPECT_EQ(again.AltitudeSpin->value(), 1650);
     EXPECT_EQ(again.HumidityBox->currentIndex(), 1);
+    EXPECT_EQ(again.ModelBox->currentText(), QStringLiteral("ISO 7730"));
+    EXPECT_DOUBLE_EQ(again.MetSpin->value(), 0.9);  // below ASHRAE 55's 1 met
+    EXPECT_DOUBLE_EQ(again.CloSpin->value(), 1.8);  // above ASHRAE 55's 1.5 clo
     EXPECT_EQ(again.ChartPage->ColouringBox->currentIndex(), 1);
     EXPECT_FALSE(again.ChartPage->MonthBoxes[0]->isChecked());
     EXPECT_TRUE(again.ChartPage->MonthBoxes[1]->isChecked());
@@ -295,8 +350,9 @@ TEST_F(AnalysisWindowTest, TabGoesThroughTheBarInReadingOrderThenToThePages)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.PressureBox->setFocus();
     // For an EPW file the kind and the data start are disabled: Tab passes them.
-    const QList<QWidget*> expected = {w.PressureBox, w.PressureSpin, w.HumidityBox, w.StartEdit, w.EndEdit,
-                                      w.MetSpin,     w.CloSpin,      w.AirSpeedSpin, w.Pages};
+    const QList<QWidget*> expected = {w.PressureBox, w.PressureSpin, w.HumidityBox,  w.StartEdit,
+                                      w.EndEdit,     w.ModelBox,     w.MetSpin,      w.CloSpin,
+                                      w.AirSpeedSpin, w.Pages};
     // The control that holds the focus (a spin box's own line edit counts as the spin box).
     const auto holder = [&expected]() -> QWidget* {
         for (QWidget* f = QApplication::focusWidget(); f; f = f->parentWidget())

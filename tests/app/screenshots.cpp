@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -145,6 +147,43 @@ void AnalysisShots()
             SaveWithCaption(w, QStringLiteral("analysis-conforto-utci-%1x%2").arg(size.width()).arg(size.height()));
         }
         delete w;
+    }
+    // The chart page with ASHRAE 55's comfort zone at 0.8 m/s (the cooling
+    // effect widens it to the warm side), and the chart in a window of its
+    // own with the comfort controls (model, met, clo, air speed) open.
+    for (const QSize& size : sizes) {
+        auto* w = new AnalysisWindow;
+        w->resize(size);
+        w->move(0, 0);
+        w->show();
+        if (w->OpenFile(file)) {
+            w->Pages->setCurrentWidget(w->ChartPage);
+            w->ChartPage->ComfortBox->setChecked(true);
+            w->AirSpeedSpin->setValue(0.8);
+            w->ApplyNow();
+            SaveWithCaption(w, QStringLiteral("analysis-chart-ashrae-0.8-%1x%2").arg(size.width()).arg(size.height()));
+        }
+        delete w;
+
+        auto* chart = new PlotWindow;
+        chart->setWindowTitle(QStringLiteral("Carta interativa"));
+        chart->resize(size);
+        chart->move(0, 0);
+        chart->show();
+        if (chart->LoadFile(chart, file)) {
+            chart->ComfortBox->setChecked(true);
+            chart->SetComfortSettings(PmvModel::Ashrae55, 1.1, 0.5, 0.8);
+            // The side column scrolled down to the comfort controls.
+            for (QWidget* p = chart->ModelBox->parentWidget(); p; p = p->parentWidget())
+                if (auto* scroll = qobject_cast<QScrollArea*>(p)) {
+                    QApplication::processEvents();
+                    scroll->ensureWidgetVisible(chart->ComfortLabel, 0, 10);
+                    scroll->horizontalScrollBar()->setValue(0);
+                    break;
+                }
+            SaveWithCaption(chart, QStringLiteral("plot-window-comfort-%1x%2").arg(size.width()).arg(size.height()));
+        }
+        delete chart;
     }
     // Denver's winter: the sub-zero corner zoomed, with the saturation over
     // water (the hours' reference) and over ice beside it.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "comfort/ashrae_pmv.h"
 #include "comfort/comfort_zone.h"
 #include "comfort/pmv.h"
 
@@ -115,4 +116,122 @@ TEST(ComfortZone, StepsAndMissingCrossings)
         EXPECT_EQ(warmOnly[i].relativeHumidityPercent, 100 - 25 * i) << i;
         EXPECT_NEAR(PmvAt(warmOnly[i], 3.5, 2.0, 0.0), 0.5, 1e-3) << i;
     }
+}
+
+namespace {
+
+ComfortSettings Ashrae(double met, double clo, double v, double pressureKPa = 101.325)
+{
+    ComfortSettings s;
+    s.met = met;
+    s.clo = clo;
+    s.airSpeedMS = v;
+    s.model = PmvModel::Ashrae55;
+    s.pressureKPa = pressureKPa;
+    return s;
+}
+
+}  // namespace
+
+TEST(ComfortZone, AshraeDryBulbOfPmvReproducesTheCbeRowsAtElevatedAirSpeed)
+{
+    // The CBE comfort-model validation data's PMV rows for the ASHRAE 55
+    // procedure at elevated air speed (50 %, 1.3 met, relative air speed and
+    // clothing given as they act, PMV printed to 0.01): the dry bulb found for
+    // the printed PMV is the row's. The settings give the measured speed
+    // (v_ar - 0.3 x 0.3 m/s) and the clothing as worn (clo_d / (0.6 + 0.4 /
+    // 1.3)). Tolerance: half the printed PMV digit over the PMV's rise of
+    // about 0.25 per kelvin, 0.02 K, doubled.
+    struct Case {
+        double dryBulb, relativeSpeed, pmv;
+    };
+    const Case cases[] = {{26, 0.9, -0.14}, {24, 0.6, -0.43}, {22, 0.3, -0.57}};
+    const double met = 1.3;
+    const double clo = 0.7 / (0.6 + 0.4 / met);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dryBulb << " degC " << c.relativeSpeed << " m/s");
+        EXPECT_NEAR(DryBulbOfPmv(c.pmv, 50, Ashrae(met, clo, c.relativeSpeed - 0.09)), c.dryBulb, 0.04);
+    }
+}
+
+TEST(ComfortZone, AshraeOutlineAtElevatedAirSpeedGrowsWarmerByTheCoolingEffect)
+{
+    // 1.1 met, 0.5 clo as the chart starts, air at 0.8 m/s (relative 0.83 m/s)
+    // and at sea level and about 2000 m up: every corner is where the whole
+    // ASHRAE 55 procedure (its ranges met) votes -0.5 or +0.5, and lies warmer
+    // than the still-air corner by the cooling effect found there (the
+    // procedure's PMV is the still-air PMV 0.1 m/s at the dry bulb less the
+    // cooling effect). The cooling effect of 0.8 m/s near neutral is some
+    // 2-4 K (the CBE rows give 2.2 K at 0.5 m/s and 25 degC).
+    for (double pressureKPa : {101.325, 79.5}) {
+        SCOPED_TRACE(pressureKPa);
+        const ComfortSettings moving = Ashrae(1.1, 0.5, 0.8, pressureKPa);
+        const ComfortSettings still = Ashrae(1.1, 0.5, 0.07, pressureKPa);
+        const std::vector<ZonePoint> outline = ComfortZoneOutline(moving, 40);
+        const std::vector<ZonePoint> stillOutline = ComfortZoneOutline(still, 40);
+        ASSERT_EQ(outline.size(), 82u);
+        ASSERT_EQ(stillOutline.size(), 82u);
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const ZonePoint& p = outline[i];
+            SCOPED_TRACE(testing::Message() << p.relativeHumidityPercent << " % " << (i <= 40 ? "cold" : "warm"));
+            EXPECT_DOUBLE_EQ(p.relativeHumidityPercent, stillOutline[i].relativeHumidityPercent);
+            const AshraePmvResult r =
+                ComputeAshraePmv({p.dryBulbC, p.dryBulbC, 0.8, p.relativeHumidityPercent, 1.1, 0.5, pressureKPa});
+            ASSERT_TRUE(r.ok());
+            EXPECT_NEAR(r.pmv, i <= 40 ? -0.5 : 0.5, 1e-3);
+            EXPECT_GT(r.coolingEffectK, 1.5);
+            EXPECT_LT(r.coolingEffectK, 4.5);
+            EXPECT_NEAR(p.dryBulbC - stillOutline[i].dryBulbC, r.coolingEffectK, 5e-3);
+        }
+    }
+}
+
+TEST(ComfortZone, ModelsAgreeInStillAirAndPartAtElevatedAirSpeed)
+{
+    // In still air (0.07 m/s measured, 0.1 m/s relative at 1.1 met) ASHRAE
+    // 55 is ISO 7730's formula at 0.1 m/s; at 0.8 m/s ISO 7730's stronger
+    // convection moves its warm edge too, but less than ASHRAE's cooling
+    // effect does, and its edges are no longer where ASHRAE's are.
+    ComfortSettings iso = Ashrae(1.1, 0.5, 0.1);
+    iso.model = PmvModel::Iso7730;
+    const std::vector<ZonePoint> isoStill = ComfortZoneOutline(iso, 10);
+    const std::vector<ZonePoint> ashraeStill = ComfortZoneOutline(Ashrae(1.1, 0.5, 0.07), 10);
+    ASSERT_EQ(isoStill.size(), ashraeStill.size());
+    for (std::size_t i = 0; i < isoStill.size(); ++i)
+        EXPECT_NEAR(isoStill[i].dryBulbC, ashraeStill[i].dryBulbC, 2e-4) << i;
+
+    iso.airSpeedMS = 0.8;
+    const std::vector<ZonePoint> isoMoving = ComfortZoneOutline(iso, 10);
+    const std::vector<ZonePoint> ashraeMoving = ComfortZoneOutline(Ashrae(1.1, 0.5, 0.8), 10);
+    ASSERT_EQ(isoMoving.size(), 22u);
+    ASSERT_EQ(ashraeMoving.size(), 22u);
+    for (std::size_t i = 11; i < 22; ++i) {
+        SCOPED_TRACE(ashraeMoving[i].relativeHumidityPercent);
+        EXPECT_GT(isoMoving[i].dryBulbC, isoStill[i].dryBulbC + 0.5);
+        EXPECT_GT(ashraeMoving[i].dryBulbC, isoMoving[i].dryBulbC + 0.3);
+    }
+    // The ISO overload is the ISO 7730 model.
+    const std::vector<ZonePoint> overload = ComfortZoneOutline(1.1, 0.5, 0.8, 10);
+    ASSERT_EQ(overload.size(), isoMoving.size());
+    for (std::size_t i = 0; i < overload.size(); ++i)
+        EXPECT_EQ(overload[i].dryBulbC, isoMoving[i].dryBulbC) << i;
+}
+
+TEST(ComfortZone, AshraeColdEdgeWhereStillAirHasNone)
+{
+    // Hard work (4 met) in 3 clo, outside the standard's ranges as the
+    // chart's outdoor hours are: in still air even -10 degC is too warm for
+    // PMV -0.5, so there is no cold edge; at 1 m/s the cooling effect brings
+    // one a little above -10 degC, found on the whole procedure.
+    ComfortSettings still = Ashrae(4.0, 3.0, 0.2);
+    EXPECT_TRUE(std::isnan(DryBulbOfPmv(-0.5, 50, still)));
+    still.airSpeedMS = 0.0;
+    EXPECT_TRUE(std::isnan(DryBulbOfPmv(-0.5, 50, still)));
+    const ComfortSettings moving = Ashrae(4.0, 3.0, 1.0);
+    const double cold = DryBulbOfPmv(-0.5, 50, moving);
+    ASSERT_FALSE(std::isnan(cold));
+    EXPECT_GT(cold, -10.0);
+    const std::optional<double> pmv = AshraePmvUnchecked({cold, cold, 1.0, 50, 4.0, 3.0});
+    ASSERT_TRUE(pmv.has_value());
+    EXPECT_NEAR(*pmv, -0.5, 1e-3);
 }

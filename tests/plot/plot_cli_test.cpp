@@ -76,14 +76,14 @@ TEST_F(PlotCliTest, ComfortZoneShare)
         std::string zone;
     };
     const Case cases[] = {
-        {"--comfort-zone", "48 de 48", "25,0 % das horas mostradas (1,1 met · 0,5 clo · 0,1 m/s)"},
-        {"--comfort-zone --hours 8-18", "22 de 48", "36,4 % das horas mostradas (1,1 met · 0,5 clo · 0,1 m/s)"},
-        {"--comfort-zone --clo 1,0", "48 de 48", "33,3 % das horas mostradas (1,1 met · 1,0 clo · 0,1 m/s)"},
+        {"--comfort-zone", "48 de 48", "25,0 % das horas mostradas (ISO 7730 · 1,1 met · 0,5 clo · 0,1 m/s)"},
+        {"--comfort-zone --hours 8-18", "22 de 48", "36,4 % das horas mostradas (ISO 7730 · 1,1 met · 0,5 clo · 0,1 m/s)"},
+        {"--comfort-zone --clo 1,0", "48 de 48", "33,3 % das horas mostradas (ISO 7730 · 1,1 met · 1,0 clo · 0,1 m/s)"},
         {"--hours 8-18 --clo 1 --met 1.1 --air-speed 0.1 --comfort-zone", "22 de 48",
-         "18,2 % das horas mostradas (1,1 met · 1,0 clo · 0,1 m/s)"},
-        {"--comfort-zone --months 3", "0 de 48", "nenhuma hora mostrada (1,1 met · 0,5 clo · 0,1 m/s)"},
+         "18,2 % das horas mostradas (ISO 7730 · 1,1 met · 1,0 clo · 0,1 m/s)"},
+        {"--comfort-zone --months 3", "0 de 48", "nenhuma hora mostrada (ISO 7730 · 1,1 met · 0,5 clo · 0,1 m/s)"},
         {"--comfort-zone --met 0,8 --clo 0 --air-speed 0,05", "48 de 48",
-         "0,0 % das horas mostradas (0,8 met · 0,0 clo · 0,05 m/s)"},
+         "0,0 % das horas mostradas (ISO 7730 · 0,8 met · 0,0 clo · 0,05 m/s)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -91,6 +91,18 @@ TEST_F(PlotCliTest, ComfortZoneShare)
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.err, "Carta psicrométrica gravada em z.png\n" + c.shown +
                                " horas mostradas\nZona de conforto (PMV ±0,5): " + c.zone + "\n");
+    }
+}
+
+TEST_F(PlotCliTest, ComfortZoneByTheAshraeModel)
+{
+    // ASHRAE 55 is the model without --model; its name leads the settings.
+    for (const std::string model : {"", "--model ashrae "}) {
+        SCOPED_TRACE(model);
+        const CliRun run = Cli("two_days.TRY z.png --force --size 800x500 " + model + "--comfort-zone --air-speed 0,8");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.err.find("das horas mostradas (ASHRAE 55 · 1,1 met · 0,5 clo · 0,8 m/s)\n"), std::string::npos)
+            << run.err;
     }
 }
 
@@ -143,10 +155,12 @@ TEST_F(PlotCliTest, HelpAndUsage)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(FirstLine(help.out), "Uso: hygrovia-cli plot ENTRADA SAIDA.png|SAIDA.svg|SAIDA.pdf [opções]");
     EXPECT_NE(help.out.find("--months LISTA"), std::string::npos);
-    for (const char* option : {"  --comfort-zone          zona de conforto (|PMV| ≤ 0,5, ISO 7730",
-                               "  --met M                 atividade metabólica em met, de 0,8 a 4 (padrão: 1,1)",
-                               "  --clo C                 isolamento da vestimenta em clo, de 0 a 2 (padrão: 0,5)",
-                               "  --air-speed V           velocidade do ar em m/s, de 0 a 1 (padrão: 0,1)"})
+    // The zone follows the model; each setting's range is the model's.
+    for (const char* option : {"  --comfort-zone          zona de conforto (|PMV| ≤ 0,5 pelo modelo escolhido",
+                               "  --model ashrae|iso      modelo do PMV: ASHRAE 55 (padrão;",
+                               "  --met M                 atividade metabólica em met: ASHRAE 55 de 1 a 4, ISO 7730 de 0,8",
+                               "  --clo C                 isolamento da vestimenta em clo: ASHRAE 55 de 0 a 1,5, ISO 7730",
+                               "  --air-speed V           velocidade do ar em m/s: ASHRAE 55 de 0 a 2, ISO 7730 de 0 a 1"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_TRUE(help.err.empty());
 

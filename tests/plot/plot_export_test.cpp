@@ -263,7 +263,7 @@ TEST(PlotDraw, ComfortZoneUnderTheHoursWithItsShareInTheLegend)
         texts.insert(text);
     const std::string share = PlotNumber(100.0 * model.ComfortHours() / 2000.0, 1);
     EXPECT_TRUE(texts.count("Zona de conforto (PMV ±0,5): " + share + " % das horas mostradas")) << share;
-    EXPECT_TRUE(texts.count("1,2 met · 0,7 clo · 0,15 m/s"));
+    EXPECT_TRUE(texts.count("ISO 7730 · 1,2 met · 0,7 clo · 0,15 m/s"));
 
     o.comfort.show = false;
     model.SetOptions(o);

@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "comfort/ashrae_pmv.h"
 #include "comfort/pmv.h"
 #include "engine/moist_air_relations.h"
 #include "plot/plot_loader.h"
@@ -303,13 +304,14 @@ TEST(PlotModel, ZoomAroundThePointerAndPan)
     EXPECT_EQ(model.Axes().humidityMinGPerKg, 0);
 }
 
-// The PMV and PPD of an hour under the zone's settings (radiant temperature
-// equal to the dry bulb); an hour out of the model's range says why.
-TEST(PlotModel, HourComfortUnderTheZonesSettings)
+// The PMV and PPD of an hour by the zone's model and settings (radiant
+// temperature equal to the dry bulb, ASHRAE 55 at the chart's pressure); an
+// hour out of the model's range says why, in the model's words.
+TEST(PlotModel, HourComfortByTheZonesModel)
 {
     PlotData data;
-    data.chartPressureKPa = 101.325;
-    PlotHour warm = TestHour(1, 1, 0, 25, 10);
+    data.chartPressureKPa = 90.0;
+    PlotHour warm = TestHour(1, 1, 0, 29, 10);
     warm.relativeHumidityPercent = 50;
     data.hours = {warm, TestHour(1, 1, 1, 5, 3)};
     PlotOptions o;
@@ -318,16 +320,39 @@ TEST(PlotModel, HourComfortUnderTheZonesSettings)
     o.comfort.show = true;
     o.comfort.met = 1.2;
     o.comfort.clo = 0.5;
-    o.comfort.airSpeedMS = 0.15;
-    model.SetOptions(o);
-    const std::optional<PmvResult> r = model.HourComfort(0);
-    ASSERT_TRUE(r);
-    ASSERT_TRUE(r->ok());
-    const PmvResult expected = ComputePmv({25, 25, 0.15, 50, 1.2, 0.5});
-    EXPECT_DOUBLE_EQ(r->pmv, expected.pmv);
-    EXPECT_DOUBLE_EQ(r->ppd, expected.ppd);
-    EXPECT_EQ(model.HourComfort(1)->range, PmvRange::AirTemperature);
-    EXPECT_FALSE(model.HourComfort(2));
+    o.comfort.airSpeedMS = 0.8;
+    struct Case {
+        PmvModel model;
+        double pmv, ppd;
+        const char* coldRefusal;
+    };
+    const PmvResult iso = ComputePmv({29, 29, 0.8, 50, 1.2, 0.5});
+    const AshraePmvResult ashrae = ComputeAshraePmv({29, 29, 0.8, 50, 1.2, 0.5, 90.0});
+    ASSERT_TRUE(iso.ok());
+    ASSERT_TRUE(ashrae.ok());
+    const Case cases[] = {
+        {PmvModel::Iso7730, iso.pmv, iso.ppd, "temperatura do ar fora de 10 a 30 °C"},
+        {PmvModel::Ashrae55, ashrae.pmv, ashrae.ppd, "temperatura do ar fora de 10 a 40 °C"},
+    };
+    // The two models part at 0.8 m/s: in warm air ASHRAE's cooling effect
+    // cools more than ISO's convection.
+    EXPECT_LT(ashrae.pmv, iso.pmv - 0.2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(PmvModelName(c.model));
+        o.comfort.model = c.model;
+        model.SetOptions(o);
+        const std::optional<PlotHourComfort> r = model.HourComfort(0);
+        ASSERT_TRUE(r);
+        ASSERT_TRUE(r->ok);
+        EXPECT_EQ(r->model, c.model);
+        EXPECT_DOUBLE_EQ(r->pmv, c.pmv);
+        EXPECT_DOUBLE_EQ(r->ppd, c.ppd);
+        EXPECT_EQ(r->refusal, "");
+        ASSERT_TRUE(model.HourComfort(1));
+        EXPECT_FALSE(model.HourComfort(1)->ok);
+        EXPECT_EQ(model.HourComfort(1)->refusal, c.coldRefusal);
+        EXPECT_FALSE(model.HourComfort(2));
+    }
 }
 
 // The density view's count under a point is the count of its cell.
@@ -689,6 +714,94 @@ TEST(PlotModel, ComfortZoneLiesOnThePmvEdgesAtTheChartsPressure)
     }
 }
 
+TEST(PlotModel, AshraeZoneAtElevatedAirSpeedFollowsTheModelAndThePressure)
+{
+    // 1.1 met, 0.5 clo, 0.8 m/s at about 2000 m (80 kPa): every corner of the
+    // outline votes -0.5 or +0.5 by the whole ASHRAE 55 procedure at the
+    // chart's pressure; its warm edge lies warmer than ISO 7730's (whose
+    // convection at 0.8 m/s moves it less), and hours are counted by the
+    // same model: at 50 % an hour of 29.5 degC is in ASHRAE's zone (about
+    // 27.3-30.6 degC) and out of ISO's (about 26.5-28.7 degC), one of 26.8
+    // degC the other way round.
+    PlotData data;
+    data.pressureKPa = 80.0;
+    data.chartPressureKPa = 80.0;
+    PlotHour warm = TestHour(1, 10, 12, 29.5, 10.0);
+    warm.relativeHumidityPercent = 50;
+    PlotHour neutral = TestHour(1, 10, 13, 26.8, 10.0);
+    neutral.relativeHumidityPercent = 50;
+    data.hours = {warm, neutral};
+    PlotOptions o = FixedAxes(0, 40, 30);
+    o.comfort = {true, 1.1, 0.5, 0.8, PmvModel::Ashrae55, 40};
+    PlotModel model(data, o);
+    const std::vector<PlotValue> ashrae = model.ComfortOutline();
+    ASSERT_EQ(ashrae.size(), 82u);
+    for (size_t i = 0; i < ashrae.size(); ++i) {
+        SCOPED_TRACE(i);
+        const PlotState state = model.StateAt(ashrae[i]);
+        const AshraePmvResult r = ComputeAshraePmv(
+            {state.dryBulbC, state.dryBulbC, 0.8, state.relativeHumidityPercent, 1.1, 0.5, 80.0});
+        ASSERT_TRUE(r.ok());
+        EXPECT_NEAR(r.pmv, i < 41 ? -0.5 : 0.5, 2e-3);
+    }
+    EXPECT_TRUE(model.InComfortZone(0));
+    EXPECT_FALSE(model.InComfortZone(1));
+    EXPECT_EQ(model.ComfortHours(), 1);
+
+    o.comfort.model = PmvModel::Iso7730;
+    model.SetOptions(o);
+    const std::vector<PlotValue>& iso = model.ComfortOutline();
+    ASSERT_EQ(iso.size(), 82u);
+    for (size_t i = 41; i < iso.size(); ++i)
+        EXPECT_GT(ashrae[i].dryBulbC, iso[i].dryBulbC + 0.5) << i;
+    EXPECT_FALSE(model.InComfortZone(0));
+    EXPECT_TRUE(model.InComfortZone(1));
+    EXPECT_EQ(model.ComfortHours(), 1);
+}
+
+TEST(PlotModel, AshraeHoursPlacedByTheEdgesAsByTheirOwnPmv)
+{
+    // ASHRAE 55's hours away from the zone's edges are placed by the edges,
+    // the rest by their own PMV: over a grid of hours across both edges (dry
+    // bulbs 0.07 K apart, humidities off the outline's steps) every hour is
+    // in the zone exactly when its own PMV lies within +-0.5. At 3 met and
+    // 1.5 clo the PMV dips as the air warms past about 18 degC (the cooling
+    // effect jumps where sweating starts), so a band between two edges would
+    // misplace hours there.
+    struct Case {
+        double met, clo, airSpeedMS, lowestC;
+    };
+    for (const Case& c : {Case{1.1, 0.5, 0.1, 21.0}, Case{1.1, 0.5, 0.8, 21.0}, Case{3.0, 1.5, 0.8, 8.0}}) {
+        SCOPED_TRACE(testing::Message() << c.met << " met " << c.clo << " clo " << c.airSpeedMS << " m/s");
+        const double airSpeedMS = c.airSpeedMS;
+        PlotData data;
+        data.pressureKPa = 95.0;
+        data.chartPressureKPa = 95.0;
+        for (double rh = 3.3; rh < 100; rh += 13.7)
+            for (double t = c.lowestC; t < c.lowestC + 12.0; t += 0.07) {
+                PlotHour h = TestHour(1, 1, 0, t, 10.0);
+                h.relativeHumidityPercent = rh;
+                data.hours.push_back(h);
+            }
+        PlotOptions o = FixedAxes(0, 40, 30);
+        o.comfort = {true, c.met, c.clo, airSpeedMS, PmvModel::Ashrae55, 40};
+        const PlotModel model(data, o);
+        int inside = 0;
+        for (size_t i = 0; i < data.hours.size(); ++i) {
+            const PlotHour& h = data.hours[i];
+            const std::optional<double> pmv =
+                AshraePmvUnchecked({h.dryBulbC, h.dryBulbC, airSpeedMS, h.relativeHumidityPercent, c.met, c.clo, 95.0});
+            ASSERT_TRUE(pmv.has_value());
+            const bool expected = std::fabs(*pmv) <= 0.5;
+            inside += expected ? 1 : 0;
+            EXPECT_EQ(model.InComfortZone(static_cast<int>(i)), expected)
+                << h.dryBulbC << " degC " << h.relativeHumidityPercent << " %, PMV " << *pmv;
+        }
+        EXPECT_GT(inside, 100);
+        EXPECT_EQ(model.ComfortHours(), inside);
+    }
+}
+
 TEST(PlotModel, ComfortZoneMovesWithItsSettings)
 {
     // The edges at 50 % (degC), worked out by bisection on an independent
@@ -707,6 +820,7 @@ TEST(PlotModel, ComfortZoneMovesWithItsSettings)
     };
     PlotOptions o = FixedAxes(0, 40, 30);
     o.comfort.show = true;
+    o.comfort.model = PmvModel::Iso7730;
     PlotModel model(RandomYear(200, 3), o);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.met << " met, " << c.clo << " clo, " << c.airSpeedMS << " m/s");
@@ -766,6 +880,7 @@ TEST(PlotModel, ComfortShareCountsHoursByTheirOwnPmv)
     }
     PlotOptions o;
     o.comfort.show = true;
+    o.comfort.model = PmvModel::Iso7730;
     PlotModel model(data, o);
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
@@ -800,8 +915,10 @@ TEST(PlotModel, ComfortShareCountsHoursByTheirOwnPmv)
         EXPECT_EQ(model.ComfortHours(), c.inside);
         EXPECT_EQ(model.ComfortText(), c.text);
     }
-    EXPECT_EQ(PlotComfortSettings(o.comfort), "1,1 met · 0,5 clo · 0,1 m/s");
-    EXPECT_EQ(PlotComfortSettings({true, 2.0, 0.0, 0.25, PmvModel::Iso7730, 40}), "2,0 met · 0,0 clo · 0,25 m/s");
+    EXPECT_EQ(PlotComfortSettings(o.comfort), "ISO 7730 · 1,1 met · 0,5 clo · 0,1 m/s");
+    EXPECT_EQ(PlotComfortSettings(PlotComfortZone{}), "ASHRAE 55 · 1,1 met · 0,5 clo · 0,1 m/s");
+    EXPECT_EQ(PlotComfortSettings({true, 2.0, 0.0, 0.25, PmvModel::Iso7730, 40}),
+              "ISO 7730 · 2,0 met · 0,0 clo · 0,25 m/s");
 }
 
 TEST(PlotModel, ComfortChangeLeavesTheRestOfTheChart)

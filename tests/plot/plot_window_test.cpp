@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "comfort/ashrae_pmv.h"
 #include "gui_common/message_boxes.h"
 #include "chart/gui/tform5.h"
 #include "plot/gui/plot_view.h"
@@ -101,24 +102,29 @@ TEST(PlotWindow, ComfortControlsChangeTheZone)
     window.SetData(RandomYear(8760, 1));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    // Off at first, the settings waiting at their defaults.
+    // Off at first, the settings waiting at their defaults: ASHRAE 55 and its
+    // ranges.
     EXPECT_FALSE(window.ComfortBox->isChecked());
     EXPECT_EQ(window.ComfortBox->text(), "Zona de conforto (PMV)");
+    EXPECT_FALSE(window.ModelBox->isEnabled());
+    EXPECT_EQ(window.ModelBox->currentText(), "ASHRAE 55");
+    EXPECT_EQ(window.ModelBox->count(), 2);
+    EXPECT_EQ(window.ModelBox->itemText(1), "ISO 7730");
     struct Spin {
         QDoubleSpinBox* box;
-        double low, high, step, value;
+        double ashraeLow, ashraeHigh, isoLow, isoHigh, step, value;
         const char* shown;
     };
     const Spin spins[] = {
-        {window.MetSpin, 0.8, 4.0, 0.1, 1.1, "1,1"},
-        {window.CloSpin, 0.0, 2.0, 0.1, 0.5, "0,5"},
-        {window.AirSpeedSpin, 0.0, 1.0, 0.05, 0.1, "0,10"},
+        {window.MetSpin, 1.0, 4.0, 0.8, 4.0, 0.1, 1.1, "1,1"},
+        {window.CloSpin, 0.0, 1.5, 0.0, 2.0, 0.1, 0.5, "0,5"},
+        {window.AirSpeedSpin, 0.0, 2.0, 0.0, 1.0, 0.05, 0.1, "0,10"},
     };
     for (const Spin& s : spins) {
         SCOPED_TRACE(s.shown);
         EXPECT_FALSE(s.box->isEnabled());
-        EXPECT_DOUBLE_EQ(s.box->minimum(), s.low);
-        EXPECT_DOUBLE_EQ(s.box->maximum(), s.high);
+        EXPECT_DOUBLE_EQ(s.box->minimum(), s.ashraeLow);
+        EXPECT_DOUBLE_EQ(s.box->maximum(), s.ashraeHigh);
         EXPECT_DOUBLE_EQ(s.box->singleStep(), s.step);
         EXPECT_DOUBLE_EQ(s.box->value(), s.value);
         EXPECT_EQ(s.box->text(), s.shown);
@@ -126,7 +132,18 @@ TEST(PlotWindow, ComfortControlsChangeTheZone)
     EXPECT_TRUE(window.Model().ComfortOutline().empty());
     EXPECT_TRUE(window.ComfortLabel->text().isEmpty());
 
+    // ISO 7730 takes its own ranges; the values stay.
+    window.ModelBox->setCurrentIndex(1);
+    EXPECT_EQ(window.Model().Options().comfort.model, PmvModel::Iso7730);
+    for (const Spin& s : spins) {
+        SCOPED_TRACE(s.shown);
+        EXPECT_DOUBLE_EQ(s.box->minimum(), s.isoLow);
+        EXPECT_DOUBLE_EQ(s.box->maximum(), s.isoHigh);
+        EXPECT_DOUBLE_EQ(s.box->value(), s.value);
+    }
+
     window.ComfortBox->setChecked(true);
+    EXPECT_TRUE(window.ModelBox->isEnabled());
     for (const Spin& s : spins)
         EXPECT_TRUE(s.box->isEnabled());
     ASSERT_EQ(window.Model().ComfortOutline().size(), 82u);
@@ -435,6 +452,7 @@ TEST(PlotWindow, ReadoutGivesTheHoursPmvAndPpd)
     window.View->PointAt(At(window, 25, 10));
     EXPECT_FALSE(Plain(window.HourReadout).contains(QStringLiteral("PMV")));
     window.ComfortBox->setChecked(true);
+    window.ModelBox->setCurrentIndex(window.ModelBox->findData(QStringLiteral("iso")));
     window.SetComfortSettings(1.2, 0.5, 0.15);
     window.View->PointAt(At(window, 25, 10));
     const PmvResult expected = ComputePmv({25, 25, 0.15, 50, 1.2, 0.5});
@@ -449,6 +467,19 @@ TEST(PlotWindow, ReadoutGivesTheHoursPmvAndPpd)
     window.View->PointAt(At(window, 5, 3));
     EXPECT_TRUE(Plain(window.HourReadout)
                     .contains(QStringLiteral("PMV e PPD: sem resposta, temperatura do ar fora de 10 a 30 °C")))
+        << Plain(window.HourReadout).toStdString();
+
+    // ASHRAE 55 at the chart's pressure, with its own ranges.
+    window.ModelBox->setCurrentIndex(window.ModelBox->findData(QStringLiteral("ashrae")));
+    window.View->PointAt(At(window, 25, 10));
+    const AshraePmvResult ashrae = ComputeAshraePmv({25, 25, 0.15, 50, 1.2, 0.5, 101.325});
+    ASSERT_TRUE(ashrae.ok());
+    EXPECT_TRUE(Plain(window.HourReadout)
+                    .contains(QStringLiteral("PMV  ") + QString::fromStdString(PlotNumber(ashrae.pmv, 2))))
+        << Plain(window.HourReadout).toStdString();
+    window.View->PointAt(At(window, 5, 3));
+    EXPECT_TRUE(Plain(window.HourReadout)
+                    .contains(QStringLiteral("PMV e PPD: sem resposta, temperatura do ar fora de 10 a 40 °C")))
         << Plain(window.HourReadout).toStdString();
 }
 
@@ -546,6 +577,78 @@ TEST(PlotWindow, SettingsComeBack)
     EXPECT_EQ(window.Model().Options().colouring, PlotColouring::HourOfDay);
 }
 
+// The model box moves the zone: ASHRAE 55's cooling effect takes the warm
+// edge at 0.8 m/s beyond ISO 7730's; a value beyond the new model's range
+// is brought within it, and the chart follows at once.
+TEST(PlotWindow, ModelBoxChangesTheZone)
+{
+    PlotWindow window;
+    window.SetData(RandomYear(8760, 1));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.ComfortBox->setChecked(true);
+    window.SetComfortSettings(PmvModel::Iso7730, 1.1, 0.5, 0.8);
+    EXPECT_EQ(window.ModelBox->currentText(), "ISO 7730");
+    const std::vector<PlotValue> iso = window.Model().ComfortOutline();
+    ASSERT_EQ(iso.size(), 82u);
+    const int isoHours = window.Model().ComfortHours();
+
+    window.ModelBox->setCurrentIndex(window.ModelBox->findText(QStringLiteral("ASHRAE 55")));
+    const PlotComfortZone& z = window.Model().Options().comfort;
+    EXPECT_EQ(z.model, PmvModel::Ashrae55);
+    EXPECT_DOUBLE_EQ(z.airSpeedMS, 0.8);
+    const std::vector<PlotValue>& ashrae = window.Model().ComfortOutline();
+    ASSERT_EQ(ashrae.size(), 82u);
+    EXPECT_GT(ashrae[61].dryBulbC, iso[61].dryBulbC + 0.3);  // +0.5 at 50 %
+    EXPECT_NE(window.Model().ComfortHours(), isoHours);
+
+    // 0.8 met and 2 clo are ISO 7730's, not ASHRAE 55's.
+    window.SetComfortSettings(PmvModel::Iso7730, 0.8, 2.0, 0.5);
+    window.ModelBox->setCurrentIndex(0);
+    EXPECT_DOUBLE_EQ(window.MetSpin->value(), 1.0);
+    EXPECT_DOUBLE_EQ(window.CloSpin->value(), 1.5);
+    EXPECT_DOUBLE_EQ(z.met, 1.0);
+    EXPECT_DOUBLE_EQ(z.clo, 1.5);
+    // 2 m/s is ASHRAE 55's, not ISO 7730's.
+    window.AirSpeedSpin->setValue(2.0);
+    window.ModelBox->setCurrentIndex(1);
+    EXPECT_DOUBLE_EQ(z.airSpeedMS, 1.0);
+}
+
+// The model, met, clo and air speed come back in a new window.
+TEST(PlotWindow, ComfortModelAndSettingsComeBack)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("carta.ini")), QSettings::IniFormat);
+    {
+        PlotWindow window;
+        window.SetData(RandomYear(100, 1));
+        window.ComfortBox->setChecked(true);
+        window.SetComfortSettings(PmvModel::Iso7730, 0.9, 1.8, 0.25);
+        window.SaveSettings(settings);
+    }
+    {
+        PlotWindow window;
+        window.RestoreSettings(settings);
+        window.SetData(RandomYear(100, 1));
+        EXPECT_EQ(window.ModelBox->currentText(), "ISO 7730");
+        EXPECT_DOUBLE_EQ(window.MetSpin->value(), 0.9);
+        EXPECT_DOUBLE_EQ(window.CloSpin->value(), 1.8);
+        EXPECT_DOUBLE_EQ(window.AirSpeedSpin->value(), 0.25);
+        const PlotComfortZone& z = window.Model().Options().comfort;
+        EXPECT_EQ(z.model, PmvModel::Iso7730);
+        EXPECT_DOUBLE_EQ(z.met, 0.9);
+        EXPECT_DOUBLE_EQ(z.clo, 1.8);
+        EXPECT_DOUBLE_EQ(z.airSpeedMS, 0.25);
+    }
+    // A key of no model keeps ASHRAE 55.
+    settings.setValue(QStringLiteral("comfortModel"), QStringLiteral("fanger"));
+    PlotWindow window;
+    window.RestoreSettings(settings);
+    EXPECT_EQ(window.ModelBox->currentText(), "ASHRAE 55");
+    EXPECT_DOUBLE_EQ(window.CloSpin->value(), 1.5);
+}
+
 // The window around it sets met, clo and air speed and hides the spins.
 TEST(PlotWindow, ComfortSettingsFromTheWindowAroundIt)
 {
@@ -564,6 +667,7 @@ TEST(PlotWindow, ComfortSettingsFromTheWindowAroundIt)
     EXPECT_DOUBLE_EQ(z.airSpeedMS, 0.3);
 
     window.SetComfortSettingsVisible(false);
+    EXPECT_FALSE(window.ModelBox->isVisible());
     EXPECT_FALSE(window.MetSpin->isVisible());
     EXPECT_FALSE(window.AirSpeedSpin->isVisible());
     EXPECT_TRUE(window.ComfortBox->isVisible());

@@ -255,6 +255,11 @@ QWidget* AnalysisWindow::NewSettingsBar()
     // Second row: the period and the comfort settings.
     StartEdit = NewDateEdit(bar, QStringLiteral("Primeira hora do período"));
     EndEdit = NewDateEdit(bar, QStringLiteral("Última hora do período"));
+    ModelBox = new QComboBox(bar);
+    for (PmvModel model : {PmvModel::Ashrae55, PmvModel::Iso7730})
+        ModelBox->addItem(QString::fromUtf8(PmvModelName(model)), QString::fromUtf8(PmvModelKey(model)));
+    ModelBox->setToolTip(QStringLiteral("Modelo do PMV: ASHRAE 55 (com o efeito de resfriamento do ar em "
+                                        "movimento) ou ISO 7730"));
     MetSpin = NewSpin(bar, 0.8, 4.0, 1, 0.1, QStringLiteral(" met"));
     MetSpin->setToolTip(QStringLiteral("Atividade (taxa metabólica)"));
     CloSpin = NewSpin(bar, 0.0, 2.0, 2, 0.1, QStringLiteral(" clo"));
@@ -267,7 +272,8 @@ QWidget* AnalysisWindow::NewSettingsBar()
     second->addWidget(new QLabel(QStringLiteral("a"), bar));
     second->addWidget(EndEdit);
     second->addSpacing(12);
-    second->addWidget(label(QStringLiteral("C&onforto:"), MetSpin));
+    second->addWidget(label(QStringLiteral("C&onforto:"), ModelBox));
+    second->addWidget(ModelBox);
     second->addWidget(MetSpin);
     second->addWidget(CloSpin);
     second->addWidget(AirSpeedSpin);
@@ -278,6 +284,15 @@ QWidget* AnalysisWindow::NewSettingsBar()
     connect(PressureBox, &QComboBox::currentIndexChanged, this, changed);
     connect(HumidityBox, &QComboBox::currentIndexChanged, this, changed);
     connect(KindBox, &QComboBox::currentIndexChanged, this, changed);
+    connect(ModelBox, &QComboBox::currentIndexChanged, this, [this] {
+        // The spins take the model's ranges (a value beyond them is brought
+        // within) before the settings are read.
+        const bool wasSetting = settingControls_;
+        settingControls_ = true;
+        SetModelLimits(ModelOfBox());
+        settingControls_ = wasSetting;
+        ControlsChanged();
+    });
     for (QDoubleSpinBox* spin : {PressureSpin, AltitudeSpin, MetSpin, CloSpin, AirSpeedSpin})
         connect(spin, &QDoubleSpinBox::valueChanged, this, changed);
     for (QDateTimeEdit* edit : {DataStartEdit, StartEdit, EndEdit})
@@ -428,6 +443,8 @@ void AnalysisWindow::ControlsFromRequest()
     DataStartEdit->setDateTime(DateTimeOf(r.dataStart));
     StartEdit->setDateTime(DateTimeOf(r.start));
     EndEdit->setDateTime(DateTimeOf(r.end));
+    ModelBox->setCurrentIndex(ModelBox->findData(QString::fromUtf8(PmvModelKey(r.model))));
+    SetModelLimits(r.model);
     MetSpin->setValue(r.met);
     CloSpin->setValue(r.clo);
     AirSpeedSpin->setValue(r.airSpeedMS);
@@ -446,10 +463,27 @@ AnalysisRequest AnalysisWindow::RequestFromControls() const
     r.dataStart = ConversionDateOf(DataStartEdit->dateTime());
     r.start = ConversionDateOf(StartEdit->dateTime());
     r.end = ConversionDateOf(EndEdit->dateTime());
+    r.model = ModelOfBox();
     r.met = MetSpin->value();
     r.clo = CloSpin->value();
     r.airSpeedMS = AirSpeedSpin->value();
     return r;
+}
+
+PmvModel AnalysisWindow::ModelOfBox() const
+{
+    return PmvModelOfKey(ModelBox->currentData().toString().toStdString()).value_or(AnalysisRequest().model);
+}
+
+void AnalysisWindow::SetModelLimits(PmvModel model)
+{
+    const bool iso = model == PmvModel::Iso7730;
+    const PmvLimits met = iso ? PmvMetLimits : AshraePmvMetLimits;
+    const PmvLimits clo = iso ? PmvCloLimits : AshraePmvCloLimits;
+    const PmvLimits speed = iso ? PmvAirSpeedLimitsMS : AshraePmvAirSpeedLimitsMS;
+    MetSpin->setRange(met.low, met.high);
+    CloSpin->setRange(clo.low, clo.high);
+    AirSpeedSpin->setRange(speed.low, speed.high);
 }
 
 void AnalysisWindow::EnableControls()
@@ -511,10 +545,15 @@ void AnalysisWindow::ShowPages()
 
 void AnalysisWindow::ApplyComfort()
 {
-    ChartPage->SetComfortSettings(request_.met, request_.clo, request_.airSpeedMS);
-    if (hours_)
+    ChartPage->SetComfortSettings(request_.model, request_.met, request_.clo, request_.airSpeedMS);
+    if (hours_) {
+        // ASHRAE 55's cooling effect at the file's pressure where it has one.
+        ComfortSettings settings{request_.met, request_.clo, request_.airSpeedMS, request_.model};
+        if (hours_->result.pressureKPa)
+            settings.pressureKPa = *hours_->result.pressureKPa;
         ComfortPage->SetHours(fileName_, hours_, AnalysisEntries(request_, QFile::encodeName(fileName_).toStdString()),
-                              ComfortSettings{request_.met, request_.clo, request_.airSpeedMS});
+                              settings);
+    }
 }
 
 void AnalysisWindow::FillRecent()
@@ -548,6 +587,7 @@ void AnalysisWindow::SaveSettings() const
     s.setValue(QStringLiteral("inicio"), DateTimeOf(r.start));
     s.setValue(QStringLiteral("fim"), DateTimeOf(r.end));
     s.setValue(QStringLiteral("inicioDados"), DateTimeOf(r.dataStart));
+    s.setValue(QStringLiteral("modelo"), QString::fromUtf8(PmvModelKey(r.model)));
     s.setValue(QStringLiteral("met"), r.met);
     s.setValue(QStringLiteral("clo"), r.clo);
     s.setValue(QStringLiteral("velocidadeAr"), r.airSpeedMS);
@@ -583,9 +623,15 @@ void AnalysisWindow::RestoreSettings()
     r.start = date("inicio", r.start);
     r.end = date("fim", r.end);
     r.dataStart = date("inicioDados", r.dataStart);
-    r.met = number("met", r.met, 0.8, 4.0);
-    r.clo = number("clo", r.clo, 0.0, 2.0);
-    r.airSpeedMS = number("velocidadeAr", r.airSpeedMS, 0.0, 1.0);
+    r.model = PmvModelOfKey(s.value(QStringLiteral("modelo")).toString().toStdString()).value_or(r.model);
+    // Within the model's ranges, else its default.
+    const bool iso = r.model == PmvModel::Iso7730;
+    const PmvLimits met = iso ? PmvMetLimits : AshraePmvMetLimits;
+    const PmvLimits clo = iso ? PmvCloLimits : AshraePmvCloLimits;
+    const PmvLimits speed = iso ? PmvAirSpeedLimitsMS : AshraePmvAirSpeedLimitsMS;
+    r.met = number("met", r.met, met.low, met.high);
+    r.clo = number("clo", r.clo, clo.low, clo.high);
+    r.airSpeedMS = number("velocidadeAr", r.airSpeedMS, speed.low, speed.high);
     request_ = r;
 
     if (!restoreGeometry(s.value(QStringLiteral("geometria")).toByteArray())) {

@@ -85,6 +85,8 @@ public:
     QDateTimeEdit* DataStartEdit = nullptr;  // first line of raw data
     QDateTimeEdit* StartEdit = nullptr;
     QDateTimeEdit* EndEdit = nullptr;
+    QComboBox* ModelBox = nullptr;  // PMV model: ASHRAE 55 ("ashrae"), ISO 7730 ("iso")
+    // Their ranges follow the model's (ashrae_pmv.h, pmv.h).
     QDoubleSpinBox* MetSpin = nullptr;
     QDoubleSpinBox* CloSpin = nullptr;
     QDoubleSpinBox* AirSpeedSpin = nullptr;
@@ -132,6 +134,9 @@ private:
     bool Read();
     void ShowPages();
     void ApplyComfort();
+    // The model chosen in ModelBox; the spins take a model's ranges.
+    PmvModel ModelOfBox() const;
+    void SetModelLimits(PmvModel model);
     void EnableControls();
     void FillRecent();
     void SaveSettings() const;

@@ -48,7 +48,7 @@ const QString FilterPdf = QStringLiteral("Documento PDF (*.pdf)");
 
 }  // namespace
 
-QString PlotHourReadout(const PlotHour& h, const std::optional<PmvResult>& comfort)
+QString PlotHourReadout(const PlotHour& h, const std::optional<PlotHourComfort>& comfort)
 {
     std::vector<std::pair<QString, QString>> rows = {
         {QStringLiteral("Bulbo seco"), Number(h.dryBulbC, 1) + QStringLiteral(" °C")},
@@ -58,13 +58,13 @@ QString PlotHourReadout(const PlotHour& h, const std::optional<PmvResult>& comfo
         {QStringLiteral("Razão de umidade"), Number(h.humidityRatioGPerKg, 2) + QStringLiteral(" g/kg")},
         {QStringLiteral("Entalpia"), Number(h.enthalpyKJPerKg, 1) + QStringLiteral(" kJ/kg")},
         {QStringLiteral("Volume específico"), Number(h.specificVolumeM3PerKg, 3) + QStringLiteral(" m³/kg")}};
-    if (comfort && comfort->ok()) {
+    if (comfort && comfort->ok) {
         rows.push_back({QStringLiteral("PMV"), Number(comfort->pmv, 2)});
         rows.push_back({QStringLiteral("PPD"), Number(comfort->ppd, 1) + QStringLiteral(" %")});
     }
     QString html = Table(QStringLiteral("Hora mais próxima: %1").arg(QString::fromStdString(PlotHourDate(h))), rows);
-    if (comfort && !comfort->ok())
-        html += QStringLiteral("PMV e PPD: sem resposta, %1").arg(QString::fromUtf8(PmvRangeText(comfort->range)).toHtmlEscaped());
+    if (comfort && !comfort->ok)
+        html += QStringLiteral("PMV e PPD: sem resposta, %1").arg(QString::fromStdString(comfort->refusal).toHtmlEscaped());
     return html;
 }
 
@@ -210,9 +210,17 @@ PlotWindow::PlotWindow(QWidget* parent)
         box->setEnabled(false);
         return box;
     };
+    ModelBox = new QComboBox(comfortSettings_);
+    for (PmvModel model : {PmvModel::Ashrae55, PmvModel::Iso7730})
+        ModelBox->addItem(QString::fromUtf8(PmvModelName(model)), QString::fromUtf8(PmvModelKey(model)));
+    ModelBox->setToolTip(QStringLiteral("Modelo do PMV: ASHRAE 55 (com o efeito de resfriamento do ar em "
+                                        "movimento) ou ISO 7730"));
+    ModelBox->setEnabled(false);
     MetSpin = spin(0.8, 4.0, 0.1, 1, defaults.met);
     CloSpin = spin(0.0, 2.0, 0.1, 1, defaults.clo);
     AirSpeedSpin = spin(0.0, 1.0, 0.05, 2, defaults.airSpeedMS);
+    SetModelLimits(defaults.model);
+    settingsLayout->addRow(QStringLiteral("Modelo:"), ModelBox);
     settingsLayout->addRow(QStringLiteral("Atividade (met):"), MetSpin);
     settingsLayout->addRow(QStringLiteral("Vestimenta (clo):"), CloSpin);
     settingsLayout->addRow(QStringLiteral("Velocidade do ar (m/s):"), AirSpeedSpin);
@@ -280,8 +288,17 @@ PlotWindow::PlotWindow(QWidget* parent)
     connect(HourFrom, &QSpinBox::valueChanged, this, &PlotWindow::ApplyControls);
     connect(HourTo, &QSpinBox::valueChanged, this, &PlotWindow::ApplyControls);
     connect(ComfortBox, &QCheckBox::toggled, this, [this](bool on) {
-        for (QDoubleSpinBox* box : {MetSpin, CloSpin, AirSpeedSpin})
+        for (QWidget* box : std::initializer_list<QWidget*>{ModelBox, MetSpin, CloSpin, AirSpeedSpin})
             box->setEnabled(on);
+        ApplyControls();
+    });
+    connect(ModelBox, &QComboBox::currentIndexChanged, this, [this] {
+        // The spins take the model's ranges first, so that the chart is
+        // redrawn once, with the values as they end up.
+        const bool wasApplying = applying_;
+        applying_ = true;
+        SetModelLimits(CurrentModel());
+        applying_ = wasApplying;
         ApplyControls();
     });
     for (QDoubleSpinBox* box : {MetSpin, CloSpin, AirSpeedSpin})
@@ -360,6 +377,7 @@ void PlotWindow::ApplyControls()
     o.comfort.met = MetSpin->value();
     o.comfort.clo = CloSpin->value();
     o.comfort.airSpeedMS = AirSpeedSpin->value();
+    o.comfort.model = CurrentModel();
     model_->SetOptions(o);
     View->ModelChanged();
     ShowCounts();
@@ -428,6 +446,36 @@ void PlotWindow::ShowReadout(int hourIndex, PlotValue value, bool inside)
     PointReadout->setText(text);
 }
 
+PmvModel PlotWindow::CurrentModel() const
+{
+    return PmvModelOfKey(ModelBox->currentData().toString().toStdString()).value_or(PlotComfortZone().model);
+}
+
+void PlotWindow::SelectModel(PmvModel model)
+{
+    ModelBox->setCurrentIndex(ModelBox->findData(QString::fromUtf8(PmvModelKey(model))));
+    SetModelLimits(model);
+}
+
+void PlotWindow::SetModelLimits(PmvModel model)
+{
+    const bool iso = model == PmvModel::Iso7730;
+    const PmvLimits met = iso ? PmvMetLimits : AshraePmvMetLimits;
+    const PmvLimits clo = iso ? PmvCloLimits : AshraePmvCloLimits;
+    const PmvLimits speed = iso ? PmvAirSpeedLimitsMS : AshraePmvAirSpeedLimitsMS;
+    MetSpin->setRange(met.low, met.high);
+    CloSpin->setRange(clo.low, clo.high);
+    AirSpeedSpin->setRange(speed.low, speed.high);
+}
+
+void PlotWindow::SetComfortSettings(PmvModel model, double met, double clo, double airSpeedMS)
+{
+    applying_ = true;
+    SelectModel(model);
+    applying_ = false;
+    SetComfortSettings(met, clo, airSpeedMS);
+}
+
 void PlotWindow::SetComfortSettings(double met, double clo, double airSpeedMS)
 {
     applying_ = true;
@@ -452,6 +500,10 @@ void PlotWindow::SaveSettings(QSettings& settings) const
     settings.setValue(QStringLiteral("hourFrom"), HourFrom->value());
     settings.setValue(QStringLiteral("hourTo"), HourTo->value());
     settings.setValue(QStringLiteral("comfortZone"), ComfortBox->isChecked());
+    settings.setValue(QStringLiteral("comfortModel"), QString::fromUtf8(PmvModelKey(o.comfort.model)));
+    settings.setValue(QStringLiteral("met"), o.comfort.met);
+    settings.setValue(QStringLiteral("clo"), o.comfort.clo);
+    settings.setValue(QStringLiteral("airSpeed"), o.comfort.airSpeedMS);
     const auto limit = [&settings](const QString& key, const std::optional<double>& value) {
         if (value)
             settings.setValue(key, *value);
@@ -481,8 +533,22 @@ void PlotWindow::RestoreSettings(const QSettings& settings)
     HourFrom->setValue(integer(QStringLiteral("hourFrom"), 0, 23, 0));
     HourTo->setValue(integer(QStringLiteral("hourTo"), 0, 23, 23));
     ComfortBox->setChecked(settings.value(QStringLiteral("comfortZone"), false).toBool());
-    for (QDoubleSpinBox* box : {MetSpin, CloSpin, AirSpeedSpin})
+    for (QWidget* box : std::initializer_list<QWidget*>{ModelBox, MetSpin, CloSpin, AirSpeedSpin})
         box->setEnabled(ComfortBox->isChecked());
+    // The model first: its ranges hold the spins' values (an unknown key
+    // keeps the model shown, a value out of range is brought within it).
+    const std::optional<PmvModel> model =
+        PmvModelOfKey(settings.value(QStringLiteral("comfortModel")).toString().toStdString());
+    SelectModel(model.value_or(CurrentModel()));
+    const auto number = [&settings](const QString& key, QDoubleSpinBox* box) {
+        bool ok = false;
+        const double value = settings.value(key).toDouble(&ok);
+        if (ok && std::isfinite(value))
+            box->setValue(value);
+    };
+    number(QStringLiteral("met"), MetSpin);
+    number(QStringLiteral("clo"), CloSpin);
+    number(QStringLiteral("airSpeed"), AirSpeedSpin);
     applying_ = false;
     PlotOptions o = model_->Options();
     const auto limit = [&settings](const QString& key) -> std::optional<double> {

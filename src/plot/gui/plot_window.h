@@ -53,12 +53,17 @@ public:
     // The comfort zone's activity (met), clothing (clo) and air speed (m/s):
     // the spins take them (within their ranges) and the chart follows.
     void SetComfortSettings(double met, double clo, double airSpeedMS);
-    // Shows or hides the spins of met, clo and air speed (hidden when a
-    // window around this one holds them); the zone's check box stays.
+    // The same with the PMV model: the model box takes it and the spins its
+    // ranges first.
+    void SetComfortSettings(PmvModel model, double met, double clo, double airSpeedMS);
+    // Shows or hides the model box and the spins of met, clo and air speed
+    // (hidden when a window around this one holds them); the zone's check
+    // box stays.
     void SetComfortSettingsVisible(bool visible);
 
     // Writes and reads the colouring, the slanted lines, the months, the
-    // hours, whether the comfort zone is shown and the fixed axis limits, in
+    // hours, whether the comfort zone is shown, its model, met, clo and air
+    // speed, and the fixed axis limits, in
     // the group the caller has opened. Restoring before SetData keeps the
     // settings for the data; SetData keeps them too.
     void SaveSettings(QSettings& settings) const;
@@ -78,9 +83,12 @@ public:
     QDoubleSpinBox* HumidityMaxSpin = nullptr;    // g/kg
     QPushButton* AutoAxesButton = nullptr;        // "Automático": back to the fitted axes
     QCheckBox* ComfortBox = nullptr;          // Zona de conforto (PMV)
-    QDoubleSpinBox* MetSpin = nullptr;        // Atividade (met), 0.8-4.0
-    QDoubleSpinBox* CloSpin = nullptr;        // Vestimenta (clo), 0-2
-    QDoubleSpinBox* AirSpeedSpin = nullptr;   // Velocidade do ar (m/s), 0-1
+    QComboBox* ModelBox = nullptr;            // Modelo: ASHRAE 55 ("ashrae"), ISO 7730 ("iso")
+    // Their ranges follow the model: ASHRAE 55 1-4 met, 0-1.5 clo, 0-2 m/s;
+    // ISO 7730 0.8-4 met, 0-2 clo, 0-1 m/s.
+    QDoubleSpinBox* MetSpin = nullptr;        // Atividade (met)
+    QDoubleSpinBox* CloSpin = nullptr;        // Vestimenta (clo)
+    QDoubleSpinBox* AirSpeedSpin = nullptr;   // Velocidade do ar (m/s)
     QLabel* ComfortLabel = nullptr;           // the share of the shown hours in the zone
     QLabel* CountLabel = nullptr;
     QLabel* HourReadout = nullptr;
@@ -105,6 +113,11 @@ private:
     // The count of hours and the share in the comfort zone.
     void ShowCounts();
     void ShowReadout(int hourIndex, PlotValue value, bool inside);
+    // The model chosen in the model box.
+    PmvModel CurrentModel() const;
+    // The model box shows the model and the spins take its ranges.
+    void SelectModel(PmvModel model);
+    void SetModelLimits(PmvModel model);
     // Esc and Ctrl+W act only while this is a window of its own.
     void UpdateShortcuts();
 
@@ -120,7 +133,7 @@ private:
 // The readout lines of an hour ("Bulbo seco", "23,4 °C"), in the order the
 // window shows them, date first; then its PMV and PPD when given (or why
 // the model gives none).
-QString PlotHourReadout(const PlotHour& hour, const std::optional<PmvResult>& comfort = std::nullopt);
+QString PlotHourReadout(const PlotHour& hour, const std::optional<PlotHourComfort>& comfort = std::nullopt);
 // The readout of a state under the pointer.
 QString PlotStateReadout(const PlotState& state);
 // The line of a density cell under the pointer: "Célula 20 a 21 °C × 8 a 9
