@@ -147,6 +147,14 @@ double ComfortLimitCurves::Interpolate(const std::vector<double>& values, double
     return values[i] + f * (values[i + 1] - values[i]);
 }
 
+bool SameStrategySettings(const StrategySettings& a, const StrategySettings& b)
+{
+    return a.met == b.met && a.cloSummer == b.cloSummer && a.cloWinter == b.cloWinter && a.wMaxGPerKg == b.wMaxGPerKg &&
+           a.ventSpeedMS == b.ventSpeedMS && a.evapEffectiveness == b.evapEffectiveness && a.massDeltaK == b.massDeltaK &&
+           a.massLagHours == b.massLagHours && a.massDropK == b.massDropK && a.balancePointC == b.balancePointC &&
+           a.solarCapacityWM2PerK == b.solarCapacityWM2PerK && a.solarHours == b.solarHours;
+}
+
 const char* StrategyName(Strategy s)
 {
     switch (s) {

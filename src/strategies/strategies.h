@@ -53,6 +53,9 @@ struct StrategySettings {
     int solarHours = 8;                  // hours of irradiance averaged, this one included
 };
 
+// Whether two settings are the same in every parameter.
+bool SameStrategySettings(const StrategySettings& a, const StrategySettings& b);
+
 // The ranges each setting is refused outside (ends included).
 struct StrategyLimits {
     double low;

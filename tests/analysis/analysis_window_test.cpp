@@ -27,6 +27,8 @@
 #include "convert/conversion_job.h"
 #include "fake_messages.h"
 #include "plot/gui/plot_window.h"
+#include "strategies/gui/strategies_page.h"
+#include "summary/gui/climate_report_page.h"
 
 namespace {
 
@@ -371,3 +373,38 @@ TEST_F(AnalysisWindowTest, TabGoesThroughTheBarInReadingOrderThenToThePages)
 }
 
 }  // namespace
+
+TEST_F(AnalysisWindowTest, TheStrategiesPageAnalysesTheHoursReadAndTheReportFollowsItsParameters)
+{
+    {
+        AnalysisWindow w;
+        w.resize(1024, 640);
+        w.show();
+        ASSERT_TRUE(w.OpenFile(SyntheticEpw));
+        // The hours come with the file's sunshine and wind.
+        ASSERT_TRUE(std::isfinite(w.Hours()->hours[12].globalHorizontalWhM2));
+        ASSERT_TRUE(std::isfinite(w.Hours()->hours[12].windSpeedMS));
+        EXPECT_EQ(w.Pages->tabText(w.Pages->indexOf(w.StrategyPage)), QStringLiteral("Estratégias"));
+        w.Pages->setCurrentWidget(w.StrategyPage);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.StrategyPage->Result());
+        EXPECT_EQ(w.StrategyPage->Result()->analysis->year.hours, 8760);
+        EXPECT_GT(w.StrategyPage->Result()->analysis->year.Of(Strategy::PassiveSolar), 0);
+        // A parameter changed on the page reaches the report's strategy tables.
+        QSignalSpy analysed(w.StrategyPage, &StrategiesPage::Analysed);
+        w.StrategyPage->VentSpeedSpin->setValue(1.6);
+        ASSERT_TRUE(analysed.wait(2000));
+        EXPECT_EQ(w.ReportPage1->Strategies().ventSpeedMS, 1.6);
+        w.Pages->setCurrentWidget(w.ReportPage1);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.ReportPage1->Summary());
+        ASSERT_TRUE(w.ReportPage1->Summary()->strategies);
+        EXPECT_EQ(w.ReportPage1->Summary()->strategies->year.Of(Strategy::Ventilation),
+                  w.StrategyPage->Result()->analysis->year.Of(Strategy::Ventilation));
+        w.close();
+    }
+    // Remembered across a restart.
+    AnalysisWindow again;
+    EXPECT_EQ(again.StrategyPage->Settings().ventSpeedMS, 1.6);
+    EXPECT_EQ(again.ReportPage1->Strategies().ventSpeedMS, 1.6);
+}

@@ -104,6 +104,7 @@ const std::vector<std::string> kClimateTitles = {
     "Condições de projeto: evaporação",    "Condições de projeto: desumidificação",
     "Condições de projeto: entalpia",      "Médias e extremos mensais",
     "Horas por faixa de TBS",
+    "Estratégias bioclimáticas: horas por estratégia", "Estratégias bioclimáticas: horas por mês",
 };
 
 class ClimateReportPageTest : public ::testing::Test {
@@ -144,7 +145,7 @@ TEST_F(ClimateReportPageTest, ComputedWhenFirstShownNotWhenTheHoursAreSet)
     EXPECT_FALSE(page.CopyButton->isEnabled());
     page.show();
     EXPECT_TRUE(page.IsComputed());
-    EXPECT_EQ(page.TableWidgets.size(), 7u);
+    EXPECT_EQ(page.TableWidgets.size(), 9u);
 
     // New hours while the page is shown: computed again right away.
     page.SetHours(Data("tiny.epw"), nullptr);
@@ -178,7 +179,7 @@ TEST_F(ClimateReportPageTest, TryFileTitlesHeaderAndCells)
     ShowFile(Data("two_days.TRY"));
     ASSERT_TRUE(page.Summary());
     EXPECT_EQ(Titles(page), kClimateTitles);
-    ASSERT_EQ(page.TableWidgets.size(), 7u);
+    ASSERT_EQ(page.TableWidgets.size(), 9u);
     EXPECT_FALSE(page.MessageLabel->isVisible());
     for (const QPushButton* b : {page.SaveCsvButton, page.SavePdfButton, page.CopyButton})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
@@ -255,7 +256,7 @@ TEST_F(ClimateReportPageTest, EpwFileWithTheStationsOwnDesignValues)
 TEST_F(ClimateReportPageTest, NumbersRightAlignedHeadersBoldEveryCellShown)
 {
     ShowFile(Data("tiny.epw"));
-    ASSERT_EQ(page.TableWidgets.size(), 7u);
+    ASSERT_EQ(page.TableWidgets.size(), 9u);
     const QTableWidget* months = page.TableWidgets[5];
     EXPECT_EQ(Header(months, 2), "TBS média\n(°C)");
     EXPECT_TRUE(months->horizontalHeader()->font().bold());
@@ -316,14 +317,15 @@ TEST_F(ClimateReportPageTest, DesignTablesSideBySideThenThePlotTheMonthsAndTheBi
 {
     const auto top = [this](const QWidget* w) { return w->mapTo(page.ScrollArea->widget(), QPoint(0, 0)).y(); };
     ShowFile(Data("tiny.epw"));
-    ASSERT_EQ(page.TableTitles.size(), 7u);
+    ASSERT_EQ(page.TableTitles.size(), 9u);
     ASSERT_NE(page.Plot, nullptr);
     EXPECT_EQ(top(page.TableTitles[0]), top(page.TableTitles[1]));  // heating beside cooling at 1280 pixels
     EXPECT_GT(top(page.Plot), top(page.TableWidgets[4]));
     EXPECT_GT(top(page.TableTitles[5]), top(page.Plot));
     EXPECT_GT(top(page.TableTitles[6]), top(page.TableWidgets[5]));
     ASSERT_NE(page.LegendLabel, nullptr);
-    EXPECT_GT(top(page.LegendLabel), top(page.TableWidgets[6]));
+    EXPECT_GT(top(page.TableTitles[7]), top(page.TableWidgets[6]));  // then the strategies
+    EXPECT_GT(top(page.LegendLabel), top(page.TableWidgets[8]));
     EXPECT_EQ(page.LegendLabel->text().toStdString(), SummaryLegend());
     EXPECT_TRUE(page.LegendLabel->wordWrap());
 }
@@ -341,7 +343,7 @@ TEST_F(ClimateReportPageTest, EveryTextAtLeastNinePoints)
     inner->SetHours(Data("tiny.epw"), nullptr);
     window.show();
     QApplication::processEvents();
-    ASSERT_EQ(inner->TableWidgets.size(), 7u);
+    ASSERT_EQ(inner->TableWidgets.size(), 9u);
     for (const QLabel* label : inner->findChildren<QLabel*>()) {
         SCOPED_TRACE(label->text().toStdString());
         EXPECT_GE(Points(label->font()), 9.0);
@@ -409,7 +411,7 @@ TEST_F(ClimateReportPageTest, FileThatCannotBeSummarisedShowsTheProgramsMessage)
     ShowFile(Data("two_days.TRY"));
     EXPECT_FALSE(page.MessageLabel->isVisible());
     EXPECT_TRUE(page.ScrollArea->isVisible());
-    EXPECT_EQ(page.TableWidgets.size(), 7u);
+    EXPECT_EQ(page.TableWidgets.size(), 9u);
 }
 
 TEST_F(ClimateReportPageTest, CopyPutsTheTabSeparatedReportOnTheClipboard)

@@ -38,6 +38,7 @@
 #include "plot/plot_model.h"
 #include "summary/gui/climate_report_page.h"
 #include "summary/gui/comfort_report_page.h"
+#include "strategies/gui/strategies_page.h"
 
 namespace {
 
@@ -148,6 +149,12 @@ AnalysisWindow::AnalysisWindow(QWidget* parent)
     Pages->addTab(ReportPage1, QStringLiteral("Relatórios"));
     ComfortPage = new ComfortReportPage(Pages);
     Pages->addTab(ComfortPage, QStringLiteral("Conforto"));
+    StrategyPage = new StrategiesPage(Pages);
+    Pages->addTab(StrategyPage, QStringLiteral("Estratégias"));
+    // The report's strategy tables follow the page's parameters.
+    connect(StrategyPage, &StrategiesPage::Analysed, this, [this] {
+        ReportPage1->SetStrategySettings(StrategyPage->Settings());
+    });
     column->addWidget(Pages, 1);
     Stack->addWidget(analysis);
     setCentralWidget(Stack);
@@ -507,7 +514,13 @@ void AnalysisWindow::EnableControls()
 bool AnalysisWindow::Read()
 {
     const ConversionEntries entries = AnalysisEntries(request_, QFile::encodeName(fileName_).toStdString());
-    auto weather = std::make_shared<WeatherHours>(LoadWeatherHours(entries));
+    // With an EPW file's radiation and wind (the strategies' sun, the UTCI's
+    // wind); a file whose later fields are no numbers is read without them.
+    WeatherHoursLimits limits;
+    limits.solarAndWind = true;
+    auto weather = std::make_shared<WeatherHours>(LoadWeatherHours(entries, limits));
+    if (!weather->result.ok() && weather->result.epw)
+        weather = std::make_shared<WeatherHours>(LoadWeatherHours(entries));
     if (!weather->result.ok()) {
         hours_.reset();
         MessageLabel->setText(
@@ -532,6 +545,7 @@ void AnalysisWindow::ShowPages()
     const WeatherHours& w = *hours_;
     ChartPage->SetData(PlotDataOf(w, QFile::encodeName(fileName_).toStdString()));
     ReportPage1->SetHours(fileName_, hours_, AnalysisEntries(request_, QFile::encodeName(fileName_).toStdString()));
+    StrategyPage->SetHours(fileName_, hours_, AnalysisEntries(request_, QFile::encodeName(fileName_).toStdString()));
     ApplyComfort();
 
     QString pressure;
@@ -596,6 +610,7 @@ void AnalysisWindow::SaveSettings() const
     s.beginGroup(QStringLiteral("carta"));
     ChartPage->SaveSettings(s);
     s.endGroup();
+    StrategyPage->SaveSettings(s);
     s.endGroup();
 }
 
@@ -646,6 +661,8 @@ void AnalysisWindow::RestoreSettings()
     s.beginGroup(QStringLiteral("carta"));
     ChartPage->RestoreSettings(s);
     s.endGroup();
+    StrategyPage->RestoreSettings(s);
+    ReportPage1->SetStrategySettings(StrategyPage->Settings());
     s.endGroup();
 }
 

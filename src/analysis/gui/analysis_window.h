@@ -24,6 +24,7 @@ class QTabWidget;
 class QTimer;
 class ClimateReportPage;
 class ComfortReportPage;
+class StrategiesPage;
 class PlotWindow;
 struct WeatherHours;
 
@@ -97,6 +98,7 @@ public:
     PlotWindow* ChartPage = nullptr;
     ClimateReportPage* ReportPage1 = nullptr;
     ComfortReportPage* ComfortPage = nullptr;
+    StrategiesPage* StrategyPage = nullptr;  // "Estratégias"
     // The menu's actions.
     QAction* OpenAction = nullptr;
     QMenu* RecentMenu = nullptr;

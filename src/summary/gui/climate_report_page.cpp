@@ -11,7 +11,10 @@ ClimateReportPage::ClimateReportPage(QWidget* parent) : SummaryTablesPage(parent
 
 std::vector<SummaryTable> ClimateReportPage::PageTables(const ClimateSummary& summary) const
 {
-    return ClimateTables(summary);
+    std::vector<SummaryTable> tables = ClimateTables(summary);
+    for (SummaryTable& t : StrategySummaryTables(summary))
+        tables.push_back(std::move(t));
+    return tables;
 }
 
 int ClimateReportPage::PlotBefore() const

@@ -171,6 +171,18 @@ void SummaryTablesPage::SetHours(const QString& fileName, std::shared_ptr<const 
         Compute();
 }
 
+void SummaryTablesPage::SetStrategySettings(const StrategySettings& settings)
+{
+    if (SameStrategySettings(settings, strategies_))
+        return;
+    strategies_ = settings;
+    if (fileName_.isEmpty())
+        return;
+    computed_ = false;
+    if (isVisible())
+        Compute();
+}
+
 void SummaryTablesPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -183,7 +195,8 @@ void SummaryTablesPage::Compute()
     ClearReport();
     computed_ = true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    FileSummary result = hours_ ? SummariseHours(*hours_, entries_, comfort_) : SummariseFile(entries_, comfort_);
+    FileSummary result = hours_ ? SummariseHours(*hours_, entries_, comfort_, strategies_)
+                                : SummariseFile(entries_, comfort_, strategies_);
     QGuiApplication::restoreOverrideCursor();
     if (!result.summary) {
         ShowMessage(Text(DescribeConversion(result.result, ConversionKind::Properties)));

@@ -50,6 +50,10 @@ public:
                   const ConversionEntries& entries = DefaultReportEntries(), const ComfortSettings& comfort = {});
     const QString& FileName() const { return fileName_; }
     const ComfortSettings& Comfort() const { return comfort_; }
+    // The parameters of the passive strategies in the summary; a change
+    // computes it again (now when the page is visible, else when shown).
+    void SetStrategySettings(const StrategySettings& settings);
+    const StrategySettings& Strategies() const { return strategies_; }
 
     // True once the summary of the current hours has been computed (summary or message).
     bool IsComputed() const { return computed_; }
@@ -128,6 +132,7 @@ private:
     std::shared_ptr<const WeatherHours> hours_;
     ConversionEntries entries_;
     ComfortSettings comfort_;
+    StrategySettings strategies_;
     bool computed_ = false;
     std::optional<ClimateSummary> summary_;
     std::vector<SummaryTable> tables_;
