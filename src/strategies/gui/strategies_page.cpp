@@ -125,6 +125,7 @@ StrategiesPage::StrategiesPage(QWidget* parent) : QWidget(parent), runSaveDialog
     }
     DefaultsButton = new QPushButton(QString::fromUtf8(text::kDefaults));
     grid->addWidget(DefaultsButton, 6, 3, Qt::AlignRight);
+    grid->setVerticalSpacing(2);
 
     HeaderLabel = new QLabel;
     HeaderLabel->setTextFormat(Qt::RichText);
@@ -151,7 +152,13 @@ StrategiesPage::StrategiesPage(QWidget* parent) : QWidget(parent), runSaveDialog
     Table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     Table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     Table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    Table->setMinimumWidth(360);
+    Table->setMinimumWidth(300);
+    Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Table->setTextElideMode(Qt::ElideRight);
+    Table->setWordWrap(false);
+    // Rows as tall as the text: the thirteen rows fit beside the parameters.
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 6);
     Table->setAccessibleName(QStringLiteral("Horas por estratégia"));
 
     NoteLabel = new QLabel;
@@ -164,11 +171,10 @@ StrategiesPage::StrategiesPage(QWidget* parent) : QWidget(parent), runSaveDialog
     left->addWidget(monthsTitle);
     left->addWidget(MonthBars, 1);
     auto* body = new QHBoxLayout;
-    body->addLayout(left, 3);
+    body->addLayout(left, 4);
     auto* right = new QVBoxLayout;
     right->addWidget(Table, 1);
-    right->addWidget(NoteLabel);
-    body->addLayout(right, 2);
+    body->addLayout(right, 3);
 
     auto* content = new QWidget;
     auto* contentLayout = new QVBoxLayout(content);
@@ -178,11 +184,12 @@ StrategiesPage::StrategiesPage(QWidget* parent) : QWidget(parent), runSaveDialog
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
-    content->setMinimumHeight(520);
+    content->setMinimumHeight(430);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(scroll, 1);
+    layout->addWidget(NoteLabel);
 
     CsvDialog = new QFileDialog(this, QString::fromUtf8(text::kSaveCsvTitle));
     CsvDialog->setAcceptMode(QFileDialog::AcceptSave);

@@ -37,7 +37,7 @@ void StrategyMonthBars::SetMonths(const std::array<StrategyCounts, 12>& months)
 
 QSize StrategyMonthBars::sizeHint() const { return {640, 260}; }
 
-QSize StrategyMonthBars::minimumSizeHint() const { return {360, 200}; }
+QSize StrategyMonthBars::minimumSizeHint() const { return {360, 150}; }
 
 void StrategyMonthBars::paintEvent(QPaintEvent*)
 {
