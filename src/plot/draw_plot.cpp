@@ -26,6 +26,7 @@ constexpr PlotColor IceInk = PlotRgb(0x2F7FB8);
 constexpr PlotColor LabelBack = PlotRgb(0xFFFFFF, 215);
 constexpr PlotColor ZoneFill = PlotRgb(0x2FA36B, 46);
 constexpr PlotColor ZoneInk = PlotRgb(0x1B7A4B);
+constexpr PlotColor StrategyLimitInk = PlotRgb(0x1E2530);
 
 PlotColor Mix(PlotColor a, PlotColor b, double f)
 {
@@ -254,6 +255,30 @@ void DrawComfortOutline(const PlotModel& model, PlotPainter& painter)
     painter.Polyline(points, {ZoneInk, 0.24 * model.Unit()});
 }
 
+// The strategies' limits, with the colouring by strategy: T_low and T_high
+// solid, the ventilation, evaporative and thermal-mass limits dashed in
+// their strategies' colours.
+void DrawStrategyCurves(const PlotModel& model, PlotPainter& painter)
+{
+    const PlotStrategyLayer* layer = model.StrategyLayer();
+    if (model.Options().colouring != PlotColouring::Strategy || !layer)
+        return;
+    const double u = model.Unit();
+    const auto line = [&](const std::vector<StrategyChartPoint>& points, PlotPen pen) {
+        std::vector<PlotValue> values;
+        values.reserve(points.size());
+        for (const StrategyChartPoint& p : points)
+            values.push_back({p.dryBulbC, p.wGPerKg});
+        DrawPolyline(painter, ToPicture(model, values), pen);
+    };
+    const StrategyChartCurves& c = layer->curves;
+    line(c.low, {StrategyLimitInk, 0.26 * u});
+    line(c.high, {StrategyLimitInk, 0.26 * u});
+    line(c.ventilation, {StrategyColor(static_cast<int>(Strategy::Ventilation)), 0.26 * u, true});
+    line(c.evaporative, {StrategyColor(static_cast<int>(Strategy::EvaporativeCooling)), 0.26 * u, true});
+    line(c.massHigh, {StrategyColor(static_cast<int>(Strategy::ThermalMassNightVentilation)), 0.26 * u, true});
+}
+
 // The saturation line over water, the limit of the hours, and the one over
 // ice beside it below 0 degC, dashed.
 void DrawSaturation(const PlotModel& model, PlotPainter& painter)
@@ -360,16 +385,25 @@ void DrawHours(const PlotModel& model, PlotPainter& painter)
         DrawComfortOutline(model, painter);
     } else {
         // One call per colour keeps the painter's state changes few.
-        const bool byMonth = model.Options().colouring == PlotColouring::Month;
-        const int groups = byMonth ? 12 : 24;
+        const PlotColouring colouring = model.Options().colouring;
+        const bool byMonth = colouring == PlotColouring::Month;
+        const bool byStrategy = colouring == PlotColouring::Strategy;
+        const int groups = byMonth ? 12 : byStrategy ? StrategyCount + 1 : 24;
         std::vector<std::vector<PlotPoint>> centres(static_cast<size_t>(groups));
         for (int i : model.Visible()) {
             const PlotHour& h = model.Data().hours[static_cast<size_t>(i)];
-            const int g = byMonth ? h.month - 1 : h.hour;
+            int g = byMonth ? h.month - 1 : h.hour;
+            if (byStrategy) {
+                g = model.FirstStrategyOf(i);
+                if (g < 0)
+                    g = StrategyCount;  // no analysis: grey
+            }
             centres[static_cast<size_t>(g)].push_back(model.ToPicture({h.dryBulbC, h.humidityRatioGPerKg}));
         }
         for (int g = 0; g < groups; ++g) {
-            PlotColor color = byMonth ? MonthColor(g + 1) : HourColor(g);
+            PlotColor color = byMonth      ? MonthColor(g + 1)
+                              : byStrategy ? StrategyColor(g)
+                                           : HourColor(g);
             color.a = 185;
             painter.Circles(centres[static_cast<size_t>(g)], 0.34 * u, color, std::nullopt);
         }
@@ -450,6 +484,8 @@ PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
     // Widths first, for the box.
     const std::string heading = colouring == PlotColouring::Month       ? "Mês"
                                 : colouring == PlotColouring::HourOfDay ? "Hora do dia"
+                                : colouring == PlotColouring::Strategy
+                                    ? (model.StrategyLayer() ? "Primeira estratégia da hora" : "Estratégias: sem análise")
                                                                          : "Horas por célula de " +
                                                                                PlotNumber(model.Density().cellC, 0) +
                                                                                " °C × " +
@@ -459,9 +495,26 @@ PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
     const double columnWidth = 7.0 * u;
     const double barWidth = 26.0 * u;
     double contentHeight = row;
+    std::vector<std::string> strategyRows;
+    if (colouring == PlotColouring::Strategy && model.StrategyLayer()) {
+        const std::array<double, StrategyCount> shares = model.StrategySharesPercent();
+        for (int k = 0; k < StrategyCount; ++k)
+            strategyRows.push_back(std::string(StrategyName(static_cast<Strategy>(k))) + "  " +
+                                   PlotNumber(shares[static_cast<size_t>(k)], 1) + " %");
+        keys.push_back({StrategyLimitInk, false, "T_baixa e T_alta (PMV ±0,5)"});
+        keys.push_back({StrategyColor(static_cast<int>(Strategy::Ventilation)), true, "Limite da ventilação"});
+        keys.push_back({StrategyColor(static_cast<int>(Strategy::EvaporativeCooling)), true,
+                        "Limite do resfriamento evaporativo"});
+        keys.push_back({StrategyColor(static_cast<int>(Strategy::ThermalMassNightVentilation)), true,
+                        "Limite da massa térmica"});
+    }
     if (colouring == PlotColouring::Month) {
         width = std::max(width, monthColumns * columnWidth);
         contentHeight += monthRows * row;
+    } else if (colouring == PlotColouring::Strategy) {
+        for (const std::string& r : strategyRows)
+            width = std::max(width, 1.6 * u + painter.TextWidth(r, text));
+        contentHeight += strategyRows.size() * row;
     } else {
         width = std::max(width, barWidth);
         contentHeight += 1.6 * u + 2.0 * u + 0.4 * row;
@@ -492,6 +545,12 @@ PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
             painter.Text(PlotMonthName(months[i]), {cx + 1.6 * u, cy}, text);
         }
         y += monthRows * row;
+    } else if (colouring == PlotColouring::Strategy) {
+        for (size_t k = 0; k < strategyRows.size(); ++k) {
+            painter.Circles({{x + 0.5 * u, y}}, 0.55 * u, StrategyColor(static_cast<int>(k)), std::nullopt);
+            painter.Text(strategyRows[k], {x + 1.6 * u, y}, text);
+            y += row;
+        }
     } else {
         const int steps = 48;
         const double barTop = y - 0.6 * u;
@@ -541,6 +600,13 @@ void DrawTitle(const PlotModel& model, PlotPainter& painter)
 }
 
 }  // namespace
+
+PlotColor StrategyColor(int strategy)
+{
+    if (strategy < 0 || strategy >= StrategyCount)
+        return PlotRgb(0xA0A7B1);
+    return PlotRgb(StrategyColourRgb(static_cast<Strategy>(strategy)));
+}
 
 PlotColor MonthColor(int month)
 {
@@ -636,6 +702,9 @@ void DrawPlot(const PlotModel& model, PlotPainter& painter)
     DrawComfortOutline(model, painter);
     painter.ClearClip();
     DrawHours(model, painter);
+    painter.Clip(model.Area());
+    DrawStrategyCurves(model, painter);
+    painter.ClearClip();
     DrawSaturation(model, painter);
     const PlotRect legend = DrawLegend(model, painter);
     LabelPlacer placer(painter, model.Area());
@@ -653,6 +722,8 @@ void DrawHourHighlight(const PlotModel& model, int hourIndex, PlotPainter& paint
     const PlotHour& h = model.Data().hours[static_cast<size_t>(hourIndex)];
     const PlotPoint at = model.ToPicture({h.dryBulbC, h.humidityRatioGPerKg});
     PlotColor fill = model.Options().colouring == PlotColouring::HourOfDay ? HourColor(h.hour) : MonthColor(h.month);
+    if (model.Options().colouring == PlotColouring::Strategy)
+        fill = StrategyColor(model.FirstStrategyOf(hourIndex));
     painter.Circles({at}, 0.7 * u, fill, PlotPen{PlotRgb(0xFFFFFF), 0.2 * u});
     painter.Circles({at}, 1.4 * u, PlotRgb(0, 0), PlotPen{Ink, 0.22 * u});
 }

@@ -17,5 +17,7 @@ PlotColor MonthColor(int month);
 // to 0 h, each hour as far from the next as any other: midnight blue,
 // morning cyan and green, noon gold, evening red, night violet.
 PlotColor HourColor(double hour);
+// Colour of a passive strategy (a Strategy's index); grey for none (-1).
+PlotColor StrategyColor(int strategy);
 // Colour of a density from 0 (fewest) to 1 (most): pale yellow to dark red.
 PlotColor DensityColor(double fraction);

@@ -898,3 +898,26 @@ std::string PlotModel::SubtitleText() const
         text += "  ·  horas " + BitRanges(options_.hours, 0, [](int h) { return std::to_string(h); }) + " h";
     return text;
 }
+
+int PlotModel::FirstStrategyOf(int hourIndex) const
+{
+    if (!strategies_ || hourIndex < 0 || static_cast<std::size_t>(hourIndex) >= strategies_->firstByHour.size())
+        return -1;
+    return strategies_->firstByHour[static_cast<std::size_t>(hourIndex)];
+}
+
+std::array<double, StrategyCount> PlotModel::StrategySharesPercent() const
+{
+    std::array<double, StrategyCount> shares{};
+    if (!strategies_ || visible_.empty())
+        return shares;
+    std::array<int, StrategyCount> counts{};
+    for (int i : visible_) {
+        const int s = FirstStrategyOf(i);
+        if (s >= 0 && s < StrategyCount)
+            ++counts[static_cast<std::size_t>(s)];
+    }
+    for (int s = 0; s < StrategyCount; ++s)
+        shares[static_cast<std::size_t>(s)] = 100.0 * counts[static_cast<std::size_t>(s)] / visible_.size();
+    return shares;
+}

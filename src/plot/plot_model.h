@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <bitset>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "comfort/comfort_zone.h"
 #include "comfort/pmv.h"
 #include "comfort/pmv_model.h"
+#include "strategies/strategies.h"
 #include "plot_hours.h"
 
 // How the hours are shown.
@@ -16,6 +19,7 @@ enum class PlotColouring {
     Month,      // one mark per hour in its month's colour
     HourOfDay,  // one mark per hour on a colour scale of the hour of day
     Density,    // hours per cell of the chart, on a colour scale
+    Strategy,   // one mark per hour in the colour of its first passive strategy
 };
 
 // The slanted family of lines.
@@ -56,6 +60,13 @@ struct PlotHourComfort {
     double pmv = 0;       // only when ok
     double ppd = 0;       // %, only when ok
     std::string refusal;  // the model's words (PmvRangeText, AshraePmvRangeText) when not ok
+};
+
+// The passive strategies of the chart's hours, from an analysis of the same
+// hours: each hour's first strategy and the strategies' limit lines.
+struct PlotStrategyLayer {
+    std::vector<signed char> firstByHour;  // parallel to PlotData::hours: a Strategy, or -1 for none
+    StrategyChartCurves curves;            // in dry bulb and humidity ratio at the chart's pressure
 };
 
 // What the user chose: filters, colouring, lines and fixed axis limits.
@@ -199,6 +210,16 @@ public:
 
     // Indexes into Data().hours of the hours that pass the filters, in order.
     const std::vector<int>& Visible() const { return visible_; }
+
+    // The strategies of the hours for the colouring by strategy; none
+    // (nullptr) draws those hours grey. Kept until replaced.
+    void SetStrategyLayer(std::shared_ptr<const PlotStrategyLayer> layer) { strategies_ = std::move(layer); }
+    const PlotStrategyLayer* StrategyLayer() const { return strategies_.get(); }
+    // The first strategy of hour i of the data, -1 without one or a layer.
+    int FirstStrategyOf(int hourIndex) const;
+    // The % of the visible hours whose first strategy is each one, by
+    // Strategy; all 0 without a layer or visible hours.
+    std::array<double, StrategyCount> StrategySharesPercent() const;
     // Whether one hour passes the month, hour-of-day and interval filters.
     bool Passes(const PlotHour& h) const;
     // The lines of the chart, each cut to the box of the axes.
@@ -251,6 +272,7 @@ public:
     std::string SubtitleText() const;
 
 private:
+    std::shared_ptr<const PlotStrategyLayer> strategies_;
     void Fit();
     void BuildLines();
     void BuildVisible();

@@ -408,3 +408,44 @@ TEST_F(AnalysisWindowTest, TheStrategiesPageAnalysesTheHoursReadAndTheReportFoll
     EXPECT_EQ(again.StrategyPage->Settings().ventSpeedMS, 1.6);
     EXPECT_EQ(again.ReportPage1->Strategies().ventSpeedMS, 1.6);
 }
+
+TEST_F(AnalysisWindowTest, TheChartColoursEachHourByItsFirstStrategy)
+{
+    // The standalone chart has no strategies to colour by.
+    PlotWindow alone;
+    EXPECT_EQ(alone.ColouringBox->count(), 3);
+
+    AnalysisWindow w;
+    w.resize(1024, 640);
+    w.show();
+    ASSERT_TRUE(w.OpenFile(SyntheticEpw));
+    ASSERT_EQ(w.ChartPage->ColouringBox->count(), 4);
+    EXPECT_EQ(w.ChartPage->ColouringBox->itemText(3), QStringLiteral("Estratégia"));
+    // Chosen before the page was ever shown: the window analyses the hours.
+    w.ChartPage->ColouringBox->setCurrentIndex(3);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const PlotStrategyLayer* layer = w.ChartPage->Model().StrategyLayer();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->firstByHour.size(), 8760u);
+    // The shares of the first strategies make up every hour shown, and
+    // comfort's share is the page's count of comfortable hours.
+    const std::array<double, StrategyCount> shares = w.ChartPage->Model().StrategySharesPercent();
+    double sum = 0;
+    for (double s : shares)
+        sum += s;
+    EXPECT_NEAR(sum, 100, 1e-9);
+    ASSERT_TRUE(w.StrategyPage->Result());
+    EXPECT_NEAR(shares[static_cast<size_t>(Strategy::Comfort)],
+                100.0 * w.StrategyPage->Result()->analysis->year.Of(Strategy::Comfort) / 8760, 1e-9);
+    EXPECT_FALSE(layer->curves.high.empty());
+    EXPECT_FALSE(layer->curves.ventilation.empty());
+    // A new reading drops the old hours' strategies and analyses the new ones.
+    w.EndEdit->setDateTime(QDateTime(QDate(2000, 6, 30), QTime(23, 0)));
+    w.ApplyNow();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_NE(w.ChartPage->Model().StrategyLayer(), nullptr);
+    EXPECT_EQ(w.ChartPage->Model().StrategyLayer()->firstByHour.size(), w.Hours()->hours.size());
+    EXPECT_LT(w.Hours()->hours.size(), 8760u);
+}

@@ -139,6 +139,13 @@ void AnalysisShots()
                                      .arg(size.height());
             SaveWithCaption(w, name);
         }
+        // The chart coloured by each hour's first strategy, with the limits.
+        w->Pages->setCurrentWidget(w->ChartPage);
+        w->ChartPage->ColouringBox->setCurrentIndex(static_cast<int>(PlotColouring::Strategy));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        SaveWithCaption(w, QStringLiteral("analysis-chart-strategies-%1x%2").arg(size.width()).arg(size.height()));
+        w->ChartPage->ColouringBox->setCurrentIndex(0);
         // The comfort page scrolled down to its UTCI tables.
         w->Pages->setCurrentWidget(w->ComfortPage);
         QApplication::processEvents();

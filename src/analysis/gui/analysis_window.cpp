@@ -88,6 +88,22 @@ QDoubleSpinBox* NewSpin(QWidget* parent, double min, double max, int decimals, d
 
 QString PortugueseNumber(double value, int decimals) { return QLocale().toString(value, 'f', decimals); }
 
+// The chart's strategy layer from the page's analysis of the same hours;
+// none when the page has no analysis of them.
+std::shared_ptr<const PlotStrategyLayer> StrategyLayerOf(const StrategiesPage& page, const PlotModel& chart)
+{
+    const std::optional<FileStrategies>& r = page.Result();
+    if (!r || !r->analysis || r->analysis->hours.size() != chart.Data().hours.size())
+        return nullptr;
+    auto layer = std::make_shared<PlotStrategyLayer>();
+    layer->firstByHour.reserve(r->analysis->hours.size());
+    for (const HourStrategies& h : r->analysis->hours)
+        layer->firstByHour.push_back(static_cast<signed char>(h.First()));
+    layer->curves = StrategyChartCurvesOf(r->settings, chart.Data().chartPressureKPa, 30);
+    return layer;
+}
+
+
 }  // namespace
 
 QStringList RecentWeatherFiles()
@@ -151,10 +167,19 @@ AnalysisWindow::AnalysisWindow(QWidget* parent)
     Pages->addTab(ComfortPage, QStringLiteral("Conforto"));
     StrategyPage = new StrategiesPage(Pages);
     Pages->addTab(StrategyPage, QStringLiteral("Estratégias"));
-    // The report's strategy tables follow the page's parameters.
+    // The report's strategy tables and the chart's colouring by strategy
+    // follow the page's analysis.
     connect(StrategyPage, &StrategiesPage::Analysed, this, [this] {
         ReportPage1->SetStrategySettings(StrategyPage->Settings());
+        ChartPage->SetStrategyLayer(StrategyLayerOf(*StrategyPage, ChartPage->Model()));
     });
+    ChartPage->SetStrategyColouringOffered(true);
+    // After the pages have their new hours (a reading in progress sets the
+    // chart first).
+    connect(ChartPage, &PlotWindow::StrategyLayerWanted, this, [this] {
+        if (hours_)
+            StrategyPage->Analyse();
+    }, Qt::QueuedConnection);
     column->addWidget(Pages, 1);
     Stack->addWidget(analysis);
     setCentralWidget(Stack);

@@ -337,7 +337,7 @@ void PlotWindow::SetData(PlotData data)
         options.humidityMaxGPerKg.reset();
     }
     keepAxes_ = false;
-    *model_ = PlotModel(std::move(data), options);
+    *model_ = PlotModel(std::move(data), options);  // without the old hours' strategies
     View->ModelChanged();
     ApplyControls();
 }
@@ -382,6 +382,8 @@ void PlotWindow::ApplyControls()
     View->ModelChanged();
     ShowCounts();
     ShowAxes();
+    if (o.colouring == PlotColouring::Strategy && !model_->StrategyLayer())
+        emit StrategyLayerWanted();
 }
 
 void PlotWindow::ShowCounts()
@@ -487,6 +489,21 @@ void PlotWindow::SetComfortSettings(double met, double clo, double airSpeedMS)
 }
 
 void PlotWindow::SetComfortSettingsVisible(bool visible) { comfortSettings_->setVisible(visible); }
+
+void PlotWindow::SetStrategyColouringOffered(bool offered)
+{
+    const int strategy = static_cast<int>(PlotColouring::Strategy);
+    if (offered && ColouringBox->count() == strategy)
+        ColouringBox->addItem(QStringLiteral("Estratégia"));
+    else if (!offered && ColouringBox->count() > strategy)
+        ColouringBox->removeItem(strategy);
+}
+
+void PlotWindow::SetStrategyLayer(std::shared_ptr<const PlotStrategyLayer> layer)
+{
+    model_->SetStrategyLayer(std::move(layer));
+    View->ModelChanged();
+}
 
 void PlotWindow::SaveSettings(QSettings& settings) const
 {

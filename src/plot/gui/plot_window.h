@@ -61,6 +61,12 @@ public:
     // box stays.
     void SetComfortSettingsVisible(bool visible);
 
+    // Offers the colouring "Estratégia" (a window that analyses the
+    // strategies of the same hours); the standalone chart has none.
+    void SetStrategyColouringOffered(bool offered);
+    // The strategies of the hours shown (nullptr: none yet); dropped by SetData.
+    void SetStrategyLayer(std::shared_ptr<const PlotStrategyLayer> layer);
+
     // Writes and reads the colouring, the slanted lines, the months, the
     // hours, whether the comfort zone is shown, its model, met, clo and air
     // speed, and the fixed axis limits, in
@@ -70,7 +76,7 @@ public:
     void RestoreSettings(const QSettings& settings);
 
     PlotView* View = nullptr;
-    QComboBox* ColouringBox = nullptr;  // Mês, Hora do dia, Densidade
+    QComboBox* ColouringBox = nullptr;  // Mês, Hora do dia, Densidade (and Estratégia when offered)
     QComboBox* SlantedBox = nullptr;    // Bulbo úmido, Entalpia
     std::array<QCheckBox*, 12> MonthBoxes{};
     QPushButton* AllMonthsButton = nullptr;
@@ -95,6 +101,11 @@ public:
     QLabel* PointReadout = nullptr;
     QPushButton* ExportButton = nullptr;
     QFileDialog* ExportDialog = nullptr;
+
+signals:
+    // The colouring by strategy is chosen and the hours have no strategies
+    // yet: the window around asks for them.
+    void StrategyLayerWanted();
 
 public slots:
     // "Exportar...": asks for the file and writes it.
