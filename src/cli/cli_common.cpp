@@ -2,8 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 #include "convert/conversion_messages.h"
 #include "engine/file_identity.h"
@@ -48,4 +52,22 @@ int UsageError(const std::string& message, const char* usage)
 void Say(const std::string& message)
 {
     std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+void ForEachIndex(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work)
+{
+    std::atomic<std::size_t> next{0};
+    const auto run = [&] {
+        for (std::size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    if (jobs == 0)
+        jobs = std::max(1u, std::thread::hardware_concurrency());
+    jobs = static_cast<unsigned>(std::min<std::size_t>(jobs, count));
+    std::vector<std::thread> threads;
+    for (unsigned j = 1; j < jobs; ++j)
+        threads.emplace_back(run);
+    run();
+    for (std::thread& t : threads)
+        t.join();
 }

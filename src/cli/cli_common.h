@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,11 @@ bool MayWriteOutput(const std::vector<std::string>& inputs, const std::string& o
 // Prints "hygrovia-cli: <message>" and the usage of one command to stderr;
 // returns ExitUsage.
 int UsageError(const std::string& message, const char* usage);
+
+// Runs work(i) for every i below count on `jobs` threads (0: one per core),
+// each thread taking the next index in turn, so that each result is the
+// same whatever the number of jobs.
+void ForEachIndex(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work);
 
 // Prints one of the program's messages to stderr.
 void Say(const std::string& message);

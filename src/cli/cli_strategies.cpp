@@ -3,10 +3,8 @@
 // JSON.
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -69,22 +67,11 @@ const char* const StrategiesUsage =
 std::vector<FileStrategies> AnalyseAll(const StrategiesOptions& options)
 {
     std::vector<FileStrategies> results(options.inputs.size());
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        for (size_t i = next++; i < results.size(); i = next++) {
-            ConversionEntries e = options.entries;
-            e.inputPath = options.inputs[i];
-            results[i] = StrategiesOfFile(e, options.settings);
-        }
-    };
-    unsigned jobs = options.jobs ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
-    jobs = static_cast<unsigned>(std::min<size_t>(jobs, results.size()));
-    std::vector<std::thread> threads;
-    for (unsigned j = 1; j < jobs; ++j)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads)
-        t.join();
+    ForEachIndex(results.size(), options.jobs, [&](size_t i) {
+        ConversionEntries e = options.entries;
+        e.inputPath = options.inputs[i];
+        results[i] = StrategiesOfFile(e, options.settings);
+    });
     return results;
 }
 

@@ -2,10 +2,8 @@
 // more weather files, as a report, a spreadsheet row per file or JSON.
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -53,22 +51,11 @@ const char* const SummaryUsage =
 std::vector<FileSummary> SummariseAll(const SummaryOptions& options)
 {
     std::vector<FileSummary> results(options.inputs.size());
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        for (size_t i = next++; i < results.size(); i = next++) {
-            ConversionEntries e = options.entries;
-            e.inputPath = options.inputs[i];
-            results[i] = SummariseFile(e, options.comfort);
-        }
-    };
-    unsigned jobs = options.jobs ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
-    jobs = static_cast<unsigned>(std::min<size_t>(jobs, results.size()));
-    std::vector<std::thread> threads;
-    for (unsigned j = 1; j < jobs; ++j)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads)
-        t.join();
+    ForEachIndex(results.size(), options.jobs, [&](size_t i) {
+        ConversionEntries e = options.entries;
+        e.inputPath = options.inputs[i];
+        results[i] = SummariseFile(e, options.comfort);
+    });
     return results;
 }
 
