@@ -495,34 +495,41 @@ PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
     const double columnWidth = 7.0 * u;
     const double barWidth = 26.0 * u;
     double contentHeight = row;
+    // By strategy: the strategies and their limits in two columns each, the
+    // chart's own lines named on the chart, so that the box stays small.
     std::vector<std::string> strategyRows;
-    if (colouring == PlotColouring::Strategy && model.StrategyLayer()) {
+    const bool byStrategy = colouring == PlotColouring::Strategy && model.StrategyLayer();
+    if (byStrategy) {
         const std::array<double, StrategyCount> shares = model.StrategySharesPercent();
         for (int k = 0; k < StrategyCount; ++k)
-            strategyRows.push_back(std::string(StrategyName(static_cast<Strategy>(k))) + "  " +
+            strategyRows.push_back(std::string(StrategyShortName(static_cast<Strategy>(k))) + " " +
                                    PlotNumber(shares[static_cast<size_t>(k)], 1) + " %");
-        keys.push_back({StrategyLimitInk, false, "T_baixa e T_alta (PMV ±0,5)"});
-        keys.push_back({StrategyColor(static_cast<int>(Strategy::Ventilation)), true, "Limite da ventilação"});
-        keys.push_back({StrategyColor(static_cast<int>(Strategy::EvaporativeCooling)), true,
-                        "Limite do resfriamento evaporativo"});
-        keys.push_back({StrategyColor(static_cast<int>(Strategy::ThermalMassNightVentilation)), true,
-                        "Limite da massa térmica"});
+        keys = {{StrategyLimitInk, false, "T_baixa e T_alta"},
+                {StrategyColor(static_cast<int>(Strategy::Ventilation)), true, "Limite: ventilação"},
+                {StrategyColor(static_cast<int>(Strategy::EvaporativeCooling)), true, "Limite: evaporativo"},
+                {StrategyColor(static_cast<int>(Strategy::ThermalMassNightVentilation)), true, "Limite: massa térmica"}};
     }
+    const int keyColumns = byStrategy ? 2 : 1;
+    double keyWidth = 0;
+    for (const Key& k : keys)
+        keyWidth = std::max(keyWidth, 3.4 * u + painter.TextWidth(k.name, text));
+    double strategyWidth = 0;
+    for (const std::string& r : strategyRows)
+        strategyWidth = std::max(strategyWidth, 1.6 * u + painter.TextWidth(r, text));
+    const int strategyLines = (static_cast<int>(strategyRows.size()) + 1) / 2;
     if (colouring == PlotColouring::Month) {
         width = std::max(width, monthColumns * columnWidth);
         contentHeight += monthRows * row;
     } else if (colouring == PlotColouring::Strategy) {
-        for (const std::string& r : strategyRows)
-            width = std::max(width, 1.6 * u + painter.TextWidth(r, text));
-        contentHeight += strategyRows.size() * row;
+        width = std::max(width, 2 * strategyWidth + 1.5 * u);
+        contentHeight += strategyLines * row;
     } else {
         width = std::max(width, barWidth);
         contentHeight += 1.6 * u + 2.0 * u + 0.4 * row;
     }
     contentHeight += 0.4 * row;
-    for (const Key& k : keys)
-        width = std::max(width, 3.4 * u + painter.TextWidth(k.name, text));
-    contentHeight += keys.size() * row;
+    width = std::max(width, keyColumns * keyWidth + (keyColumns - 1) * 1.5 * u);
+    contentHeight += ((static_cast<int>(keys.size()) + keyColumns - 1) / keyColumns) * row;
     const std::string zoneText = model.ComfortText();
     const std::string zoneSettings = PlotComfortSettings(model.Options().comfort);
     if (!zoneText.empty()) {
@@ -547,10 +554,12 @@ PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
         y += monthRows * row;
     } else if (colouring == PlotColouring::Strategy) {
         for (size_t k = 0; k < strategyRows.size(); ++k) {
-            painter.Circles({{x + 0.5 * u, y}}, 0.55 * u, StrategyColor(static_cast<int>(k)), std::nullopt);
-            painter.Text(strategyRows[k], {x + 1.6 * u, y}, text);
-            y += row;
+            const double cx = x + static_cast<double>(k / static_cast<size_t>(strategyLines)) * (strategyWidth + 1.5 * u);
+            const double cy = y + static_cast<double>(k % static_cast<size_t>(strategyLines)) * row;
+            painter.Circles({{cx + 0.5 * u, cy}}, 0.55 * u, StrategyColor(static_cast<int>(k)), std::nullopt);
+            painter.Text(strategyRows[k], {cx + 1.6 * u, cy}, text);
         }
+        y += strategyLines * row;
     } else {
         const int steps = 48;
         const double barTop = y - 0.6 * u;
@@ -575,11 +584,14 @@ PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
         y += 1.6 * u + 2.0 * u + 0.4 * row;
     }
     y += 0.4 * row;
-    for (const Key& k : keys) {
-        painter.Line({x, y}, {x + 2.6 * u, y},
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const Key& k = keys[i];
+        const double kx = x + static_cast<double>(i % static_cast<size_t>(keyColumns)) * (keyWidth + 1.5 * u);
+        painter.Line({kx, y}, {kx + 2.6 * u, y},
                      {k.color, k.name.rfind("Satura", 0) == 0 ? 0.3 * u : 0.16 * u, k.dashed});
-        painter.Text(k.name, {x + 3.4 * u, y}, text);
-        y += row;
+        painter.Text(k.name, {kx + 3.4 * u, y}, text);
+        if ((i + 1) % static_cast<size_t>(keyColumns) == 0 || i + 1 == keys.size())
+            y += row;
     }
     if (!zoneText.empty()) {
         y += 0.4 * row;

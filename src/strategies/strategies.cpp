@@ -171,6 +171,16 @@ const char* StrategyName(Strategy s)
     return "";
 }
 
+const char* StrategyShortName(Strategy s)
+{
+    switch (s) {
+    case Strategy::EvaporativeCooling: return "Evaporativo";
+    case Strategy::ThermalMassNightVentilation: return "Massa térmica";
+    case Strategy::PassiveSolar: return "Solar passivo";
+    default: return StrategyName(s);
+    }
+}
+
 const char* StrategyKey(Strategy s)
 {
     switch (s) {

@@ -91,6 +91,8 @@ inline constexpr int StrategyCount = 9;
 
 // The strategy's name in tables and legends ("Conforto", "Ventilação", ...).
 const char* StrategyName(Strategy s);
+// A short name for legends ("Evaporativo", "Massa térmica", ...).
+const char* StrategyShortName(Strategy s);
 // Its key in JSON and CSV ("comfort", "ventilation", ...).
 const char* StrategyKey(Strategy s);
 
