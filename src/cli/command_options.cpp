@@ -105,11 +105,10 @@ OptionTable ComfortSettingTable(ComfortSettings& settings, TypedComfortSettings&
 
 bool FinishComfortSettings(const ComfortSettings& s, const TypedComfortSettings& typed, std::string& error)
 {
-    const bool iso = s.model == PmvModel::Iso7730;
-    return WithinModel("--met", s.met, typed.met, iso ? PmvMetLimits : AshraePmvMetLimits, s.model, error) &&
-           WithinModel("--clo", s.clo, typed.clo, iso ? PmvCloLimits : AshraePmvCloLimits, s.model, error) &&
-           WithinModel("--air-speed", s.airSpeedMS, typed.airSpeed,
-                       iso ? PmvAirSpeedLimitsMS : AshraePmvAirSpeedLimitsMS, s.model, error);
+    const PmvModelLimits limits = LimitsOfModel(s.model);
+    return WithinModel("--met", s.met, typed.met, limits.met, s.model, error) &&
+           WithinModel("--clo", s.clo, typed.clo, limits.clo, s.model, error) &&
+           WithinModel("--air-speed", s.airSpeedMS, typed.airSpeed, limits.airSpeedMS, s.model, error);
 }
 
 bool ParseConversionOptions(const std::vector<std::string>& args, ConversionKind kind, ConversionOptions& options,

@@ -19,3 +19,10 @@ std::optional<double> PmvUncheckedByModel(PmvModel model, const AshraePmvInput& 
         return PmvUnchecked({in.airTempC, in.radiantTempC, in.airSpeedMS, in.relativeHumidityPercent, in.met, in.clo});
     return AshraePmvUnchecked(in);
 }
+
+PmvModelLimits LimitsOfModel(PmvModel model)
+{
+    if (model == PmvModel::Iso7730)
+        return {PmvMetLimits, PmvCloLimits, PmvAirSpeedLimitsMS};
+    return {AshraePmvMetLimits, AshraePmvCloLimits, AshraePmvAirSpeedLimitsMS};
+}

@@ -19,6 +19,15 @@ const char* PmvModelName(PmvModel model);
 // The model of a key; nullopt for another word.
 std::optional<PmvModel> PmvModelOfKey(std::string_view key);
 
+// The personal settings' ranges of a model: ISO 7730's (pmv.h) or ASHRAE
+// 55's (ashrae_pmv.h).
+struct PmvModelLimits {
+    PmvLimits met;
+    PmvLimits clo;
+    PmvLimits airSpeedMS;
+};
+PmvModelLimits LimitsOfModel(PmvModel model);
+
 // The PMV by the model, without range checks (PmvUnchecked or
 // AshraePmvUnchecked; ISO 7730 ignores the pressure).
 std::optional<double> PmvUncheckedByModel(PmvModel model, const AshraePmvInput& in);

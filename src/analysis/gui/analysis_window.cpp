@@ -509,13 +509,10 @@ PmvModel AnalysisWindow::ModelOfBox() const
 
 void AnalysisWindow::SetModelLimits(PmvModel model)
 {
-    const bool iso = model == PmvModel::Iso7730;
-    const PmvLimits met = iso ? PmvMetLimits : AshraePmvMetLimits;
-    const PmvLimits clo = iso ? PmvCloLimits : AshraePmvCloLimits;
-    const PmvLimits speed = iso ? PmvAirSpeedLimitsMS : AshraePmvAirSpeedLimitsMS;
-    MetSpin->setRange(met.low, met.high);
-    CloSpin->setRange(clo.low, clo.high);
-    AirSpeedSpin->setRange(speed.low, speed.high);
+    const PmvModelLimits limits = LimitsOfModel(model);
+    MetSpin->setRange(limits.met.low, limits.met.high);
+    CloSpin->setRange(limits.clo.low, limits.clo.high);
+    AirSpeedSpin->setRange(limits.airSpeedMS.low, limits.airSpeedMS.high);
 }
 
 void AnalysisWindow::EnableControls()
@@ -665,13 +662,10 @@ void AnalysisWindow::RestoreSettings()
     r.dataStart = date("inicioDados", r.dataStart);
     r.model = PmvModelOfKey(s.value(QStringLiteral("modelo")).toString().toStdString()).value_or(r.model);
     // Within the model's ranges, else its default.
-    const bool iso = r.model == PmvModel::Iso7730;
-    const PmvLimits met = iso ? PmvMetLimits : AshraePmvMetLimits;
-    const PmvLimits clo = iso ? PmvCloLimits : AshraePmvCloLimits;
-    const PmvLimits speed = iso ? PmvAirSpeedLimitsMS : AshraePmvAirSpeedLimitsMS;
-    r.met = number("met", r.met, met.low, met.high);
-    r.clo = number("clo", r.clo, clo.low, clo.high);
-    r.airSpeedMS = number("velocidadeAr", r.airSpeedMS, speed.low, speed.high);
+    const PmvModelLimits limits = LimitsOfModel(r.model);
+    r.met = number("met", r.met, limits.met.low, limits.met.high);
+    r.clo = number("clo", r.clo, limits.clo.low, limits.clo.high);
+    r.airSpeedMS = number("velocidadeAr", r.airSpeedMS, limits.airSpeedMS.low, limits.airSpeedMS.high);
     request_ = r;
 
     if (!restoreGeometry(s.value(QStringLiteral("geometria")).toByteArray())) {

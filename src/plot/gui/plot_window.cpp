@@ -461,13 +461,10 @@ void PlotWindow::SelectModel(PmvModel model)
 
 void PlotWindow::SetModelLimits(PmvModel model)
 {
-    const bool iso = model == PmvModel::Iso7730;
-    const PmvLimits met = iso ? PmvMetLimits : AshraePmvMetLimits;
-    const PmvLimits clo = iso ? PmvCloLimits : AshraePmvCloLimits;
-    const PmvLimits speed = iso ? PmvAirSpeedLimitsMS : AshraePmvAirSpeedLimitsMS;
-    MetSpin->setRange(met.low, met.high);
-    CloSpin->setRange(clo.low, clo.high);
-    AirSpeedSpin->setRange(speed.low, speed.high);
+    const PmvModelLimits limits = LimitsOfModel(model);
+    MetSpin->setRange(limits.met.low, limits.met.high);
+    CloSpin->setRange(limits.clo.low, limits.clo.high);
+    AirSpeedSpin->setRange(limits.airSpeedMS.low, limits.airSpeedMS.high);
 }
 
 void PlotWindow::SetComfortSettings(PmvModel model, double met, double clo, double airSpeedMS)
