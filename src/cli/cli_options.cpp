@@ -206,6 +206,33 @@ OptionRule BoundedDecimalOption(const std::string& name, double low, double high
             }};
 }
 
+OptionRule DecimalListOption(const std::string& name, double low, double high, size_t maxCount,
+                             std::vector<double>& into)
+{
+    return {name, true, [name, low, high, maxCount, &into](const std::string& value, std::string& error) {
+                std::vector<double> numbers;
+                size_t start = 0;
+                while (true) {
+                    const size_t comma = value.find(',', start);
+                    const std::string part = value.substr(start, comma == std::string::npos ? comma : comma - start);
+                    double number = 0;
+                    if (!ParseDecimal(part, number) || !(number >= low && number <= high) ||
+                        numbers.size() == maxCount) {
+                        error = "valor inválido em " + name + ": " + value + " (use até " + std::to_string(maxCount) +
+                                " valores de " + DecimalComma(low, "%g") + " a " + DecimalComma(high, "%g") +
+                                " separados por vírgula, decimais com ponto)";
+                        return false;
+                    }
+                    numbers.push_back(number);
+                    if (comma == std::string::npos)
+                        break;
+                    start = comma + 1;
+                }
+                into = std::move(numbers);
+                return true;
+            }};
+}
+
 OptionRule WholeNumberOption(const std::string& name, size_t maxDigits, int min, int& into)
 {
     return {name, true, [name, maxDigits, min, &into](const std::string& value, std::string& error) {

@@ -84,6 +84,11 @@ OptionRule BoundedDecimalOption(const std::string& name, double low, double high
 
 // A whole number of at most maxDigits digits, not below min:
 // "número inválido em NAME: VALUE".
+// A list of decimal numbers separated by commas ("18,20"; a decimal in the
+// list takes a point, "18.5,20"), each within low..high, at most maxCount.
+OptionRule DecimalListOption(const std::string& name, double low, double high, size_t maxCount,
+                             std::vector<double>& into);
+
 OptionRule WholeNumberOption(const std::string& name, size_t maxDigits, int min, int& into);
 
 // A date D/M/H: "data inválida em NAME: VALUE (use DIA/MES/HORA)".

@@ -21,9 +21,12 @@ const char* const SummaryUsage =
     "                          [--pressure KPA | --altitude M | --station-pressure] [--humidity dp|rh]\n"
     "                          [--start D/M/H] [--end D/M/H] [--model ashrae|iso]\n"
     "                          [--met M] [--clo C] [--air-speed V]\n"
+    "                          [--hdd-base B[,B...]] [--cdd-base B[,B...]]\n"
     "\n"
     "Resume o clima de arquivos TRY ou EPW: condições de projeto, tabela mensal,\n"
-    "horas por faixa de temperatura de bulbo seco (2 °C) e horas de conforto por mês:\n"
+    "horas por faixa de temperatura de bulbo seco (2 °C), graus-dia e graus-hora,\n"
+    "amplitude diária, dia de projeto de resfriamento, dia médio de cada mês e\n"
+    "horas de conforto por mês:\n"
     "PMV, modelos adaptativos da ASHRAE 55 e da EN 16798-1 e, em arquivos EPW, UTCI\n"
     "à sombra com o vento do arquivo e sem vento.\n"
     "  --format text|csv|json  relatório em texto (padrão), uma linha CSV por arquivo\n"
@@ -31,6 +34,9 @@ const char* const SummaryUsage =
     "                          lista, um elemento por arquivo); um arquivo que falhou\n"
     "                          tem no CSV e no JSON o seu lugar com a mensagem do erro\n"
     "  --jobs N                arquivos resumidos ao mesmo tempo (padrão: um por núcleo)\n"
+    "  --hdd-base, --cdd-base  bases dos graus-dia e graus-hora de aquecimento e de\n"
+    "                          resfriamento (padrão 18 °C; até 8, de -50 a 50, separadas\n"
+    "                          por vírgula, decimais com ponto: --hdd-base 18,20.5)\n"
     "  --pressure, --altitude, --station-pressure, --humidity, --start, --end:\n"
     "                          como em props\n"
     "  --model ashrae|iso      modelo do PMV: ASHRAE 55 (padrão; efeito de resfriamento\n"
@@ -54,7 +60,7 @@ std::vector<FileSummary> SummariseAll(const SummaryOptions& options)
     ForEachIndex(results.size(), options.jobs, [&](size_t i) {
         ConversionEntries e = options.entries;
         e.inputPath = options.inputs[i];
-        results[i] = SummariseFile(e, options.comfort);
+        results[i] = SummariseFile(e, options.comfort, StrategySettings{}, options.bases);
     });
     return results;
 }
@@ -77,7 +83,7 @@ int RunSummary(const std::vector<std::string>& args)
     nlohmann::json array = nlohmann::json::array();
     std::string text;
     if (options.format == SummaryFormat::Csv)
-        text = SummaryCsvHeader() + "\n";
+        text = SummaryCsvHeader(options.bases) + "\n";
     // Every input has its place in the order given: a failed one is said on
     // standard error and, in CSV and JSON, stands in the output with its
     // message.
@@ -88,7 +94,7 @@ int RunSummary(const std::vector<std::string>& args)
             const std::string why = DescribeConversionNamingFile(r.result, ConversionKind::Properties);
             Say(options.inputs[i] + ": " + why);
             if (options.format == SummaryFormat::Csv)
-                text += SummaryCsvErrorRow(options.inputs[i], why) + "\n";
+                text += SummaryCsvErrorRow(options.inputs[i], why, options.bases) + "\n";
             else if (options.format == SummaryFormat::Json)
                 array.push_back(SummaryErrorJson(options.inputs[i], why));
             continue;

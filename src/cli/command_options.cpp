@@ -223,6 +223,10 @@ bool ParseSummaryOptions(const std::vector<std::string>& args, SummaryOptions& o
                           {{"text", SummaryFormat::Text}, {"csv", SummaryFormat::Csv}, {"json", SummaryFormat::Json}},
                           options.format),
                       WholeNumberOption("--jobs", 4, 1, jobs),
+                      DecimalListOption("--hdd-base", -DegreeDayBaseLimitC, DegreeDayBaseLimitC,
+                                        DegreeDayBaseMaxCount, options.bases.heatingC),
+                      DecimalListOption("--cdd-base", -DegreeDayBaseLimitC, DegreeDayBaseLimitC,
+                                        DegreeDayBaseMaxCount, options.bases.coolingC),
                   });
     ParsedArguments parsed;
     if (!ParseOptions(args, table, parsed, error))

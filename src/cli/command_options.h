@@ -9,6 +9,7 @@
 #include "convert/conversion_job.h"
 #include "plot/plot_model.h"
 #include "strategies/strategies.h"
+#include "summary/daily_climate.h"
 
 // The options of every hygrovia-cli command, each command's table read by
 // ParseOptions. Nothing here opens a file or draws, so that the tests and
@@ -89,10 +90,15 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
 
 // summary: one or more files, one output format.
 enum class SummaryFormat { Text, Csv, Json };
+// Bases of the degree-days: --hdd-base and --cdd-base, each up to
+// DegreeDayBaseMaxCount of them within DegreeDayBaseLimitC.
+inline constexpr double DegreeDayBaseLimitC = 50;
+inline constexpr size_t DegreeDayBaseMaxCount = 8;
 struct SummaryOptions : WeatherOptions {
     std::vector<std::string> inputs;
     SummaryFormat format = SummaryFormat::Text;
     unsigned jobs = 0;  // 0: one per core
+    DegreeDayBases bases;
     ComfortSettings comfort;
     bool help = false;
 };

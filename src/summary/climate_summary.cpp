@@ -210,5 +210,13 @@ ClimateSummary Summarise(const SummaryInput& input, const DewPointHumidityRatio&
                 dh.humidityRatioGPerKg = w;
         }
     }
+
+    CoolingDesign cooling;
+    for (std::size_t i = 0; i < 3; ++i) {
+        cooling.dryBulbC[i] = d.cooling[i].value;
+        cooling.mcwbC[i] = d.cooling[i].coincident;
+    }
+    s.bases = input.bases;
+    s.days = SummariseDays(hours, input.bases, cooling);
     return s;
 }

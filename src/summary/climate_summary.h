@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "convert/hour_readers.h"
+#include "daily_climate.h"
 #include "strategies/strategies.h"
 
 // Climate summary of an interval of already-computed hours: design
@@ -48,6 +49,7 @@ struct SummaryInput {
     std::optional<double> pressureKPa;  // nullopt: each hour at the station's own pressure
     std::vector<SummaryHour> hours;  // finite values
     std::optional<StationDesign> stationDesign;
+    DegreeDayBases bases;  // of the degree-days and degree-hours
 };
 
 // Means and extremes of a set of hours; every value absent when it holds no hour.
@@ -104,6 +106,10 @@ struct ClimateSummary {
     DesignConditions design;
     std::vector<DryBulbBin> bins;  // only bins holding hours, lowest first
     std::optional<StationDesign> stationDesign;
+    // Degree-days and -hours at bases, daily ranges, the cooling design
+    // day, the average days (daily_climate.h).
+    DegreeDayBases bases;
+    DailyClimate days;
     std::optional<ComfortSummary> comfort;  // set by SummariseFile
     // The passive strategies of the hours (set by SummariseFile) and their settings.
     std::optional<StrategyAnalysis> strategies;

@@ -101,13 +101,13 @@ int CountMissing(const std::vector<std::optional<double>>& means)
 }  // namespace
 
 FileSummary SummariseFile(const ConversionEntries& entries, const ComfortSettings& comfort,
-                          const StrategySettings& strategies)
+                          const StrategySettings& strategies, const DegreeDayBases& bases)
 {
-    return SummariseHours(LoadWeatherHours(entries), entries, comfort, strategies);
+    return SummariseHours(LoadWeatherHours(entries), entries, comfort, strategies, bases);
 }
 
 FileSummary SummariseHours(const WeatherHours& w, const ConversionEntries& entries, const ComfortSettings& comfort,
-                           const StrategySettings& strategies)
+                           const StrategySettings& strategies, const DegreeDayBases& bases)
 {
     FileSummary out;
     out.result = w.result;
@@ -117,6 +117,7 @@ FileSummary SummariseHours(const WeatherHours& w, const ConversionEntries& entri
     SummaryInput input;
     input.file = entries.inputPath;
     input.station = w.result.station;
+    input.bases = bases;
     if (w.result.pressureKPa)
         input.pressureKPa = *w.result.pressureKPa;
     if (w.design) {

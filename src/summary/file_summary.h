@@ -18,13 +18,15 @@ struct FileSummary {
 // settings, by the adaptive models of ASHRAE 55 and EN 16798-1 and, for an
 // EPW file, by the UTCI stress categories.
 // The passive strategies (file_strategies.h) come with the given settings.
+// The degree-days and degree-hours are summed at bases.
 FileSummary SummariseFile(const ConversionEntries& entries, const ComfortSettings& comfort = {},
-                          const StrategySettings& strategies = {});
+                          const StrategySettings& strategies = {}, const DegreeDayBases& bases = {});
 
 // The same of hours already read from the file of the entries (as
 // LoadWeatherHours gives them).
 FileSummary SummariseHours(const WeatherHours& hours, const ConversionEntries& entries,
-                           const ComfortSettings& comfort = {}, const StrategySettings& strategies = {});
+                           const ComfortSettings& comfort = {}, const StrategySettings& strategies = {},
+                           const DegreeDayBases& bases = {});
 
 // The comfort part of the summary of hours read from the file of entries
 // (read says how: EPW or not, the pressure). The PMV's SET takes the

@@ -1,6 +1,7 @@
 #include "summary/summary_report.h"
 
 #include "summary/strategies_report.h"
+#include "summary/daily_report.h"
 
 #include <cmath>
 #include <cstdio>
@@ -256,6 +257,8 @@ nlohmann::json SummaryJsonNumber(const std::optional<double>& value, int decimal
 std::vector<SummaryTable> SummaryTables(const ClimateSummary& s)
 {
     std::vector<SummaryTable> tables = ClimateTables(s);
+    for (SummaryTable& t : DailyTables(s))
+        tables.push_back(std::move(t));
     if (s.comfort)
         for (SummaryTable& t : ComfortTables(*s.comfort))
             tables.push_back(std::move(t));
@@ -438,6 +441,7 @@ nlohmann::json SummaryJson(const ClimateSummary& s)
     } else {
         j["station_design"] = nullptr;
     }
+    AddDailyJson(s, j);
     if (s.comfort)
         j["comfort"] = ComfortJson(*s.comfort);
     if (s.strategies) {
@@ -470,7 +474,7 @@ namespace {
 
 // The CSV columns, in order: the file, the design values, the comfort
 // counts, the error.
-std::vector<std::string> CsvNames()
+std::vector<std::string> CsvNames(const DegreeDayBases& bases)
 {
     std::vector<std::string> names{"file", "station", "hours", "pressure_kPa"};
     for (const char* k : kHeatingKeys)
@@ -496,6 +500,8 @@ std::vector<std::string> CsvNames()
         names.push_back(name);
     for (const std::string& name : StrategyCsvNames())
         names.push_back(name);
+    for (const std::string& name : DailyCsvNames(bases))
+        names.push_back(name);
     names.push_back("error");
     return names;
 }
@@ -511,7 +517,7 @@ std::string CsvLine(const std::vector<std::string>& fields)
 
 }  // namespace
 
-std::string SummaryCsvHeader() { return CsvLine(CsvNames()); }
+std::string SummaryCsvHeader(const DegreeDayBases& bases) { return CsvLine(CsvNames(bases)); }
 
 std::string SummaryCsvRow(const ClimateSummary& s)
 {
@@ -550,13 +556,15 @@ std::string SummaryCsvRow(const ClimateSummary& s)
     } else {
         f.resize(f.size() + StrategyCsvNames().size());
     }
+    for (const std::string& v : DailyCsvValues(s))
+        f.push_back(v);
     f.emplace_back();  // no error
     return CsvLine(f);
 }
 
-std::string SummaryCsvErrorRow(const std::string& file, const std::string& error)
+std::string SummaryCsvErrorRow(const std::string& file, const std::string& error, const DegreeDayBases& bases)
 {
-    std::vector<std::string> f(CsvNames().size());
+    std::vector<std::string> f(CsvNames(bases).size());
     f.front() = CsvField(file);
     f.back() = CsvField(error);
     return CsvLine(f);

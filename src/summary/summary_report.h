@@ -40,14 +40,15 @@ struct SummaryTable {
 
 // The tables of summary in report order: the design conditions (heating,
 // cooling with the station's own values when present, evaporation,
-// dehumidification, enthalpy), the months with the whole interval, the bins.
+// dehumidification, enthalpy), the months with the whole interval, the bins,
+// the days (daily_report.h), comfort, the strategies.
 std::vector<SummaryTable> SummaryTables(const ClimateSummary& summary);
 
 // The passive strategies' tables of the summary (hours per strategy with
 // the settings in its note, hours per month); none without strategies.
 std::vector<SummaryTable> StrategySummaryTables(const ClimateSummary& summary);
 
-// The same without the comfort and strategy tables (the climate part alone).
+// The design conditions, the months and the bins (the climate part alone).
 std::vector<SummaryTable> ClimateTables(const ClimateSummary& summary);
 
 // A short account of summary as a two-column table titled "Resumo
@@ -67,7 +68,7 @@ nlohmann::json SummaryErrorJson(const std::string& file, const std::string& erro
 
 // CSV header line of the design values, without line end; the last column,
 // "error", is empty for a file that was summarised.
-std::string SummaryCsvHeader();
+std::string SummaryCsvHeader(const DegreeDayBases& bases = {});
 
 // CSV row of summary's design values under SummaryCsvHeader, without line end:
 // point decimals, fields holding a comma, quote or line break quoted.
@@ -75,7 +76,7 @@ std::string SummaryCsvRow(const ClimateSummary& summary);
 
 // CSV row of a file that could not be summarised: its name, every value
 // empty and the program's message in the error column.
-std::string SummaryCsvErrorRow(const std::string& file, const std::string& error);
+std::string SummaryCsvErrorRow(const std::string& file, const std::string& error, const DegreeDayBases& bases = {});
 
 // CSV field as written: quoted (quotes doubled) when it holds a comma, quote or line break.
 std::string CsvField(const std::string& text);
