@@ -98,3 +98,22 @@ bool ExportPlot(const PlotModel& model, const QString& path, PlotFileFormat form
     }
     return false;
 }
+
+QImage RenderFigureImage(const PlotFigure& figure, int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QtPlotPainter plot(painter);
+    figure.Draw(plot, width, height, PlotTextFloorPx(96));
+    painter.end();
+    return image;
+}
+
+bool ExportFigure(const PlotFigure& figure, const QString& path, PlotFileFormat format, int width, int height)
+{
+    // Placeholder: PNG only until the figures' exports are written.
+    if (format != PlotFileFormat::Png)
+        return false;
+    return RenderFigureImage(figure, width, height).convertToFormat(QImage::Format_RGB32).save(path, "PNG");
+}

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
+#include "plot/figures.h"
 #include "plot/plot_model.h"
 
 // The files the interactive chart is saved as.
@@ -22,3 +23,11 @@ QImage RenderPlotImage(const PlotModel& model, int width, int height);
 // smaller than 9 pt at the file's resolution. False when the file cannot be
 // written.
 bool ExportPlot(const PlotModel& model, const QString& path, PlotFileFormat format, int width, int height);
+
+// A figure drawn on a new image of width x height pixels, as ExportPlot draws the chart.
+QImage RenderFigureImage(const PlotFigure& figure, int width, int height);
+
+// Writes a figure as ExportPlot writes the chart: a PNG or SVG of width x
+// height pixels, or one A4 landscape page of PDF; false when the file cannot
+// be written.
+bool ExportFigure(const PlotFigure& figure, const QString& path, PlotFileFormat format, int width, int height);
