@@ -1,5 +1,7 @@
 #include "cli_options.h"
 
+#include <algorithm>
+
 #include "convert/conversion_messages.h"
 #include "engine/funcoes.h"
 
@@ -221,6 +223,10 @@ OptionRule DecimalListOption(const std::string& name, double low, double high, s
                         error = "valor inválido em " + name + ": " + value + " (use até " + std::to_string(maxCount) +
                                 " valores de " + DecimalComma(low, "%g") + " a " + DecimalComma(high, "%g") +
                                 " separados por vírgula, decimais com ponto)";
+                        return false;
+                    }
+                    if (std::find(numbers.begin(), numbers.end(), number) != numbers.end()) {
+                        error = "valor repetido em " + name + ": " + value;
                         return false;
                     }
                     numbers.push_back(number);

@@ -82,13 +82,15 @@ OptionRule OptionalDecimalOption(const std::string& name, std::optional<double>&
 // "valor inválido em NAME: VALUE (use de LOW a HIGH)".
 OptionRule BoundedDecimalOption(const std::string& name, double low, double high, double& into);
 
-// A whole number of at most maxDigits digits, not below min:
-// "número inválido em NAME: VALUE".
-// A list of decimal numbers separated by commas ("18,20"; a decimal in the
-// list takes a point, "18.5,20"), each within low..high, at most maxCount.
+// A list of distinct decimal numbers separated by commas ("18,20"; a
+// decimal in the list takes a point, "18.5,20"), each within low..high, at
+// most maxCount: "valor inválido em NAME: VALUE (...)", "valor repetido em
+// NAME: VALUE".
 OptionRule DecimalListOption(const std::string& name, double low, double high, size_t maxCount,
                              std::vector<double>& into);
 
+// A whole number of at most maxDigits digits, not below min:
+// "número inválido em NAME: VALUE".
 OptionRule WholeNumberOption(const std::string& name, size_t maxDigits, int min, int& into);
 
 // A date D/M/H: "data inválida em NAME: VALUE (use DIA/MES/HORA)".

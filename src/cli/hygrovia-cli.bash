@@ -48,7 +48,7 @@ _hygrovia_cli()
                      --model --met --clo --air-speed --force"
             files='@(TRY|try|epw|EPW|png|PNG|svg|SVG|pdf|PDF)' ;;
         summary)
-            options="$weather --format --jobs --model --met --clo --air-speed"
+            options="$weather --format --jobs --model --met --clo --air-speed --hdd-base --cdd-base"
             files='@(TRY|try|epw|EPW)' ;;
         strategies)
             options="$weather --format --jobs --met --clo-summer --clo-winter --w-max --vent-speed

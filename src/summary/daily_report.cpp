@@ -61,7 +61,7 @@ std::string BaseText(double base, char decimal)
     return s;
 }
 
-SummaryTable SumsTable(const char* title, const DailyClimate& d, const std::vector<DegreeSums>& heating,
+SummaryTable SumsTable(const char* title, const std::vector<DegreeSums>& heating,
                        const std::vector<DegreeSums>& cooling, int decimals)
 {
     SummaryTable t{title, {text::kMonth}, {}, {}};
@@ -76,7 +76,6 @@ SummaryTable SumsTable(const char* title, const DailyClimate& d, const std::vect
                 row.push_back(Cell(m < 12 ? s.months[m] : s.interval, decimals));
         t.rows.push_back(row);
     }
-    (void)d;
     return t;
 }
 
@@ -109,11 +108,11 @@ std::vector<SummaryTable> DailyTables(const ClimateSummary& s)
     const DailyClimate& d = s.days;
     std::vector<SummaryTable> tables;
 
-    SummaryTable dd = SumsTable(text::kDegreeDays, d, d.heatingDegreeDays, d.coolingDegreeDays, kDegreeDayDecimals);
+    SummaryTable dd = SumsTable(text::kDegreeDays, d.heatingDegreeDays, d.coolingDegreeDays, kDegreeDayDecimals);
     dd.note = text::kDegreeDaysNote + std::to_string(d.wholeDays) + text::kLeftOut + std::to_string(d.daysLeftOut) + ".";
     tables.push_back(dd);
     SummaryTable dh =
-        SumsTable(text::kDegreeHours, d, d.heatingDegreeHours, d.coolingDegreeHours, kDegreeHourDecimals);
+        SumsTable(text::kDegreeHours, d.heatingDegreeHours, d.coolingDegreeHours, kDegreeHourDecimals);
     dh.note = text::kDegreeHoursNote;
     tables.push_back(dh);
 
@@ -229,18 +228,24 @@ std::vector<std::string> DailyCsvNames(const DegreeDayBases& bases)
 std::vector<std::string> DailyCsvValues(const ClimateSummary& s)
 {
     const DailyClimate& d = s.days;
-    std::vector<std::string> values;
-    const auto number = [](double v, int decimals) {
+    const auto number = [](const std::optional<double>& v, int decimals) {
+        if (!v)
+            return std::string();
         char buf[40];
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, *v);
         return std::string(buf);
     };
-    for (const auto* sums : {&d.heatingDegreeDays, &d.coolingDegreeDays})
-        for (const DegreeSums& x : *sums)
-            values.push_back(number(x.interval, kDegreeDayDecimals));
-    for (const auto* sums : {&d.heatingDegreeHours, &d.coolingDegreeHours})
-        for (const DegreeSums& x : *sums)
-            values.push_back(number(x.interval, kDegreeHourDecimals));
-    values.push_back(d.designDay.rangeC ? number(*d.designDay.rangeC, kTemperatureDecimals) : std::string());
+    // One field per name of DailyCsvNames(s.bases), empty where the days
+    // were not summed at that base.
+    std::vector<std::string> values;
+    const auto add = [&](const std::vector<double>& bases, const std::vector<DegreeSums>& sums, int decimals) {
+        for (std::size_t i = 0; i < bases.size(); ++i)
+            values.push_back(number(i < sums.size() ? std::optional<double>(sums[i].interval) : std::nullopt, decimals));
+    };
+    add(s.bases.heatingC, d.heatingDegreeDays, kDegreeDayDecimals);
+    add(s.bases.coolingC, d.coolingDegreeDays, kDegreeDayDecimals);
+    add(s.bases.heatingC, d.heatingDegreeHours, kDegreeHourDecimals);
+    add(s.bases.coolingC, d.coolingDegreeHours, kDegreeHourDecimals);
+    values.push_back(number(d.designDay.rangeC, kTemperatureDecimals));
     return values;
 }

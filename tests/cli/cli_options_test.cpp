@@ -445,3 +445,39 @@ TEST(CommandOptions, ComfortOptionsFillTheirOwnFields)
     EXPECT_EQ(cases.settings.model, PmvModel::Ashrae55);  // the default
     EXPECT_FALSE(cases.tdb || cases.rh || cases.trm || cases.wind10);
 }
+
+// --hdd-base and --cdd-base: lists of distinct bases, decimals with a point
+// (the comma separates them), within -50..50 degC, at most eight.
+TEST(CommandOptions, DegreeDayBasesAreListsOfDistinctNumbers)
+{
+    struct Case {
+        std::string args;
+        std::vector<double> heating, cooling;
+        std::string error;  // "" when taken
+    };
+    const std::string range = " (use até 8 valores de -50 a 50 separados por vírgula, decimais com ponto)";
+    const Case cases[] = {
+        {"", {18}, {18}, ""},
+        {"--hdd-base 18,20 --cdd-base=18,26", {18, 20}, {18, 26}, ""},
+        {"--hdd-base 15.5", {15.5}, {18}, ""},
+        {"--cdd-base -50,50", {18}, {-50, 50}, ""},
+        {"--hdd-base 1,2,3,4,5,6,7,8", {1, 2, 3, 4, 5, 6, 7, 8}, {18}, ""},
+        {"--hdd-base 1,2,3,4,5,6,7,8,9", {}, {}, "valor inválido em --hdd-base: 1,2,3,4,5,6,7,8,9" + range},
+        {"--hdd-base 18,", {}, {}, "valor inválido em --hdd-base: 18," + range},
+        {"--hdd-base ,18", {}, {}, "valor inválido em --hdd-base: ,18" + range},
+        {"--cdd-base 50.5", {}, {}, "valor inválido em --cdd-base: 50.5" + range},
+        {"--cdd-base abc", {}, {}, "valor inválido em --cdd-base: abc" + range},
+        {"--hdd-base 18,18.0", {}, {}, "valor repetido em --hdd-base: 18,18.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        SummaryOptions o;
+        std::string error;
+        EXPECT_EQ(ParseSummaryOptions(Args("a.epw " + c.args), o, error), c.error.empty());
+        EXPECT_EQ(error, c.error);
+        if (c.error.empty()) {
+            EXPECT_EQ(o.bases.heatingC, c.heating);
+            EXPECT_EQ(o.bases.coolingC, c.cooling);
+        }
+    }
+}

@@ -1008,3 +1008,32 @@ TEST_F(Cli, ComfortHelpExamplesAndTheShippedTableRun)
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_TRUE(rows[2]["utci"].contains("value"));
 }
+
+// The bases chosen name the CSV columns and the JSON entries, in the order given.
+TEST_F(Cli, SummaryDegreeDaysAtTheBasesChosen)
+{
+    const std::string epw = "'" + (fs::path(HYGROVIA_EXAMPLES) / "synthetic.epw").string() + "'";
+    Result r = Cmd("summary " + epw + " --format csv --hdd-base 18,20.5 --cdd-base=26");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find(",hdd_18,hdd_20.5,cdd_26,hdh_18,hdh_20.5,cdh_26,range_hottest_month,error\n"),
+              std::string::npos)
+        << r.out.substr(0, r.out.find('\n'));
+
+    r = Cmd("summary " + epw + " --format json --hdd-base 20.5,18");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const nlohmann::json j = nlohmann::json::parse(r.out)[0];
+    ASSERT_EQ(j["degree_days"]["heating"].size(), 2u);
+    EXPECT_EQ(j["degree_days"]["heating"][0]["base"], 20.5);
+    EXPECT_EQ(j["degree_days"]["heating"][1]["base"], 18.0);
+    EXPECT_EQ(j["degree_hours"]["cooling"][0]["base"], 18.0);
+    EXPECT_EQ(j["degree_days"]["heating"][0]["months"].size(), 12u);
+    // A higher heating base never gives fewer degree-days.
+    EXPECT_GE(j["degree_days"]["heating"][0]["year"].get<double>(), j["degree_days"]["heating"][1]["year"].get<double>());
+    EXPECT_EQ(j["design_day"]["0.4"].size(), 24u);
+    EXPECT_EQ(j["average_day"]["months"].size(), 12u);
+    EXPECT_EQ(j["average_day"]["months"][0]["rh"].size(), 24u);
+
+    r = Cmd("summary " + epw);
+    EXPECT_NE(r.out.find("Graus-dia"), std::string::npos);
+    EXPECT_EQ(Cmd("summary " + epw + " --hdd-base 18,18").code, 2);
+}

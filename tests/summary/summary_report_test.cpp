@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "summary/comfort_report.h"
+#include "summary/daily_report.h"
 #include "summary/strategies_report.h"
 #include "summary/summary_report.h"
 
@@ -59,6 +60,8 @@ ClimateSummary HandSummary()
     bin.monthHours[2] = 2;
     bin.mcwbC = -1.555;
     s.bins.push_back(bin);
+    // Days as a summary of these two hours has them: none whole.
+    s.days = SummariseDays({}, s.bases, {});
     return s;
 }
 
@@ -106,7 +109,8 @@ TEST(SummaryJson, NamesOfEveryObject)
     const std::set<std::string> exceeded{"0.4", "1", "2"};
 
     EXPECT_EQ(Keys(j), (std::set<std::string>{"file", "station", "hours", "pressure_kPa", "months", "year",
-                                              "design", "bins", "station_design"}));
+                                              "design", "bins", "station_design", "degree_days",
+                                              "degree_hours", "daily_range", "design_day", "average_day"}));
     ASSERT_EQ(j["months"].size(), 12u);
     for (int m = 0; m < 12; ++m) {
         SCOPED_TRACE(m + 1);
@@ -145,6 +149,26 @@ TEST(SummaryJson, NamesOfEveryObject)
     EXPECT_EQ(Keys(j["station_design"]["cooling_db"]), exceeded);
     for (const std::string& k : exceeded)
         EXPECT_EQ(Keys(j["station_design"]["cooling_db"][k]), (std::set<std::string>{"db", "mcwb"}));
+
+    // The days: one entry per base, twelve months, 24 hours.
+    for (const char* sums : {"degree_days", "degree_hours"}) {
+        SCOPED_TRACE(sums);
+        EXPECT_EQ(Keys(j[sums]), (std::set<std::string>{"heating", "cooling"}));
+        for (const char* side : {"heating", "cooling"}) {
+            ASSERT_EQ(j[sums][side].size(), 1u);
+            EXPECT_EQ(Keys(j[sums][side][0]), (std::set<std::string>{"base", "year", "months", "days_left_out"}));
+            EXPECT_EQ(j[sums][side][0]["base"], 18.0);
+            EXPECT_EQ(j[sums][side][0]["months"].size(), 12u);
+        }
+    }
+    EXPECT_EQ(Keys(j["daily_range"]), (std::set<std::string>{"months", "hottest_month"}));
+    ASSERT_EQ(j["daily_range"]["months"].size(), 12u);
+    EXPECT_EQ(Keys(j["daily_range"]["months"][0]), (std::set<std::string>{"max_mean", "min_mean", "range_mean"}));
+    EXPECT_EQ(Keys(j["design_day"]), (std::set<std::string>{"0.4", "1", "2", "range", "mcwb"}));
+    EXPECT_EQ(Keys(j["design_day"]["mcwb"]), exceeded);
+    ASSERT_EQ(j["average_day"]["months"].size(), 12u);
+    EXPECT_EQ(Keys(j["average_day"]["months"][0]), (std::set<std::string>{"db", "w", "rh"}));
+    EXPECT_EQ(j["average_day"]["months"][0]["db"].size(), 24u);
 }
 
 TEST(SummaryJson, ValuesRoundedAndAbsentValuesNull)
@@ -248,7 +272,7 @@ TEST(SummaryCsv, HeaderAndRowHaveTheSameFieldsPointDecimalsEmptyForAbsent)
               "strategy_cold,strategy_neutral,strategy_warm,strategy_comfort,strategy_dehumidification,"
               "strategy_ventilation,strategy_evaporative_cooling,strategy_thermal_mass_night_ventilation,"
               "strategy_internal_gains,strategy_passive_solar,strategy_air_conditioning,strategy_heating,"
-              "strategy_passive_total,error");
+              "strategy_passive_total,hdd_18,cdd_18,hdh_18,cdh_18,range_hottest_month,error");
     ClimateSummary s = HandSummary();
     s.station = "Sao Paulo";
     EXPECT_EQ(SummaryCsvRow(s),
@@ -256,7 +280,8 @@ TEST(SummaryCsv, HeaderAndRowHaveTheSameFieldsPointDecimalsEmptyForAbsent)
               "30.00,21.00,29.00,20.00,28.00,,"
               "23.00,28.00,22.00,27.00,21.00,26.00,"
               "20.00,16.123,24.00,19.00,,23.00,18.00,14.123,22.00,"
-              "70.00,27.00,69.00,26.00,68.00,25.00" + std::string(ComfortCsvNames().size() + StrategyCsvNames().size() + 1, ','));
+              "70.00,27.00,69.00,26.00,68.00,25.00" +
+                  std::string(ComfortCsvNames().size() + StrategyCsvNames().size() + 1, ',') + "0.0,0.0,0,0,,");
 }
 
 TEST(SummaryCsv, FailedFileRowHasItsNameEmptyValuesAndTheMessageUnderError)
@@ -329,7 +354,8 @@ TEST(SummaryTables, StationColumnsOnlyWhenTheFileHasThem)
 {
     ClimateSummary s = HandSummary();
     std::vector<SummaryTable> tables = SummaryTables(s);
-    ASSERT_EQ(tables.size(), 7u);
+    // Five design tables, the months and the bins; then the seven of the days.
+    ASSERT_EQ(tables.size(), 14u);
     EXPECT_EQ(tables[0].columns, (std::vector<std::string>{"Frequência", "TBS (°C)"}));
     EXPECT_EQ(tables[0].rows[0], (std::vector<std::string>{"99,6 %", "9,12"}));
     EXPECT_EQ(tables[1].rows[2], (std::vector<std::string>{"2 %", "28,00", "—"}));
@@ -377,25 +403,27 @@ TEST(SummaryText, TitlePressureAndAlignedTables)
     EXPECT_NE(text.find("Arquivo: sao_paulo.epw\n"), std::string::npos);
     EXPECT_NE(text.find("Estação: Sao Paulo, SP\n"), std::string::npos);
     EXPECT_NE(text.find("Pressão: 83,54 kPa\n"), std::string::npos);
-    EXPECT_EQ(text.find("ASHRAE"), std::string::npos);
+    EXPECT_EQ(text.find("valores da estação (ASHRAE"), std::string::npos);
     EXPECT_EQ(text.find("W ausente"), std::string::npos);
 
-    // Every line of a table is as wide as its header (in characters, not bytes).
+    // Every line of a table is as wide as its header (in characters, not
+    // bytes), down to its note.
+    std::set<std::string> notes;
+    for (const SummaryTable& t : SummaryTables(s))
+        notes.insert(t.note);
     const std::vector<std::string> lines = Lines(text);
     std::size_t checked = 0;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         if (lines[i + 1].rfind("---", 0) != 0)
             continue;
         const std::size_t width = Utf8Width(lines[i]);
-        for (std::size_t k = i + 1; k < lines.size() && !lines[k].empty() &&
-                                    lines[k].rfind("Estação:", 0) != 0 && lines[k].rfind("W ", 0) != 0;
-             ++k) {
+        for (std::size_t k = i + 1; k < lines.size() && !lines[k].empty() && !notes.count(lines[k]); ++k) {
             SCOPED_TRACE(lines[k]);
             EXPECT_EQ(Utf8Width(lines[k]), width);
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 7u);
+    EXPECT_EQ(checked, 14u);
     EXPECT_NE(text.find("Mar      2"), std::string::npos);
 
     s.pressureKPa.reset();
@@ -482,8 +510,11 @@ TEST(SummaryTablesCsv, EveryTableOfASummaryIsOneBlock)
         tables.push_back(t);
     const std::vector<std::string> lines = Lines(SummaryTablesCsv(tables));
     // Blocks: header 3 lines; heating 2 rows + note; cooling 3 rows + note;
-    // evaporation, dehumidification, enthalpy 3 rows; months 13 rows; bins 1 row.
-    const std::size_t expected = 3 + (2 + 2 + 1) + (2 + 3 + 1) + 3 * (2 + 3) + (2 + 13) + (2 + 1) + 7;
+    // evaporation, dehumidification, enthalpy 3 rows; months 13 rows; bins 1 row;
+    // degree-days and degree-hours 13 rows + note; daily ranges 12 rows +
+    // note; the design day and the three average days 24 rows + note.
+    const std::size_t expected = 3 + (2 + 2 + 1) + (2 + 3 + 1) + 3 * (2 + 3) + (2 + 13) + (2 + 1) +
+                                 2 * (2 + 13 + 1) + (2 + 12 + 1) + 4 * (2 + 24 + 1) + 14;
     EXPECT_EQ(lines.size(), expected);
     EXPECT_EQ(lines[0], "Resumo climático");
     EXPECT_EQ(lines[2], "sao_paulo.epw,\"Sao Paulo, SP\",\"92,50 kPa\",2");
@@ -630,19 +661,21 @@ TEST(SummaryTablesCsv, CommaFormWithDecimalPoint)
         << csv;
 }
 
-TEST(ClimateTables, TheSummaryTablesWithoutTheComfortOnes)
+TEST(ClimateTables, TheSummaryTablesWithoutTheDaysAndTheComfortOnes)
 {
     ClimateSummary s = HandSummary();
-    const std::size_t climate = SummaryTables(s).size();
+    const std::size_t days = DailyTables(s).size();
+    const std::size_t climate = SummaryTables(s).size() - days;
     EXPECT_EQ(ClimateTables(s).size(), climate);
+    EXPECT_EQ(SummaryTables(s)[climate].title, DailyTables(s)[0].title);
     s.comfort = ComfortSummary{};
     const std::vector<SummaryTable> all = SummaryTables(s), part = ClimateTables(s);
     ASSERT_EQ(part.size(), climate);
     // PMV, ASHRAE 55 adaptive, EN 16798-1, and the UTCI's sentence for a file without wind.
-    ASSERT_EQ(all.size(), climate + 4);
+    ASSERT_EQ(all.size(), climate + days + 4);
     for (std::size_t i = 0; i < part.size(); ++i)
         EXPECT_EQ(part[i].title, all[i].title);
-    EXPECT_EQ(all[climate].title, ComfortTables(*s.comfort)[0].title);
+    EXPECT_EQ(all[climate + days].title, ComfortTables(*s.comfort)[0].title);
 }
 
 TEST(SummaryBriefTable, StationPressureHoursAndDesignDryBulbs)
