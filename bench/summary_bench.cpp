@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "summary/daily_report.h"
 #include "summary/file_summary.h"
 
 static void SummaryOf(benchmark::State& state, const std::string& path)
@@ -63,3 +64,42 @@ static void BM_ComfortPartYear(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ComfortPartYear)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The days of a year of hours already read: degree-days and degree-hours at
+// two bases each, daily ranges, the design days at 0.4, 1 and 2 % and the
+// twelve average days, with their tables and JSON. Miami's real year when
+// the shared data are there; the target is 20 ms or less.
+static void BM_DaysOfAYear(benchmark::State& state)
+{
+    const std::string miami = std::string(HYGROVIA_SHARED_DATA) + "/miami.epw";
+    ConversionEntries e;
+    e.inputPath = std::ifstream(miami).good() ? miami : std::string(HYGROVIA_EXAMPLES) + "/synthetic.epw";
+    e.pressureSource = PressureSource::FileElevation;
+    const FileSummary file = SummariseFile(e);
+    if (!file.summary) {
+        state.SkipWithError("file missing");
+        return;
+    }
+    const WeatherHours w = LoadWeatherHours(e, WeatherHoursLimits{});
+    std::vector<DayHour> hours;
+    for (const HourProperties& h : w.hours)
+        hours.push_back(FullState(h));
+    const DegreeDayBases bases{{18, 20}, {18, 26}};
+    CoolingDesign design;
+    for (int i = 0; i < 3; ++i) {
+        design.dryBulbC[i] = file.summary->design.cooling[i].value;
+        design.mcwbC[i] = file.summary->design.cooling[i].coincident;
+    }
+    ClimateSummary s = *file.summary;
+    s.bases = bases;
+    state.SetLabel(e.inputPath.substr(e.inputPath.find_last_of('/') + 1));
+    for (auto _ : state) {
+        s.days = SummariseDays(hours, bases, design);
+        const std::vector<SummaryTable> tables = DailyTables(s);
+        nlohmann::json j;
+        AddDailyJson(s, j);
+        benchmark::DoNotOptimize(tables.size());
+        benchmark::DoNotOptimize(j.size());
+    }
+}
+BENCHMARK(BM_DaysOfAYear)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
