@@ -95,6 +95,10 @@ void Plot(const std::vector<std::string>& args)
     Check(ValidDate({o.plot.start.day, o.plot.start.month, o.plot.start.hour}));
     Check(ValidDate({o.plot.end.day, o.plot.end.month, o.plot.end.hour}));
     Check(o.plot.comfort.show || !o.zoneSettingGiven);
+    // The chart's own options and the heatmap's quantity only with their kind.
+    Check(o.kind == PlotKind::Chart || o.chartOption.empty());
+    Check(o.kind == PlotKind::Heatmap || !o.quantityGiven);
+    Check(HeatmapQuantityOfName(HeatmapQuantityName(o.quantity)) == o.quantity);
     CheckSettings(o.plot.comfort.met, o.plot.comfort.clo, o.plot.comfort.airSpeedMS, o.plot.comfort.model);
 }
 

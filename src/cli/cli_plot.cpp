@@ -1,7 +1,10 @@
 // hygrovia-cli plot: the interactive chart of a weather file, with its
-// filters and colourings, written to a PNG, SVG or PDF file.
+// filters and colourings, or a figure of its year (the heatmap of a
+// quantity, the average days of the months), written to a PNG, SVG or PDF
+// file.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include <QFile>
@@ -10,9 +13,11 @@
 #include "cli_qt.h"
 #include "command_options.h"
 #include "convert/conversion_job.h"
+#include "plot/figures.h"
 #include "plot/plot_loader.h"
 #include "plot/plot_model.h"
 #include "plot/qt/plot_export.h"
+#include "summary/daily_climate.h"
 
 namespace {
 
@@ -21,9 +26,17 @@ const char* const PlotUsage =
     "\n"
     "Desenha a carta psicrométrica com as horas do arquivo de entrada (TRY ou EPW),\n"
     "com as linhas de umidade relativa, bulbo úmido (ou entalpia) e volume\n"
-    "específico à pressão escolhida. O formato segue a extensão da saída.\n"
+    "específico à pressão escolhida; ou, com --kind, o mapa anual de uma grandeza\n"
+    "hora a hora ou o dia médio de cada mês. O formato segue a extensão da saída.\n"
+    "  --kind chart|heatmap|average-day\n"
+    "                          a carta (padrão); o mapa anual: uma célula por hora,\n"
+    "                          dias na horizontal, horas do dia na vertical; ou o\n"
+    "                          dia médio de cada mês (bulbo seco e umidade absoluta)\n"
+    "  --quantity db|rh|w|h|wb grandeza do mapa anual: bulbo seco (padrão), umidade\n"
+    "                          relativa, umidade absoluta, entalpia ou bulbo úmido\n"
     "  --size LARGURAxALTURA   tamanho em pixels do PNG e do SVG (padrão: 1600x1000;\n"
     "                          de 200x200 até 8000x8000); o PDF é uma página A4\n"
+    "As opções abaixo, até --air-speed, valem só para a carta:\n"
     "  --months LISTA          meses mostrados: 6-8, 1,2,12 ou 11-2 (padrão: todos)\n"
     "  --hours LISTA           horas do dia mostradas: 8-18, 0,6,12 ou 20-5\n"
     "                          (padrão: todas)\n"
@@ -33,10 +46,6 @@ const char* const PlotUsage =
     "  --start D/M/H           início do período mostrado (padrão: 1/1/0)\n"
     "  --end D/M/H             fim do período mostrado (padrão: 31/12/23); um início\n"
     "                          depois do fim atravessa a virada do ano\n"
-    "  --pressure KPA          pressão barométrica em kPa (\"101.325\" ou \"101,325\")\n"
-    "  --altitude M            altitude do local em metros (padrão: 0; EPW: a do arquivo)\n"
-    "  --station-pressure      a pressão da estação de cada hora (arquivos EPW)\n"
-    "  --humidity dp|rh        EPW: umidade do ponto de orvalho (padrão) ou da umidade relativa\n"
     "  --comfort-zone          zona de conforto (|PMV| ≤ 0,5 pelo modelo escolhido, temperatura\n"
     "                          radiante igual à de bulbo seco) e a parcela das horas mostradas nela\n"
     "  --model ashrae|iso      modelo do PMV: ASHRAE 55 (padrão; efeito de resfriamento do ar\n"
@@ -47,7 +56,34 @@ const char* const PlotUsage =
     "                          de 0 a 2 (padrão: 0,5)\n"
     "  --air-speed V           velocidade do ar em m/s: ASHRAE 55 de 0 a 2, ISO 7730 de 0 a 1\n"
     "                          (padrão: 0,1)\n"
+    "Para todas as figuras:\n"
+    "  --pressure KPA          pressão barométrica em kPa (\"101.325\" ou \"101,325\")\n"
+    "  --altitude M            altitude do local em metros (padrão: 0; EPW: a do arquivo)\n"
+    "  --station-pressure      a pressão da estação de cada hora (arquivos EPW)\n"
+    "  --humidity dp|rh        EPW: umidade do ponto de orvalho (padrão) ou da umidade relativa\n"
     "  --force                 substitui um arquivo de saída existente\n";
+
+// The heatmap or the average days of the hours loaded.
+int WriteFigure(const PlotCommandOptions& options, PlotData data, PlotFileFormat format)
+{
+    std::unique_ptr<PlotFigure> figure;
+    std::string done;
+    if (options.kind == PlotKind::Heatmap) {
+        figure = std::make_unique<HeatmapFigure>(std::move(data), options.quantity);
+        done = "Mapa anual gravado em ";
+    } else {
+        const DailyClimate days = SummariseDays(data.hours, DegreeDayBases{}, CoolingDesign{});
+        figure = std::make_unique<AverageDayFigure>(data.station, days.averageDay);
+        done = "Dias médios gravados em ";
+    }
+    const auto gui = StartGui();
+    if (!ExportFigure(*figure, QFile::decodeName(options.output.c_str()), format, options.width, options.height)) {
+        Say("Arquivo da figura não pôde ser gravado: " + options.output);
+        return ExitRefused;
+    }
+    Say(done + options.output);
+    return ExitOk;
+}
 
 }  // namespace
 
@@ -64,7 +100,9 @@ int RunPlot(const std::vector<std::string>& args)
     const auto format = PlotFormatOfPath(QFile::decodeName(options.output.c_str()));
     if (!format)
         return UsageError("a saída deve terminar em .png, .svg ou .pdf: " + options.output, PlotUsage);
-    if (!MayWriteOutput({options.input}, options.output, options.force, "Arquivo da carta já existente.", error)) {
+    if (!MayWriteOutput({options.input}, options.output, options.force,
+                        options.kind == PlotKind::Chart ? "Arquivo da carta já existente." : "Arquivo da figura já existente.",
+                        error)) {
         Say(error);
         return ExitRefused;
     }
@@ -78,6 +116,8 @@ int RunPlot(const std::vector<std::string>& args)
         Say(error);
         return ExitRefused;
     }
+    if (options.kind != PlotKind::Chart)
+        return WriteFigure(options, std::move(data), *format);
     const PlotModel model(std::move(data), options.plot);
 
     const auto gui = StartGui();

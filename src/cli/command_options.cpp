@@ -161,21 +161,19 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
     // The period shown is the chart's own filter, not the interval read.
     ConversionDate start{o.plot.start.day, o.plot.start.month, o.plot.start.hour};
     ConversionDate end{o.plot.end.day, o.plot.end.month, o.plot.end.hour};
-    OptionTable table = WeatherOptionTable(o.weather, false);
-    Append(table, {
-                      SizeOption("--size", PlotMinSide, PlotMinSide, PlotMaxSide, o.width, o.height),
-                      MonthSetOption("--months", o.plot.months),
-                      HourSetOption("--hours", o.plot.hours),
-                      ChoiceOption<PlotColouring>("--colour", "cor inválida",
-                                                  {{"month", PlotColouring::Month}, {"hour", PlotColouring::HourOfDay}},
-                                                  o.plot.colouring),
-                      FlagOption("--density", [&o] { o.plot.colouring = PlotColouring::Density; }),
-                      FlagOption("--enthalpy", [&o] { o.plot.slanted = PlotSlantedLines::Enthalpy; }),
-                      DateOption("--start", start),
-                      DateOption("--end", end),
-                      FlagOption("--comfort-zone", o.plot.comfort.show),
-                      FlagOption("--force", o.force),
-                  });
+    // The chart's own options, each noting that it was given.
+    OptionTable chart{
+        MonthSetOption("--months", o.plot.months),
+        HourSetOption("--hours", o.plot.hours),
+        ChoiceOption<PlotColouring>("--colour", "cor inválida",
+                                    {{"month", PlotColouring::Month}, {"hour", PlotColouring::HourOfDay}},
+                                    o.plot.colouring),
+        FlagOption("--density", [&o] { o.plot.colouring = PlotColouring::Density; }),
+        FlagOption("--enthalpy", [&o] { o.plot.slanted = PlotSlantedLines::Enthalpy; }),
+        DateOption("--start", start),
+        DateOption("--end", end),
+        FlagOption("--comfort-zone", o.plot.comfort.show),
+    };
     ComfortSettings zone{o.plot.comfort.met, o.plot.comfort.clo, o.plot.comfort.airSpeedMS, o.plot.comfort.model};
     TypedComfortSettings typed;
     for (OptionRule& rule : ComfortSettingTable(zone, typed)) {
@@ -184,14 +182,54 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
             o.zoneSettingGiven = true;
             return take(value, e);
         };
-        table.push_back(std::move(rule));
+        chart.push_back(std::move(rule));
     }
+    for (OptionRule& rule : chart) {
+        auto take = std::move(rule.take);
+        rule.take = [&o, name = rule.name, take](const std::string& value, std::string& e) {
+            if (o.chartOption.empty())
+                o.chartOption = name;
+            return take(value, e);
+        };
+    }
+    OptionTable table = WeatherOptionTable(o.weather, false);
+    Append(table, {
+                      SizeOption("--size", PlotMinSide, PlotMinSide, PlotMaxSide, o.width, o.height),
+                      ChoiceOption<PlotKind>("--kind", "tipo de figura inválido",
+                                             {{"chart", PlotKind::Chart},
+                                              {"heatmap", PlotKind::Heatmap},
+                                              {"average-day", PlotKind::AverageDay}},
+                                             o.kind),
+                      {"--quantity", true,
+                       [&o](const std::string& value, std::string& e) {
+                           o.quantityGiven = true;
+                           if (const auto q = HeatmapQuantityOfName(value)) {
+                               o.quantity = *q;
+                               return true;
+                           }
+                           std::vector<std::string> names;
+                           for (HeatmapQuantity q : HeatmapQuantities)
+                               names.push_back(HeatmapQuantityName(q));
+                           e = "grandeza inválida em --quantity: " + value + " (use " + ChoiceList(names) + ")";
+                           return false;
+                       }},
+                      FlagOption("--force", o.force),
+                  });
+    Append(table, std::move(chart));
     ParsedArguments parsed;
     if (!ParseOptions(args, table, parsed, error))
         return false;
     if (parsed.help) {
         o.help = true;
         return true;
+    }
+    if (o.kind != PlotKind::Chart && !o.chartOption.empty()) {
+        error = o.chartOption + " vale só para a carta (--kind chart)";
+        return false;
+    }
+    if (o.quantityGiven && o.kind != PlotKind::Heatmap) {
+        error = "--quantity vale só para o mapa anual (--kind heatmap)";
+        return false;
     }
     if (!FinishComfortSettings(zone, typed, error))
         return false;

@@ -7,6 +7,7 @@
 #include "cli_options.h"
 #include "comfort/comfort_hours.h"
 #include "convert/conversion_job.h"
+#include "plot/figures.h"
 #include "plot/plot_model.h"
 #include "strategies/strategies.h"
 #include "summary/daily_climate.h"
@@ -75,11 +76,18 @@ inline constexpr int PlotDefaultWidth = 1600;
 inline constexpr int PlotDefaultHeight = 1000;
 inline constexpr int PlotMinSide = 200;
 inline constexpr int PlotMaxSide = 8000;
+// What plot draws: the psychrometric chart, the heatmap of a quantity over
+// the year, or the twelve average days.
+enum class PlotKind { Chart, Heatmap, AverageDay };
 struct PlotCommandOptions {
     std::string input;
     std::string output;
     int width = PlotDefaultWidth;
     int height = PlotDefaultHeight;
+    PlotKind kind = PlotKind::Chart;
+    HeatmapQuantity quantity = HeatmapQuantity::DryBulb;  // of the heatmap
+    bool quantityGiven = false;
+    std::string chartOption;  // the first option given that only the chart takes, "" for none
     PlotOptions plot;
     WeatherOptions weather;         // pressure source and humidity column
     bool zoneSettingGiven = false;  // --met, --clo or --air-speed

@@ -44,8 +44,8 @@ _hygrovia_cli()
             options="--size --force"
             files='@(TRY|try|epw|EPW|bmp|BMP|png|PNG)' ;;
         plot)
-            options="$weather --size --months --hours --colour --density --enthalpy --comfort-zone
-                     --model --met --clo --air-speed --force"
+            options="$weather --size --kind --quantity --months --hours --colour --density --enthalpy
+                     --comfort-zone --model --met --clo --air-speed --force"
             files='@(TRY|try|epw|EPW|png|PNG|svg|SVG|pdf|PDF)' ;;
         summary)
             options="$weather --format --jobs --model --met --clo --air-speed --hdd-base --cdd-base"
@@ -71,6 +71,8 @@ _hygrovia_cli()
         --humidity) values="dp rh" ;;
         --model) values="ashrae iso" ;;
         --colour) values="month hour" ;;
+        --kind) values="chart heatmap average-day" ;;
+        --quantity) values="db rh w h wb" ;;
         --format)
             case "$command" in
                 comfort | process) values="text json csv" ;;

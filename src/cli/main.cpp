@@ -29,7 +29,7 @@ const char* const Usage =
     "  chart  ENTRADA SAIDA.bmp|SAIDA.png   desenha a carta psicrométrica\n"
     "  summary ENTRADA...         resume o clima: condições de projeto, meses, faixas e conforto\n"
     "  comfort --tdb T --rh UR    PMV/PPD (ISO 7730) e conforto adaptativo (ASHRAE 55)\n"
-    "  plot   ENTRADA SAIDA.png|SAIDA.svg|SAIDA.pdf   desenha a carta com filtros e cores\n"
+    "  plot   ENTRADA SAIDA.png|SAIDA.svg|SAIDA.pdf   carta com filtros, mapa anual ou dias médios\n"
     "  strategies ENTRADA...      estratégias bioclimáticas hora a hora (horas de cada uma)\n"
     "  process PROJETO.json...    estados do ar e processos de tratamento de ar, com cargas em kW\n"
     "\n"

@@ -5,18 +5,16 @@
 #include <cmath>
 #include <vector>
 
+#include "plot_style.h"
+
 namespace {
+
+using namespace plot_style;
 
 constexpr double Pi = 3.14159265358979323846;
 
 // The chart's palette.
-constexpr PlotColor Paper = PlotRgb(0xFFFFFF);
 constexpr PlotColor Beyond = PlotRgb(0xF1F3F6);     // above the saturation line
-constexpr PlotColor GridMinor = PlotRgb(0xEEF0F3);
-constexpr PlotColor GridMajor = PlotRgb(0xD6DBE2);
-constexpr PlotColor Ink = PlotRgb(0x1E2530);
-constexpr PlotColor SoftInk = PlotRgb(0x56606E);
-constexpr PlotColor AxisInk = PlotRgb(0x3C4450);
 constexpr PlotColor RhInk = PlotRgb(0x4C74B0);
 constexpr PlotColor WetBulbInk = PlotRgb(0x4E8A5A);
 constexpr PlotColor EnthalpyInk = PlotRgb(0x9A5A94);
@@ -33,22 +31,6 @@ constexpr PlotColor ProcessInk = PlotRgb(0x101318);
 constexpr PlotColor ProcessCasing = PlotRgb(0xFFFFFF, 225);
 constexpr PlotColor ProcessPoint = PlotRgb(0xFFFFFF);
 constexpr PlotColor ProcessMarked = PlotRgb(0xFFD400);
-
-PlotColor Mix(PlotColor a, PlotColor b, double f)
-{
-    auto m = [f](std::uint8_t x, std::uint8_t y) {
-        return static_cast<std::uint8_t>(std::lround(x + (y - x) * std::clamp(f, 0.0, 1.0)));
-    };
-    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
-}
-
-// Colour at f in [0, 1] on a scale of evenly spaced stops.
-PlotColor Scale(const PlotColor* stops, int count, double f)
-{
-    f = std::clamp(f, 0.0, 1.0) * (count - 1);
-    const int i = std::min(count - 2, static_cast<int>(f));
-    return Mix(stops[i], stops[i + 1], f - i);
-}
 
 // The axis-aligned box that a text covers.
 PlotRect TextBox(PlotPainter& painter, const std::string& text, PlotPoint at, const PlotTextStyle& style)
@@ -165,16 +147,6 @@ double SaturationDryBulb(const PlotModel& model, double w)
         (SaturationHumidityGPerKg(mid, model.Data().chartPressureKPa) < w ? lo : hi) = mid;
     }
     return 0.5 * (lo + hi);
-}
-
-PlotTextStyle Style(double size, PlotAnchor anchor, PlotColor color, bool bold = false)
-{
-    PlotTextStyle s;
-    s.sizePx = size;
-    s.anchor = anchor;
-    s.color = color;
-    s.bold = bold;
-    return s;
 }
 
 void DrawBeyondSaturation(const PlotModel& model, PlotPainter& painter)
@@ -714,11 +686,7 @@ void DrawTitle(const PlotModel& model, PlotPainter& painter)
     // A narrow picture takes a smaller title, down to the smallest text.
     const double room = model.PictureWidth() - x - 1.0 * u;
     const auto fitted = [&](const std::string& text, double sizePx, bool bold, PlotColor color) {
-        PlotTextStyle style = Style(sizePx, PlotAnchor::TopLeft, color, bold);
-        const double width = painter.TextWidth(text, style);
-        if (width > room && width > 0)
-            style.sizePx = std::max(1.25 * u, sizePx * room / width);
-        return style;
+        return Fitted(painter, text, Style(sizePx, PlotAnchor::TopLeft, color, bold), room, 1.25 * u);
     };
     painter.Text(model.TitleText(), {x, 1.6 * u}, fitted(model.TitleText(), 2.7 * u, true, Ink));
     painter.Text(model.SubtitleText(), {x, 5.8 * u}, fitted(model.SubtitleText(), 1.55 * u, false, SoftInk));

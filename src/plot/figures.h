@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "plot_hours.h"
 #include "plot_painter.h"
@@ -11,6 +12,10 @@
 // Figures of a year beside the psychrometric chart, each drawn through a
 // PlotPainter at any picture size, so that the screen, PNG, SVG, PDF and the
 // report's PDF come from the one drawing code. Texts are Portuguese.
+// The text floor (pixels) of a figure on the screen: 9 pt at 96 dpi, as
+// RenderFigureImage draws.
+inline constexpr double FigureScreenTextFloorPx = PlotMinimumTextPt * 96.0 / 72.0;
+
 class PlotFigure {
 public:
     virtual ~PlotFigure() = default;
@@ -26,6 +31,12 @@ enum class HeatmapQuantity { DryBulb, RelativeHumidity, HumidityRatio, Enthalpy,
 
 // "db", "rh", "w", "h", "wb" as the command line writes them; nullopt for any other.
 std::optional<HeatmapQuantity> HeatmapQuantityOfName(const std::string& name);
+// The quantities in the order above.
+inline constexpr HeatmapQuantity HeatmapQuantities[] = {HeatmapQuantity::DryBulb, HeatmapQuantity::RelativeHumidity,
+                                                        HeatmapQuantity::HumidityRatio, HeatmapQuantity::Enthalpy,
+                                                        HeatmapQuantity::WetBulb};
+// The command line's name of a quantity, "db" ... "wb".
+std::string HeatmapQuantityName(HeatmapQuantity quantity);
 // The quantity's name with its unit, "Temperatura de bulbo seco (°C)".
 std::string HeatmapQuantityText(HeatmapQuantity quantity);
 
@@ -44,16 +55,41 @@ public:
     const PlotData& Data() const { return data_; }
 
     // The hour (index into Data().hours) of the cell under point p of a
-    // picture of width x height pixels; nullopt outside the cells or on a
-    // blank cell.
-    std::optional<int> HourAt(PlotPoint p, double width, double height) const;
+    // picture of width x height pixels drawn with the text floor
+    // textFloorPx (the cells' box depends on it in small pictures); nullopt
+    // outside the cells or on a blank cell. Two hours of one date and hour:
+    // the later in the data.
+    std::optional<int> HourAt(PlotPoint p, double width, double height,
+                              double textFloorPx = FigureScreenTextFloorPx) const;
     // A line on the hour for the readout: its date and hour, dry bulb, RH,
     // humidity ratio, enthalpy and wet bulb.
     std::string HourText(int hourIndex) const;
 
+    // The ends of the colour scale in the quantity's unit: the hours' least
+    // and greatest values rounded out to a round step of about a sixteenth
+    // of their range (1, 2 or 5 times a power of ten).
+    double ScaleLow() const { return scaleLow_; }
+    double ScaleHigh() const { return scaleHigh_; }
+    // The labelled values of the colour bar: round values within the scale.
+    const std::vector<double>& ScaleTicks() const { return scaleTicks_; }
+    // The colour of a value on the scale (clamped to its ends).
+    PlotColor ColorOf(double value) const;
+    // Days across: 366 when the data hold 29 February, else 365.
+    int Days() const { return days_; }
+
 private:
+    // The box of the cells in a picture of width x height pixels.
+    PlotRect CellArea(double width, double height, double textFloorPx) const;
+
     PlotData data_;
     HeatmapQuantity quantity_;
+    int days_ = 365;
+    // The hour of each cell, day * 24 + hour of the day; -1 for a blank one.
+    std::vector<int> cellHour_;
+    double scaleLow_ = 0, scaleHigh_ = 1;
+    std::vector<double> scaleTicks_;
+    int scaleDecimals_ = 1;
+    int present_ = 0;  // cells with an hour
 };
 
 // The twelve average days of a summary's days (DailyClimate::averageDay):

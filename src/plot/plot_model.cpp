@@ -616,7 +616,7 @@ void PlotModel::SetPictureSize(double width, double height)
     width_ = std::max(1.0, width);
     height_ = std::max(1.0, height);
     unit_ = std::min(width_, height_) / 100.0;
-    textUnit_ = std::max(unit_, textFloorPx_ / 1.25);
+    textUnit_ = PlotTextUnit(unit_, textFloorPx_);
     const double u = textUnit_;
     // Left: room for the first dry-bulb label; right: the humidity labels and
     // the axis title; top: the two title lines; bottom: the dry-bulb labels

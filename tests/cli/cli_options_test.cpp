@@ -318,6 +318,25 @@ TEST(CommandOptions, TheSameOptionsWithEqualsGiveTheSameSettings)
     EXPECT_EQ(joined.weather.entries.valueText, "850");
     EXPECT_EQ(joined.weather.entries.pressureSource, PressureSource::Entered);
 
+    // The figures of the year: the kind and the heatmap's quantity.
+    for (const char* line : {"a.epw m.svg --kind heatmap --quantity wb --station-pressure",
+                             "a.epw m.svg --kind=heatmap --quantity=wb --station-pressure"}) {
+        SCOPED_TRACE(line);
+        PlotCommandOptions heatmap;
+        ASSERT_TRUE(ParsePlotOptions(Args(line), heatmap, error)) << error;
+        EXPECT_EQ(heatmap.kind, PlotKind::Heatmap);
+        EXPECT_EQ(heatmap.quantity, HeatmapQuantity::WetBulb);
+        EXPECT_EQ(heatmap.weather.entries.pressureSource, PressureSource::StationHourly);
+        EXPECT_EQ(heatmap.plot, PlotOptions{});
+    }
+    PlotCommandOptions average;
+    ASSERT_TRUE(ParsePlotOptions(Args("a.epw d.png --kind=average-day --pressure 95"), average, error)) << error;
+    EXPECT_EQ(average.kind, PlotKind::AverageDay);
+    PlotCommandOptions plain;
+    ASSERT_TRUE(ParsePlotOptions(Args("a.epw c.png"), plain, error)) << error;
+    EXPECT_EQ(plain.kind, PlotKind::Chart);
+    EXPECT_EQ(plain.quantity, HeatmapQuantity::DryBulb);
+
     ChartOptions chart;
     ASSERT_TRUE(ParseChartOptions(Args("a.TRY c.png --size=600x400 --force"), chart, error)) << error;
     EXPECT_EQ(chart.width, 600);

@@ -174,3 +174,131 @@ TEST_F(PlotCliTest, HelpAndUsage)
     pclose(pipe);
     EXPECT_NE(usage.find("  plot   ENTRADA SAIDA.png|SAIDA.svg|SAIDA.pdf"), std::string::npos);
 }
+
+namespace {
+
+// The figures of the year on the project's own example files.
+class PlotFiguresCliTest : public PlotCliTest {
+protected:
+    void SetUp() override
+    {
+        PlotCliTest::SetUp();
+        for (const char* name : {"synthetic.TRY", "synthetic.epw"})
+            fs::copy_file(fs::path(HYGROVIA_EXAMPLES) / name, dir / name);
+    }
+};
+
+void ExpectFormat(const std::string& bytes, const std::string& file)
+{
+    if (file.ends_with(".png"))
+        EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    else if (file.ends_with(".svg"))
+        EXPECT_NE(bytes.find("<svg"), std::string::npos);
+    else
+        EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+}
+
+}  // namespace
+
+TEST_F(PlotFiguresCliTest, EachKindInEachFormat)
+{
+    struct Case {
+        std::string args;
+        std::string file;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"synthetic.epw mapa.png --kind heatmap --size 1200x700", "mapa.png", "Mapa anual gravado em mapa.png"},
+        {"synthetic.TRY mapa.svg --kind=heatmap --quantity rh", "mapa.svg", "Mapa anual gravado em mapa.svg"},
+        {"synthetic.epw mapa.pdf --kind heatmap --quantity=w --station-pressure", "mapa.pdf",
+         "Mapa anual gravado em mapa.pdf"},
+        {"synthetic.epw h.png --kind heatmap --quantity h --altitude 800", "h.png", "Mapa anual gravado em h.png"},
+        {"synthetic.TRY wb.png --kind heatmap --quantity wb --pressure 92", "wb.png", "Mapa anual gravado em wb.png"},
+        {"synthetic.epw dias.png --kind average-day", "dias.png", "Dias médios gravados em dias.png"},
+        {"synthetic.TRY dias.svg --kind=average-day --size 800x600", "dias.svg", "Dias médios gravados em dias.svg"},
+        {"synthetic.epw dias.pdf --kind average-day --humidity rh", "dias.pdf", "Dias médios gravados em dias.pdf"},
+        {"synthetic.epw carta.svg --kind chart --months 1-3", "carta.svg", "Carta psicrométrica gravada em carta.svg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliRun run = Cli(c.args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(FirstLine(run.err), c.said);
+        EXPECT_TRUE(run.out.empty());
+        ExpectFormat(Slurp(dir / c.file), c.file);
+    }
+    EXPECT_EQ(QImage(QString::fromStdString((dir / "mapa.png").string())).size(), QSize(1200, 700));
+    EXPECT_NE(Slurp(dir / "mapa.svg").find("<title>synthetic: Umidade relativa (%)</title>"),
+              std::string::npos);
+}
+
+TEST_F(PlotFiguresCliTest, ChartByDefaultAsBefore)
+{
+    ASSERT_EQ(Cli("synthetic.epw a.svg --size 700x500").exitCode, 0);
+    ASSERT_EQ(Cli("synthetic.epw b.svg --size 700x500 --kind chart").exitCode, 0);
+    EXPECT_EQ(Slurp(dir / "a.svg"), Slurp(dir / "b.svg"));
+}
+
+TEST_F(PlotFiguresCliTest, RefusesOptionsOfAnotherKind)
+{
+    struct Case {
+        std::string args;
+        int exitCode;
+        std::string message;  // first line of standard error
+    };
+    const Case cases[] = {
+        {"synthetic.epw m.png --kind map", 2,
+         "hygrovia-cli: tipo de figura inválido em --kind: map (use chart, heatmap ou average-day)"},
+        {"synthetic.epw m.png --kind heatmap --quantity t", 2,
+         "hygrovia-cli: grandeza inválida em --quantity: t (use db, rh, w, h ou wb)"},
+        {"synthetic.epw m.png --quantity rh", 2, "hygrovia-cli: --quantity vale só para o mapa anual (--kind heatmap)"},
+        {"synthetic.epw m.png --kind average-day --quantity db", 2,
+         "hygrovia-cli: --quantity vale só para o mapa anual (--kind heatmap)"},
+        {"synthetic.epw m.png --kind heatmap --density", 2, "hygrovia-cli: --density vale só para a carta (--kind chart)"},
+        {"synthetic.epw m.png --months 1-3 --kind heatmap", 2,
+         "hygrovia-cli: --months vale só para a carta (--kind chart)"},
+        {"synthetic.epw m.png --kind average-day --met 1,2", 2,
+         "hygrovia-cli: --met vale só para a carta (--kind chart)"},
+        {"synthetic.epw m.png --kind=heatmap --start 1/6/0", 2, "hygrovia-cli: --start vale só para a carta (--kind chart)"},
+        {"synthetic.epw m.bmp --kind heatmap", 2, "hygrovia-cli: a saída deve terminar em .png, .svg ou .pdf: m.bmp"},
+        {"nada.epw m.png --kind heatmap", 1, "Arquivo EPW de entrada não pode ser aberto: nada.epw (arquivo inexistente)"},
+        {"synthetic.TRY m.png --kind average-day --station-pressure", 1,
+         "A pressão horária da estação só existe em arquivos EPW"},
+        {"synthetic.epw sem/pasta/m.png --kind heatmap", 1, "Arquivo da figura não pôde ser gravado: sem/pasta/m.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliRun run = Cli(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(FirstLine(run.err), c.message);
+    }
+    EXPECT_FALSE(fs::exists(dir / "m.png"));
+}
+
+TEST_F(PlotFiguresCliTest, ExistingOutputNeedsForce)
+{
+    for (const std::string kind : {"heatmap", "average-day"}) {
+        SCOPED_TRACE(kind);
+        ASSERT_EQ(Cli("synthetic.epw f.png --force --size 400x300 --kind " + kind).exitCode, 0);
+        const CliRun again = Cli("synthetic.epw f.png --size 400x300 --kind " + kind);
+        EXPECT_EQ(again.exitCode, 1);
+        EXPECT_EQ(FirstLine(again.err), "Arquivo da figura já existente.");
+    }
+}
+
+TEST_F(PlotFiguresCliTest, HeatmapOfARealYear)
+{
+    // Miami's typical year, read where it lies, when it is present.
+    const fs::path miami = fs::path(HYGROVIA_SHARED_DATA) / "miami.epw";
+    if (!fs::exists(miami))
+        GTEST_SKIP() << miami << " absent";
+    const CliRun run = Cli("'" + miami.string() + "' miami.png --kind heatmap");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const QImage image(QString::fromStdString((dir / "miami.png").string()));
+    ASSERT_EQ(image.size(), QSize(1600, 1000));
+    // Every hour is there: across the middle of the cells no pixel is left white.
+    int white = 0;
+    for (int x = 200; x < 1300; ++x)
+        white += image.pixel(x, 500) == qRgb(255, 255, 255);
+    EXPECT_EQ(white, 0);
+}

@@ -1,6 +1,7 @@
 #include "plot_export.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QFile>
 #include <QPaintDevice>
@@ -15,17 +16,91 @@
 
 namespace {
 
+// The smallest text (pixels) at the resolution of the painter's device.
+double DeviceTextFloorPx(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    return PlotTextFloorPx(device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96);
+}
+
 // The chart at the export's size, its texts scaled with the picture as
 // ever, but never below 9 pt at the device's resolution (nor below the
 // floor the model brings from the window).
 void Draw(PlotModel model, QPainter& painter, double width, double height)
 {
-    const QPaintDevice* device = painter.device();
-    const int dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
-    model.SetTextFloorPx(std::max(model.TextFloorPx(), PlotTextFloorPx(dpi)));
+    model.SetTextFloorPx(std::max(model.TextFloorPx(), DeviceTextFloorPx(painter)));
     model.SetPictureSize(width, height);
     QtPlotPainter plot(painter);
     DrawPlot(model, plot);
+}
+
+void Draw(const PlotFigure& figure, QPainter& painter, double width, double height)
+{
+    QtPlotPainter plot(painter);
+    figure.Draw(plot, width, height, DeviceTextFloorPx(painter));
+}
+
+// Draws a picture on a painter of width x height pixels.
+using DrawPicture = std::function<void(QPainter& painter, double width, double height)>;
+
+QImage RenderImage(const DrawPicture& draw, int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(painter, width, height);
+    painter.end();
+    return image;
+}
+
+// Writes a picture as PNG or SVG of width x height pixels or as one A4
+// landscape page of PDF at 300 dpi, with its title and description.
+bool ExportPicture(const DrawPicture& draw, const QString& title, const QString& description, const QString& path,
+                   PlotFileFormat format, int width, int height)
+{
+    switch (format) {
+    case PlotFileFormat::Png:
+        return RenderImage(draw, width, height).convertToFormat(QImage::Format_RGB32).save(path, "PNG");
+    case PlotFileFormat::Svg: {
+        // The generator reports no write error: the file is opened here.
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(QSize(width, height));
+        svg.setViewBox(QRect(0, 0, width, height));
+        svg.setTitle(title);
+        svg.setDescription(description);
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return false;
+        draw(painter, width, height);
+        painter.end();
+        file.close();
+        return file.error() == QFileDevice::NoError;
+    }
+    case PlotFileFormat::Pdf: {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        QPdfWriter pdf(&file);
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("Hygrovia"));
+        pdf.setResolution(300);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                      QPageLayout::Millimeter));
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            return false;
+        const QRect page = pdf.pageLayout().paintRectPixels(pdf.resolution());
+        draw(painter, page.width(), page.height());
+        painter.end();
+        file.close();
+        return file.error() == QFileDevice::NoError;
+    }
+    }
+    return false;
 }
 
 }  // namespace
@@ -42,78 +117,39 @@ std::optional<PlotFileFormat> PlotFormatOfPath(const QString& path)
     return std::nullopt;
 }
 
+namespace {
+
+DrawPicture ChartDrawing(const PlotModel& model)
+{
+    return [&model](QPainter& painter, double width, double height) { Draw(model, painter, width, height); };
+}
+
+DrawPicture FigureDrawing(const PlotFigure& figure)
+{
+    return [&figure](QPainter& painter, double width, double height) { Draw(figure, painter, width, height); };
+}
+
+}  // namespace
+
 QImage RenderPlotImage(const PlotModel& model, int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    Draw(model, painter, width, height);
-    painter.end();
-    return image;
+    return RenderImage(ChartDrawing(model), width, height);
 }
 
 bool ExportPlot(const PlotModel& model, const QString& path, PlotFileFormat format, int width, int height)
 {
-    switch (format) {
-    case PlotFileFormat::Png:
-        return RenderPlotImage(model, width, height).convertToFormat(QImage::Format_RGB32).save(path, "PNG");
-    case PlotFileFormat::Svg: {
-        // The generator reports no write error: the file is opened here.
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(QSize(width, height));
-        svg.setViewBox(QRect(0, 0, width, height));
-        svg.setTitle(QString::fromStdString(model.TitleText()));
-        svg.setDescription(QStringLiteral("Carta psicrométrica"));
-        QPainter painter;
-        if (!painter.begin(&svg))
-            return false;
-        Draw(model, painter, width, height);
-        painter.end();
-        file.close();
-        return file.error() == QFileDevice::NoError;
-    }
-    case PlotFileFormat::Pdf: {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        QPdfWriter pdf(&file);
-        pdf.setTitle(QString::fromStdString(model.TitleText()));
-        pdf.setCreator(QStringLiteral("Hygrovia"));
-        pdf.setResolution(300);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                                      QPageLayout::Millimeter));
-        QPainter painter;
-        if (!painter.begin(&pdf))
-            return false;
-        const QRect page = pdf.pageLayout().paintRectPixels(pdf.resolution());
-        Draw(model, painter, page.width(), page.height());
-        painter.end();
-        file.close();
-        return file.error() == QFileDevice::NoError;
-    }
-    }
-    return false;
+    return ExportPicture(ChartDrawing(model), QString::fromStdString(model.TitleText()),
+                         QStringLiteral("Carta psicrométrica"), path, format, width, height);
 }
 
 QImage RenderFigureImage(const PlotFigure& figure, int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QtPlotPainter plot(painter);
-    figure.Draw(plot, width, height, PlotTextFloorPx(96));
-    painter.end();
-    return image;
+    return RenderImage(FigureDrawing(figure), width, height);
 }
 
 bool ExportFigure(const PlotFigure& figure, const QString& path, PlotFileFormat format, int width, int height)
 {
-    // Placeholder: PNG only until the figures' exports are written.
-    if (format != PlotFileFormat::Png)
-        return false;
-    return RenderFigureImage(figure, width, height).convertToFormat(QImage::Format_RGB32).save(path, "PNG");
+    return ExportPicture(FigureDrawing(figure), QString::fromStdString(figure.Title()), QString::fromStdString(figure.Title()),
+                         path, format, width, height);
 }
+

@@ -1,0 +1,79 @@
+#include <benchmark/benchmark.h>
+
+#include "bench_gui.h"
+
+#include <fstream>
+#include <string>
+
+#include <QImage>
+
+#include "plot/figures.h"
+#include "plot/plot_loader.h"
+#include "plot/qt/plot_export.h"
+#include "summary/daily_climate.h"
+
+namespace {
+
+// Miami's TMY3 year when the shared weather data lie beside the project,
+// else the project's own synthetic EPW year; empty when neither is there.
+PlotData YearOfHours()
+{
+    for (const std::string& path :
+         {std::string(HYGROVIA_SHARED_DATA) + "/miami.epw", std::string(HYGROVIA_EXAMPLES) + "/synthetic.epw"}) {
+        if (!std::ifstream(path))
+            continue;
+        ConversionEntries entries;
+        entries.inputPath = path;
+        PlotData data;
+        std::string error;
+        if (LoadPlotData(entries, data, error))
+            return data;
+    }
+    return {};
+}
+
+}  // namespace
+
+// The heatmap of a year's dry bulb (8760 cells, its colour bar and labels)
+// drawn on a new 1600x1000 image, as the command line and the report draw it.
+static void BM_HeatmapImage1600(benchmark::State& state)
+{
+    EnsureBenchGui();
+    const HeatmapFigure figure(YearOfHours(), HeatmapQuantity::DryBulb);
+    if (figure.Data().hours.empty()) {
+        state.SkipWithError("no year of hours");
+        return;
+    }
+    for (auto _ : state) {
+        QImage image = RenderFigureImage(figure, 1600, 1000);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_HeatmapImage1600)->Unit(benchmark::kMillisecond);
+
+// Looking up the hour under the pointer over the heatmap, across its cells.
+static void BM_HeatmapHourAt(benchmark::State& state)
+{
+    const HeatmapFigure figure(YearOfHours(), HeatmapQuantity::DryBulb);
+    double x = 0;
+    for (auto _ : state) {
+        x = x > 1600 ? 0 : x + 7.3;
+        benchmark::DoNotOptimize(figure.HourAt({x, 500}, 1600, 1000));
+    }
+}
+BENCHMARK(BM_HeatmapHourAt);
+
+// The twelve average days of a year: the days summarised from the hours,
+// then the figure drawn on a new 1600x1000 image.
+static void BM_AverageDayFigure1600(benchmark::State& state)
+{
+    EnsureBenchGui();
+    const PlotData data = YearOfHours();
+    for (auto _ : state) {
+        const DailyClimate days = SummariseDays(data.hours, DegreeDayBases{}, CoolingDesign{});
+        const AverageDayFigure figure(data.station, days.averageDay);
+        QImage image = RenderFigureImage(figure, 1600, 1000);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_AverageDayFigure1600)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,414 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "plot/draw_plot.h"
+#include "plot/figures.h"
+#include "plot/plot_loader.h"
+#include "plot_fixtures.h"
+
+// The figures of the year drawn on a recording canvas: what is drawn where,
+// and the heatmap's lookup of the hour under a point.
+
+namespace {
+
+// Records every call; measures text as 0.6 em a character.
+class RecordingPainter final : public PlotPainter {
+public:
+    struct Rect {
+        PlotRect rect;
+        PlotColor fill;
+        bool outlined;
+        std::optional<PlotRect> clip;  // the clip in force
+    };
+    struct Stroke {
+        std::vector<PlotPoint> points;
+        PlotPen pen;
+    };
+    std::vector<Rect> rects;
+    std::vector<Stroke> polylines;
+    std::vector<Stroke> lines;
+    std::vector<std::pair<std::string, PlotTextStyle>> texts;
+    std::optional<PlotRect> clip;
+    std::optional<PlotRect> firstClip;
+
+    void Line(PlotPoint a, PlotPoint b, const PlotPen& pen) override { lines.push_back({{a, b}, pen}); }
+    void Polyline(const std::vector<PlotPoint>& points, const PlotPen& pen) override
+    {
+        polylines.push_back({points, pen});
+    }
+    void Polygon(const std::vector<PlotPoint>&, PlotColor, const std::optional<PlotPen>&) override {}
+    void Rectangle(const PlotRect& rect, PlotColor fill, const std::optional<PlotPen>& outline) override
+    {
+        rects.push_back({rect, fill, outline.has_value(), clip});
+    }
+    void Circles(const std::vector<PlotPoint>&, double, PlotColor, const std::optional<PlotPen>&) override {}
+    void Text(const std::string& text, PlotPoint, const PlotTextStyle& style) override
+    {
+        texts.emplace_back(text, style);
+    }
+    double TextWidth(const std::string& text, const PlotTextStyle& style) override
+    {
+        return 0.6 * style.sizePx * static_cast<double>(text.size());
+    }
+    void Clip(const PlotRect& rect) override
+    {
+        clip = rect;
+        if (!firstClip)
+            firstClip = rect;
+    }
+    void ClearClip() override { clip.reset(); }
+
+    bool HasText(const std::string& text) const
+    {
+        return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.first == text; });
+    }
+    // The filled rectangles drawn under a clip: the heatmap's cells.
+    std::vector<Rect> Cells() const
+    {
+        std::vector<Rect> cells;
+        for (const Rect& r : rects)
+            if (r.clip && !r.outlined)
+                cells.push_back(r);
+        return cells;
+    }
+};
+
+bool SameColor(PlotColor a, PlotColor b, int tolerance = 0)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// Three days of hours, 1 to 3 January, without 2 January 5 h. The dry bulb
+// lies between 12 and 28 degC but for the coldest hour (1/1 4 h, 10 degC)
+// and the warmest (3/1 15 h, 30 degC): round ends, so the colour scale runs
+// from the one to the other.
+PlotData ThreeDays()
+{
+    PlotData data;
+    data.station = "Teste";
+    for (int day = 1; day <= 3; ++day)
+        for (int hour = 0; hour < 24; ++hour) {
+            if (day == 2 && hour == 5)
+                continue;
+            double t = 20 + 8 * std::sin(hour / 24.0 * 6.283) * (day == 2 ? -1 : 1);
+            if (day == 1 && hour == 4)
+                t = 10;
+            if (day == 3 && hour == 15)
+                t = 30;
+            data.hours.push_back(TestHour(1, day, hour, t, 8));
+        }
+    return data;
+}
+
+// The index in ThreeDays' hours of a day and hour.
+int IndexOf(const PlotData& data, int day, int hour)
+{
+    for (size_t i = 0; i < data.hours.size(); ++i)
+        if (data.hours[i].day == day && data.hours[i].hour == hour)
+            return static_cast<int>(i);
+    return -1;
+}
+
+constexpr double Width = 1000, Height = 600, Floor = 12;
+
+}  // namespace
+
+TEST(HeatmapFigure, QuantitiesByTheirCommandLineNames)
+{
+    for (HeatmapQuantity q : HeatmapQuantities)
+        EXPECT_EQ(HeatmapQuantityOfName(HeatmapQuantityName(q)), q);
+    EXPECT_EQ(HeatmapQuantityOfName("rh"), HeatmapQuantity::RelativeHumidity);
+    for (const char* bad : {"", "DB", "t", "db "})
+        EXPECT_FALSE(HeatmapQuantityOfName(bad)) << bad;
+    EXPECT_EQ(HeatmapQuantityText(HeatmapQuantity::HumidityRatio), "Umidade absoluta (g/kg)");
+}
+
+TEST(HeatmapFigure, OneCellPerHourColouredBetweenTheScalesEnds)
+{
+    const PlotData data = ThreeDays();
+    const HeatmapFigure figure(data, HeatmapQuantity::DryBulb);
+    EXPECT_EQ(figure.Days(), 365);
+    EXPECT_DOUBLE_EQ(figure.ScaleLow(), 10);
+    EXPECT_DOUBLE_EQ(figure.ScaleHigh(), 30);
+    EXPECT_EQ(figure.ScaleTicks(), (std::vector<double>{10, 15, 20, 25, 30}));
+
+    RecordingPainter painter;
+    figure.Draw(painter, Width, Height, Floor);
+    const std::vector<RecordingPainter::Rect> cells = painter.Cells();
+    ASSERT_EQ(cells.size(), 71u);  // 72 hours, one missing
+    // Each cell lies in the box of the cells, and the cell of each hour,
+    // found by HourAt at its centre, has that hour's colour.
+    ASSERT_TRUE(painter.firstClip);
+    const PlotRect area = *painter.firstClip;
+    std::set<int> seen;
+    for (const auto& cell : cells) {
+        const PlotPoint centre{cell.rect.left + cell.rect.width / 2, cell.rect.top + cell.rect.height / 2};
+        ASSERT_TRUE(area.Contains(centre));
+        const std::optional<int> hour = figure.HourAt(centre, Width, Height, Floor);
+        ASSERT_TRUE(hour);
+        seen.insert(*hour);
+        EXPECT_TRUE(SameColor(cell.fill, figure.ColorOf(data.hours[static_cast<size_t>(*hour)].dryBulbC)));
+    }
+    EXPECT_EQ(seen.size(), 71u);
+
+    // The coldest and warmest hours take the two ends of the scale, which the
+    // colour bar beside the cells shows at its bottom and top.
+    const auto cellOf = [&](int index) {
+        for (const auto& cell : cells)
+            if (figure.HourAt({cell.rect.left + cell.rect.width / 2, cell.rect.top + cell.rect.height / 2}, Width,
+                              Height, Floor) == index)
+                return cell.fill;
+        return PlotColor{};
+    };
+    const PlotColor coldest = cellOf(IndexOf(data, 1, 4));
+    const PlotColor warmest = cellOf(IndexOf(data, 3, 15));
+    EXPECT_TRUE(SameColor(coldest, figure.ColorOf(10)));
+    EXPECT_TRUE(SameColor(warmest, figure.ColorOf(30)));
+    EXPECT_TRUE(SameColor(figure.ColorOf(-5), coldest));  // clamped to the ends
+    EXPECT_TRUE(SameColor(figure.ColorOf(45), warmest));
+    std::vector<RecordingPainter::Rect> bar;
+    for (const auto& r : painter.rects)
+        if (!r.clip && !r.outlined && r.rect.left > area.Right())
+            bar.push_back(r);
+    ASSERT_GE(bar.size(), 20u);
+    const auto lowest = std::max_element(bar.begin(), bar.end(),
+                                         [](const auto& a, const auto& b) { return a.rect.top < b.rect.top; });
+    const auto highest = std::min_element(bar.begin(), bar.end(),
+                                          [](const auto& a, const auto& b) { return a.rect.top < b.rect.top; });
+    // The bar's end steps are half a step (of 96) from the ends.
+    EXPECT_TRUE(SameColor(lowest->fill, coldest, 12));
+    EXPECT_TRUE(SameColor(highest->fill, warmest, 12));
+    EXPECT_FALSE(SameColor(coldest, warmest, 60));
+
+    // The labels of the scale, the months and the hours.
+    for (const char* text : {"10", "15", "20", "25", "30", "jan", "fev", "dez", "0", "6", "12", "18", "24",
+                             "Teste: Temperatura de bulbo seco (°C)"})
+        EXPECT_TRUE(painter.HasText(text)) << text;
+}
+
+TEST(HeatmapFigure, HourUnderAPoint)
+{
+    const PlotData data = ThreeDays();
+    const HeatmapFigure figure(data, HeatmapQuantity::DryBulb);
+    RecordingPainter painter;
+    figure.Draw(painter, Width, Height, Floor);
+    ASSERT_TRUE(painter.firstClip);
+    const PlotRect a = *painter.firstClip;
+    const double column = a.width / 365, row = a.height / 24;
+    struct Case {
+        const char* where;
+        PlotPoint p;
+        int day, hour;  // 0: no hour
+    };
+    const Case cases[] = {
+        {"bottom-left corner: 1/1 0 h", {a.left + 0.1, a.Bottom() - 0.1}, 1, 0},
+        {"top-left corner: 1/1 23 h", {a.left + 0.1, a.top + 0.1}, 1, 23},
+        {"third column, bottom: 3/1 0 h", {a.left + 2.9 * column, a.Bottom() - 0.1}, 3, 0},
+        {"third column, top: 3/1 23 h", {a.left + 2.5 * column, a.top + 0.2}, 3, 23},
+        {"second column, sixth row: 2/1 5 h, missing", {a.left + 1.5 * column, a.Bottom() - 5.5 * row}, 0, 0},
+        {"second column, seventh row: 2/1 6 h", {a.left + 1.5 * column, a.Bottom() - 6.5 * row}, 2, 6},
+        {"fourth column: no data", {a.left + 3.5 * column, a.Bottom() - 0.5 * row}, 0, 0},
+        {"bottom-right corner: 31/12, no data", {a.Right() - 0.1, a.Bottom() - 0.1}, 0, 0},
+        {"left of the cells", {a.left - 1, a.Bottom() - 0.5 * row}, 0, 0},
+        {"under the cells", {a.left + 0.5 * column, a.Bottom() + 1}, 0, 0},
+        {"above the cells", {a.left + 0.5 * column, a.top - 1}, 0, 0},
+        {"on the colour bar", {a.Right() + 40, a.top + a.height / 2}, 0, 0},
+        {"outside the picture", {-10, -10}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const std::optional<int> hour = figure.HourAt(c.p, Width, Height, Floor);
+        if (c.day == 0) {
+            EXPECT_FALSE(hour);
+        } else {
+            ASSERT_TRUE(hour);
+            EXPECT_EQ(*hour, IndexOf(data, c.day, c.hour));
+        }
+    }
+}
+
+TEST(HeatmapFigure, LeapYearAndBlankYear)
+{
+    PlotData data;
+    data.station = "Bissexto";
+    data.hours.push_back(TestHour(2, 29, 12, 20, 8));
+    data.hours.push_back(TestHour(12, 31, 23, 25, 8));
+    const HeatmapFigure leap(data, HeatmapQuantity::DryBulb);
+    EXPECT_EQ(leap.Days(), 366);
+    // 31/12 23 h at the top of the last of 366 columns.
+    RecordingPainter painter;
+    leap.Draw(painter, Width, Height, Floor);
+    const PlotRect a = *painter.firstClip;
+    EXPECT_EQ(leap.HourAt({a.Right() - 0.1, a.top + 0.1}, Width, Height, Floor), 1);
+
+    RecordingPainter empty;
+    HeatmapFigure(PlotData{}, HeatmapQuantity::RelativeHumidity).Draw(empty, Width, Height, Floor);
+    EXPECT_TRUE(empty.Cells().empty());
+    EXPECT_TRUE(empty.HasText("Nenhuma hora para mostrar"));
+}
+
+TEST(HeatmapFigure, ReadoutOfAnHour)
+{
+    PlotData data;
+    PlotHour h = TestHour(7, 15, 14, 31.24, 15.26);
+    h.relativeHumidityPercent = 54.6;
+    h.enthalpyKJPerKg = 70.36;
+    h.wetBulbC = 24.05;
+    data.hours = {TestHour(1, 1, 0, 5, 3), h};
+    const HeatmapFigure figure(data, HeatmapQuantity::Enthalpy);
+    EXPECT_EQ(figure.HourText(1), "15/7 14 h: TBS 31,2 °C, UR 55 %, w 15,3 g/kg, h 70,4 kJ/kg, TBU 24,1 °C");
+    EXPECT_EQ(figure.HourText(2), "");
+    EXPECT_EQ(figure.HourText(-1), "");
+}
+
+TEST(HeatmapFigure, RealYearFillsEveryCell)
+{
+    // Miami's typical year, read by the chart's loader, when it is present.
+    const std::string path = std::string(HYGROVIA_SHARED_DATA) + "/miami.epw";
+    if (!std::ifstream(path))
+        GTEST_SKIP() << path << " absent";
+    ConversionEntries entries;
+    entries.inputPath = path;
+    PlotData data;
+    std::string error;
+    ASSERT_TRUE(LoadPlotData(entries, data, error)) << error;
+    ASSERT_EQ(data.hours.size(), 8760u);
+    const HeatmapFigure figure(data, HeatmapQuantity::DryBulb);
+    RecordingPainter painter;
+    figure.Draw(painter, 1600, 1000, Floor);
+    EXPECT_EQ(painter.Cells().size(), 8760u);
+    // The year's dry bulbs lie between 5.0 and 35.6 degC (the EPW's own
+    // values): the scale rounds them out to 2 degC, its labels every 5.
+    EXPECT_DOUBLE_EQ(figure.ScaleLow(), 4);
+    EXPECT_DOUBLE_EQ(figure.ScaleHigh(), 36);
+    EXPECT_EQ(figure.ScaleTicks(), (std::vector<double>{5, 10, 15, 20, 25, 30, 35}));
+}
+
+TEST(AverageDayFigure, TwelveCurvesInEachPanelInTheMonthsColours)
+{
+    std::array<AverageDayMonth, 12> months{};
+    for (int m = 0; m < 12; ++m)
+        for (int h = 0; h < 24; ++h) {
+            months[static_cast<size_t>(m)].dryBulbC[static_cast<size_t>(h)] = 10 + m + std::sin(h / 4.0);
+            months[static_cast<size_t>(m)].humidityGPerKg[static_cast<size_t>(h)] = 5 + m * 0.5;
+        }
+    // A gap in March's dry bulb splits its curve in two.
+    months[2].dryBulbC[10].reset();
+    RecordingPainter painter;
+    AverageDayFigure("Estação", months).Draw(painter, 1200, 800, Floor);
+    ASSERT_EQ(painter.polylines.size(), 25u);
+    std::set<int> colours;
+    for (const auto& p : painter.polylines)
+        for (int m = 1; m <= 12; ++m)
+            if (SameColor(p.pen.color, MonthColor(m)))
+                colours.insert(m);
+    EXPECT_EQ(colours.size(), 12u);
+    for (const char* text : {"Estação: dia médio de cada mês", "Mês", "jan", "dez", "Bulbo seco (°C)",
+                             "Umidade absoluta (g/kg)", "Hora do dia (h)", "0", "21"})
+        EXPECT_TRUE(painter.HasText(text)) << text;
+}
+
+TEST(DegreeDaysFigure, BarsOfEachMonthAtTheFirstBases)
+{
+    DailyClimate days;
+    days.wholeDays = 365;
+    DegreeSums heating{18, 0, {}, 0}, cooling{18, 0, {}, 0}, second{20, 0, {}, 0};
+    for (int m = 0; m < 12; ++m) {
+        heating.months[static_cast<size_t>(m)] = m < 3 ? 100 : 0;
+        cooling.months[static_cast<size_t>(m)] = m >= 5 ? 50 * (m - 4) : 0;
+    }
+    days.heatingDegreeDays = {heating, second};
+    days.coolingDegreeDays = {cooling};
+    RecordingPainter painter;
+    DegreeDaysFigure(days).Draw(painter, 1200, 800, Floor);
+    EXPECT_TRUE(painter.HasText("Aquecimento (base 18 °C)"));
+    EXPECT_TRUE(painter.HasText("Resfriamento (base 18 °C)"));
+    EXPECT_TRUE(painter.HasText("Graus-dia (°C·dia)"));
+    EXPECT_FALSE(painter.HasText("Aquecimento (base 20 °C)"));
+    // The bars (the key's squares left out) stand on one base line;
+    // December's cooling (350) is 3.5 times as tall as January's heating (100).
+    std::vector<PlotRect> heatingBars, coolingBars;
+    for (const auto& r : painter.rects) {
+        if (r.outlined || r.rect.width > 200 || std::fabs(r.rect.width - r.rect.height) < 1e-9)
+            continue;
+        if (SameColor(r.fill, PlotRgb(0x2F6DB5)) && r.rect.height > 5)
+            heatingBars.push_back(r.rect);
+        if (SameColor(r.fill, PlotRgb(0xD8452B)) && r.rect.height > 5)
+            coolingBars.push_back(r.rect);
+    }
+    ASSERT_EQ(heatingBars.size(), 3u);
+    ASSERT_EQ(coolingBars.size(), 7u);
+    EXPECT_NEAR(coolingBars.back().height, 3.5 * heatingBars.front().height, 1e-6);
+    EXPECT_NEAR(coolingBars.back().Bottom(), heatingBars.front().Bottom(), 1e-6);
+    EXPECT_LT(heatingBars.front().left, coolingBars.front().left);
+}
+
+TEST(DesignDayFigure, CurvesWithTheirWetBulbsOrAMessage)
+{
+    RecordingPainter empty;
+    DesignDayFigure(DesignDayProfile{}).Draw(empty, 1000, 700, Floor);
+    EXPECT_TRUE(empty.HasText("Sem dias inteiros para o dia de projeto"));
+    EXPECT_TRUE(empty.polylines.empty());
+
+    DesignDayProfile profile;
+    profile.hottestMonth = 7;
+    profile.rangeC = 10;
+    const double design[3] = {34, 33, 32}, wetBulb[3] = {24, 23.5, 23};
+    for (int k = 0; k < 3; ++k) {
+        std::array<double, 24> t{};
+        for (int h = 0; h < 24; ++h)
+            t[static_cast<size_t>(h)] = design[k] - kDesignDayRangeFractions[static_cast<size_t>(h)] * 10;
+        profile.dryBulbC[static_cast<size_t>(k)] = t;
+        profile.mcwbC[static_cast<size_t>(k)] = wetBulb[k];
+    }
+    RecordingPainter painter;
+    DesignDayFigure(profile).Draw(painter, 1000, 700, Floor);
+    ASSERT_EQ(painter.polylines.size(), 3u);
+    for (const auto& p : painter.polylines)
+        EXPECT_EQ(p.points.size(), 24u);
+    // Each wet bulb a dashed level line in its curve's colour.
+    int levels = 0;
+    for (const auto& l : painter.lines)
+        if (l.pen.dashed && std::fabs(l.points[0].y - l.points[1].y) < 1e-9 && l.points[1].x - l.points[0].x > 500)
+            for (const auto& p : painter.polylines)
+                levels += SameColor(p.pen.color, l.pen.color);
+    EXPECT_EQ(levels, 3);
+    for (const char* text : {"0,4 %: TBS máx. 34,0 °C, TBU 24,0 °C", "2 %: TBS máx. 32,0 °C, TBU 23,0 °C",
+                             "TBU coincidente médio mantido o dia todo", "Mês mais quente: jul  ·  amplitude diária média 10,0 °C",
+                             "1", "24", "Temperatura (°C)"})
+        EXPECT_TRUE(painter.HasText(text)) << text;
+}
+
+TEST(Figures, TextsNeverBelowTheFloor)
+{
+    std::array<AverageDayMonth, 12> months{};
+    months[0].dryBulbC[0] = 20;
+    months[0].humidityGPerKg[0] = 8;
+    DailyClimate days;
+    days.wholeDays = 1;
+    days.heatingDegreeDays = {DegreeSums{18, 5, {5}, 0}};
+    DesignDayProfile profile;
+    profile.dryBulbC[0] = std::array<double, 24>{};
+    const HeatmapFigure heatmap(ThreeDays(), HeatmapQuantity::DryBulb);
+    const AverageDayFigure average("A", months);
+    const DegreeDaysFigure degree(days);
+    const DesignDayFigure design(profile);
+    for (const PlotFigure* figure : std::initializer_list<const PlotFigure*>{&heatmap, &average, &degree, &design})
+        for (const auto& [w, h] : {std::pair{400.0, 300.0}, {1600.0, 1000.0}, {3508.0, 2480.0}}) {
+            SCOPED_TRACE(figure->Title() + " " + std::to_string(w));
+            const double floor = w > 3000 ? 37.5 : 12;
+            RecordingPainter painter;
+            figure->Draw(painter, w, h, floor);
+            ASSERT_FALSE(painter.texts.empty());
+            for (const auto& [text, style] : painter.texts)
+                EXPECT_GE(style.sizePx, floor - 1e-9) << text;
+        }
+}
