@@ -138,6 +138,36 @@ TEST(ReportLayout, TableTitleHeaderAndFirstRowNeverSplit)
     EXPECT_GT(movedWhole, 0);
 }
 
+// Short narrow tables one after the other stand side by side, tops level,
+// the row of them whole on one page wherever the page ends.
+TEST(ReportLayout, ShortTablesSideBySideOnOnePage)
+{
+    Device d;
+    const ReportPage page = ReportPageOf(d.writer);
+    for (int filler = 0; filler <= 90; ++filler) {
+        SCOPED_TRACE(filler);
+        ReportDocument report;
+        report.title = QStringLiteral("Relatório");
+        report.blocks.push_back(TableBlock(Numbered("Primeira", filler + 13)));  // more rows than stand beside others
+        for (const char* title : {"Curta A", "Curta B"})
+            report.blocks.push_back(TableBlock(Numbered(title, 4)));
+        const ReportLayout layout = LayOutReport(report, page, d.writer);
+        EXPECT_EQ(layout.firstPage[1], layout.firstRowPage[1]);
+        EXPECT_EQ(layout.firstPage[2], layout.firstPage[1]);
+        EXPECT_EQ(layout.firstRowPage[2], layout.firstPage[1]);
+        QRectF a, b;
+        for (const ReportPlacement& p : layout.placements) {
+            EXPECT_LE(p.rect.bottom(), page.text.bottom() + 1e-6);
+            if (p.part == ReportPlacement::Part::TableTitle && p.block == 1)
+                a = p.rect;
+            if (p.part == ReportPlacement::Part::TableTitle && p.block == 2)
+                b = p.rect;
+        }
+        EXPECT_DOUBLE_EQ(a.top(), b.top());
+        EXPECT_LT(a.right(), b.left());
+    }
+}
+
 // A heading stays with the table after it.
 TEST(ReportLayout, HeadingStaysWithWhatFollows)
 {

@@ -18,7 +18,6 @@ namespace {
 
 // The report's words, each in one place.
 const char* const kChartHeading = "Carta psicrométrica";
-const char* const kChartTitle = "As horas do período na carta psicrométrica";
 const char* const kDesignHeading = "Condições de projeto";
 const char* const kMonthsHeading = "Meses e faixas de temperatura";
 const char* const kHeatmapHeading = "Mapa anual";
@@ -188,7 +187,6 @@ ReportDocument ClimateReportDocument(const ClimateSummary& summary, const PlotDa
     {
         ReportBlock chart;
         chart.kind = ReportBlock::Kind::Picture;
-        chart.text = QString::fromUtf8(kChartTitle);
         chart.aspect = 0.68;
         auto model = std::make_shared<const PlotModel>(hours, PlotOptions{});
         chart.picture = [model](QPainter& painter, QSizeF size, double textFloorPx) {

@@ -110,9 +110,10 @@ QStringList WrapWords(const QString& text, double width, const QFontMetricsF& fm
 }
 
 // Each column as wide as its widest cell or header word, with padding; the
-// headers wrap by words within them. When the natural widths leave room,
-// the headers may widen a column to take fewer lines, up to the text's width.
-TableGeometry MeasureTable(const SummaryTable& t, const Measures& m, double available)
+// headers wrap by words within them. When the natural widths leave room
+// within `available` (0: none), the headers may widen a column to take
+// fewer lines; with fill, the table takes the whole of `available`.
+TableGeometry MeasureTable(const SummaryTable& t, const Measures& m, double available, bool fill = false)
 {
     TableGeometry g;
     const QFontMetricsF cell = m.Metrics(m.cell), bold = m.Metrics(m.cellBold);
@@ -150,6 +151,13 @@ TableGeometry MeasureTable(const SummaryTable& t, const Measures& m, double avai
             total += added;
         }
     }
+    // A table beside others fills its share: the room left goes to the numbers' columns.
+    if (fill && total < available && n > 1) {
+        const double added = std::floor((available - total) / static_cast<double>(n - 1));
+        for (std::size_t c = 1; c < n; ++c)
+            g.widths[c] += added;
+        total += added * static_cast<double>(n - 1);
+    }
     g.width = total;
     int lines = 1;
     g.headerLines.resize(n);
@@ -160,13 +168,38 @@ TableGeometry MeasureTable(const SummaryTable& t, const Measures& m, double avai
     const double vpad = m.Pt(2.2);
     g.headerHeight = lines * bold.lineSpacing() + 2 * vpad;
     g.rowHeight = cell.lineSpacing() + 2 * vpad;
-    g.titleHeight = m.WrappedHeight(m.tableTitle, Text(t.title), available) + m.Pt(4);
-    g.noteHeight = t.note.empty() ? 0 : m.WrappedHeight(m.note, Text(t.note), available) + m.Pt(3);
+    // Title and note wrap within the text's width, or the table's own when it has none.
+    const double textWidth = available > 0 ? available : g.width;
+    g.titleHeight = m.WrappedHeight(m.tableTitle, Text(t.title), textWidth) + m.Pt(4);
+    g.noteHeight = t.note.empty() ? 0 : m.WrappedHeight(m.note, Text(t.note), textWidth) + m.Pt(3);
     return g;
 }
 
-// The space between blocks.
+// The space between blocks, and between tables side by side.
 double Gap(const Measures& m) { return m.Pt(11); }
+double SideBySideGap(const Measures& m) { return m.Pt(18); }
+
+// Tables of at most this many rows may stand side by side.
+constexpr std::size_t kSideBySideRows = 12;
+
+// The end of the run of tables from block `first` that stand side by side:
+// tables one after the other, short, whose natural widths (headers not
+// widened) fit the text's width together; first + 1 when none joins it.
+std::size_t SideBySideEnd(const ReportDocument& report, std::size_t first, const Measures& m, double width)
+{
+    double used = 0;
+    std::size_t end = first;
+    for (; end < report.blocks.size(); ++end) {
+        const ReportBlock& b = report.blocks[end];
+        if (b.kind != ReportBlock::Kind::Table || b.table.rows.size() > kSideBySideRows || (end > first && b.newPage))
+            break;
+        const double w = MeasureTable(b.table, m, 0).width;
+        if (used + w > width)
+            break;
+        used += w + SideBySideGap(m);
+    }
+    return std::max(end, first + 1);
+}
 
 }  // namespace
 
@@ -250,6 +283,67 @@ ReportLayout LayOutReport(const ReportDocument& report, const ReportPage& page, 
         const int index = static_cast<int>(i);
         if (b.newPage && !atTop())
             newPage();
+        // Short narrow tables in a row side by side, the row whole on a page.
+        const std::size_t end = SideBySideEnd(report, i, m, width);
+        if (end > i + 1) {
+            // Each table as wide as its title asks, as far as the row's room allows.
+            std::vector<double> natural, want;
+            double room = width - SideBySideGap(m) * static_cast<double>(end - i - 1), wanted = 0;
+            for (std::size_t k = i; k < end; ++k) {
+                natural.push_back(MeasureTable(report.blocks[k].table, m, 0).width);
+                room -= natural.back();
+                want.push_back(std::max(0.0, m.Metrics(m.tableTitle).horizontalAdvance(
+                                                 Text(report.blocks[k].table.title)) + m.Pt(2) - natural.back()));
+                wanted += want.back();
+            }
+            const double share = wanted > 0 ? std::min(1.0, std::max(0.0, room) / wanted) : 0;
+            std::vector<double> widths;
+            std::vector<TableGeometry> g;
+            double titleHeight = 0, headerHeight = 0, height = 0;
+            for (std::size_t k = i; k < end; ++k) {
+                widths.push_back(std::floor(natural[k - i] + want[k - i] * share));
+                g.push_back(MeasureTable(report.blocks[k].table, m, widths.back(), true));
+                titleHeight = std::max(titleHeight, g.back().titleHeight);
+                headerHeight = std::max(headerHeight, g.back().headerHeight);
+            }
+            for (std::size_t k = i; k < end; ++k) {
+                const TableGeometry& t = g[k - i];
+                height = std::max(height, titleHeight + headerHeight +
+                                              static_cast<double>(report.blocks[k].table.rows.size()) * t.rowHeight +
+                                              (t.noteHeight > 0 ? m.Pt(2) + t.noteHeight : 0));
+            }
+            keep(height);
+            double x = box.left();
+            for (std::size_t k = i; k < end; ++k) {
+                const TableGeometry& t = g[k - i];
+                const int rows = static_cast<int>(report.blocks[k].table.rows.size());
+                const auto put = [&](ReportPlacement::Part part, double top, double h) {
+                    ReportPlacement p;
+                    p.part = part;
+                    p.block = static_cast<int>(k);
+                    p.page = pageIndex;
+                    p.rect = QRectF(x, top, widths[k - i], h);
+                    layout.placements.push_back(p);
+                    return layout.placements.size() - 1;
+                };
+                layout.firstPage[k] = layout.headerPage[k] = pageIndex;
+                put(ReportPlacement::Part::TableTitle, y, titleHeight);
+                put(ReportPlacement::Part::TableHeader, y + titleHeight, headerHeight);
+                if (rows > 0) {
+                    layout.firstRowPage[k] = pageIndex;
+                    const std::size_t at =
+                        put(ReportPlacement::Part::TableRows, y + titleHeight + headerHeight, rows * t.rowHeight);
+                    layout.placements[at].rowCount = rows;
+                }
+                if (t.noteHeight > 0)
+                    put(ReportPlacement::Part::TableNote, y + titleHeight + headerHeight + rows * t.rowHeight + m.Pt(2),
+                        t.noteHeight);
+                x += widths[k - i] + SideBySideGap(m);
+            }
+            y += height + Gap(m);
+            i = end - 1;
+            continue;
+        }
         switch (b.kind) {
         case ReportBlock::Kind::Heading: {
             // With the first piece of what follows.
@@ -323,7 +417,9 @@ namespace {
 void DrawTablePart(QPainter& p, const Measures& m, const ReportPlacement& at, const ReportBlock& b, double width)
 {
     const SummaryTable& t = b.table;
-    const TableGeometry g = MeasureTable(t, m, width);
+    // Measured in its rectangle's width, as LayOutReport placed it: a table
+    // narrower than the text stands beside others and fills its rectangle.
+    const TableGeometry g = MeasureTable(t, m, at.rect.width(), at.rect.width() < width - 0.5);
     const double pad = m.Pt(4.5), vpad = m.Pt(2.2);
     const QRectF r = at.rect;
     const double left = r.left();
@@ -335,7 +431,7 @@ void DrawTablePart(QPainter& p, const Measures& m, const ReportPlacement& at, co
         QString title = Text(t.title);
         if (at.continued)
             title += QString::fromUtf8(kContinued);
-        p.drawText(QRectF(left, r.top(), width, r.height()), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, title);
+        p.drawText(r, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, title);
         break;
     }
     case ReportPlacement::Part::TableHeader: {
