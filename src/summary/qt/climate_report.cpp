@@ -161,10 +161,11 @@ ReportDocument ClimateReportDocument(const ClimateSummary& summary, const PlotDa
     ReportDocument report;
     const SummaryTable head = SummaryHeaderTable(summary);
     report.title = QString::fromStdString(head.title);
-    // The file's line: "Arquivo: x · Estação: y · ...".
+    // The file's line: "Arquivo: x · Estação: y · Horas: n"; the pressure
+    // has a line of its own among the settings.
     QStringList parts;
     for (std::size_t i = 0; i < head.columns.size() && i < head.rows.front().size(); ++i)
-        if (!head.rows.front()[i].empty())
+        if (!head.rows.front()[i].empty() && head.columns[i].rfind("Pressão", 0) != 0)
             parts << QString::fromStdString(head.columns[i] + ": " + head.rows.front()[i]);
     report.lines << parts.join(QStringLiteral(" · "));
     for (const std::string& line : ClimateReportSettingsLines(summary, entries, epw))
