@@ -168,6 +168,46 @@ TEST(ReportLayout, ShortTablesSideBySideOnOnePage)
     }
 }
 
+// A table wider than the text (a month and 24 columns of numbers) goes on
+// under itself in parts of its columns, each part with the months again and
+// no wider than the text, every column once.
+TEST(ReportLayout, WideTableInPartsOfItsColumns)
+{
+    Device d;
+    const ReportPage page = ReportPageOf(d.writer);
+    SummaryTable wide{"Larga", {"Mês"}, {}, "Nota."};
+    for (int c = 0; c < 24; ++c)
+        wide.columns.push_back("Aquecimento " + std::to_string(c) + " °C");
+    for (int r = 0; r < 13; ++r) {
+        wide.rows.push_back({"mês " + std::to_string(r)});
+        for (int c = 0; c < 24; ++c)
+            wide.rows.back().push_back("1234,5");
+    }
+    ReportDocument report;
+    report.blocks.push_back(TableBlock(wide));
+    const ReportLayout layout = LayOutReport(report, page, d.writer);
+    int nextColumn = 1, parts = 0, partFirst = 0;
+    for (const ReportPlacement& p : layout.placements) {
+        EXPECT_LE(p.rect.bottom(), page.text.bottom() + 1e-6);
+        if (p.part != ReportPlacement::Part::TableHeader)
+            continue;
+        EXPECT_LE(p.tableWidth, page.text.width());
+        if (p.columns.first == partFirst) {
+            EXPECT_TRUE(p.continued);  // the part's header again on a following page
+            continue;
+        }
+        partFirst = p.columns.first;
+        ++parts;
+        EXPECT_EQ(p.columns.first, nextColumn);
+        EXPECT_GT(p.columns.end, p.columns.first);
+        EXPECT_EQ(p.continued, parts > 1);
+        nextColumn = p.columns.end;
+    }
+    EXPECT_EQ(nextColumn, 25);
+    EXPECT_GT(parts, 1);
+    EXPECT_EQ(layout.headerPage[0], layout.firstRowPage[0]);
+}
+
 // A heading stays with the table after it.
 TEST(ReportLayout, HeadingStaysWithWhatFollows)
 {

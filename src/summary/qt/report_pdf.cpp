@@ -50,6 +50,26 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 bool IsStation(const std::string& column) { return column.rfind("Estação", 0) == 0; }
 
+// The table's first column and its columns of the range, every row cut alike.
+SummaryTable ColumnsOf(const SummaryTable& t, ColumnRange range)
+{
+    const int n = static_cast<int>(t.columns.size());
+    if (range.first <= 1 && (range.end < 0 || range.end >= n))
+        return t;
+    SummaryTable part{t.title, {}, {}, t.note};
+    const auto cut = [&](const std::vector<std::string>& cells) {
+        std::vector<std::string> kept;
+        for (int c = 0; c < static_cast<int>(cells.size()); ++c)
+            if (c == 0 || (c >= range.first && (range.end < 0 || c < range.end)))
+                kept.push_back(cells[c]);
+        return kept;
+    };
+    part.columns = cut(t.columns);
+    for (const std::vector<std::string>& row : t.rows)
+        part.rows.push_back(cut(row));
+    return part;
+}
+
 // The fonts and measures of one device.
 struct Measures {
     explicit Measures(const QPaintDevice& device)
@@ -185,6 +205,41 @@ constexpr std::size_t kSideBySideRows = 12;
 // The end of the run of tables from block `first` that stand side by side:
 // tables one after the other, short, whose natural widths (headers not
 // widened) fit the text's width together; first + 1 when none joins it.
+// The parts of a table's columns that fit the text's width one under the
+// other (the first column stands in each): the whole table when it fits;
+// at least one more column a part.
+std::vector<ColumnRange> ColumnParts(const SummaryTable& t, const Measures& m, double width)
+{
+    const TableGeometry natural = MeasureTable(t, m, 0);
+    const int n = static_cast<int>(natural.widths.size());
+    if (natural.width <= width || n < 2)
+        return {{1, n}};
+    std::vector<ColumnRange> parts;
+    int first = 1;
+    while (first < n) {
+        double used = natural.widths[0];
+        int end = first;
+        while (end < n && (end == first || used + natural.widths[end] <= width))
+            used += natural.widths[end++];
+        parts.push_back({first, end});
+        first = end;
+    }
+    // As many columns in each part as the same number of parts allows, so
+    // that the last is not left with one.
+    const int per = (n - 1 + static_cast<int>(parts.size()) - 1) / static_cast<int>(parts.size());
+    std::vector<ColumnRange> even;
+    for (int from = 1; from < n; from += per) {
+        const int to = std::min(n, from + per);
+        double used = natural.widths[0];
+        for (int c = from; c < to; ++c)
+            used += natural.widths[c];
+        if (used > width)
+            return parts;
+        even.push_back({from, to});
+    }
+    return even.size() == parts.size() ? even : parts;
+}
+
 std::size_t SideBySideEnd(const ReportDocument& report, std::size_t first, const Measures& m, double width)
 {
     double used = 0;
@@ -372,32 +427,48 @@ ReportLayout LayOutReport(const ReportDocument& report, const ReportPage& page, 
             break;
         }
         case ReportBlock::Kind::Table: {
-            const TableGeometry g = MeasureTable(b.table, m, width);
-            keep(firstPiece(i));
-            layout.firstPage[i] = pageIndex;
-            place(ReportPlacement::Part::TableTitle, index, g.titleHeight);
-            layout.headerPage[i] = pageIndex;
-            place(ReportPlacement::Part::TableHeader, index, g.headerHeight);
-            const int rows = static_cast<int>(b.table.rows.size());
-            int row = 0;
-            while (row < rows) {
-                // As many rows as fit here, at least one (a page holds one row).
-                const int fit = std::max(1, static_cast<int>(std::floor((box.bottom() - y + 1e-6) / g.rowHeight)));
-                const int count = std::min(rows - row, fit);
-                if (row == 0)
-                    layout.firstRowPage[i] = pageIndex;
-                const std::size_t at = place(ReportPlacement::Part::TableRows, index, count * g.rowHeight);
-                layout.placements[at].firstRow = row;
-                layout.placements[at].rowCount = count;
-                row += count;
-                if (row < rows) {
-                    newPage();
-                    place(ReportPlacement::Part::TableTitle, index, g.titleHeight);
-                    layout.placements.back().continued = true;
-                    place(ReportPlacement::Part::TableHeader, index, g.headerHeight);
-                    layout.placements.back().continued = true;
+            // A table wider than the text goes on in parts of its columns,
+            // each with the first column again.
+            const std::vector<ColumnRange> parts = ColumnParts(b.table, m, width);
+            for (std::size_t part = 0; part < parts.size(); ++part) {
+                const SummaryTable t = ColumnsOf(b.table, parts[part]);
+                const TableGeometry g = MeasureTable(t, m, width);
+                const auto mark = [&](std::size_t at, bool continued) {
+                    layout.placements[at].columns = parts[part];
+                    layout.placements[at].tableWidth = g.width;
+                    layout.placements[at].continued = continued;
+                };
+                if (part > 0)
+                    y += Gap(m);
+                keep(g.titleHeight + g.headerHeight + (t.rows.empty() ? 0 : g.rowHeight));
+                if (part == 0) {
+                    layout.firstPage[i] = pageIndex;
+                    layout.headerPage[i] = pageIndex;
+                }
+                mark(place(ReportPlacement::Part::TableTitle, index, g.titleHeight), part > 0);
+                mark(place(ReportPlacement::Part::TableHeader, index, g.headerHeight), part > 0);
+                const int rows = static_cast<int>(t.rows.size());
+                int row = 0;
+                while (row < rows) {
+                    // As many rows as fit here, at least one (a page holds one row).
+                    const int fit =
+                        std::max(1, static_cast<int>(std::floor((box.bottom() - y + 1e-6) / g.rowHeight)));
+                    const int count = std::min(rows - row, fit);
+                    if (row == 0 && part == 0)
+                        layout.firstRowPage[i] = pageIndex;
+                    const std::size_t at = place(ReportPlacement::Part::TableRows, index, count * g.rowHeight);
+                    mark(at, false);
+                    layout.placements[at].firstRow = row;
+                    layout.placements[at].rowCount = count;
+                    row += count;
+                    if (row < rows) {
+                        newPage();
+                        mark(place(ReportPlacement::Part::TableTitle, index, g.titleHeight), true);
+                        mark(place(ReportPlacement::Part::TableHeader, index, g.headerHeight), true);
+                    }
                 }
             }
+            const TableGeometry g = MeasureTable(b.table, m, width);
             if (g.noteHeight > 0) {
                 y += m.Pt(2);
                 keep(g.noteHeight);
@@ -416,7 +487,7 @@ namespace {
 
 void DrawTablePart(QPainter& p, const Measures& m, const ReportPlacement& at, const ReportBlock& b, double width)
 {
-    const SummaryTable& t = b.table;
+    const SummaryTable t = ColumnsOf(b.table, at.columns);
     // Measured in its rectangle's width, as LayOutReport placed it: a table
     // narrower than the text stands beside others and fills its rectangle.
     const TableGeometry g = MeasureTable(t, m, at.rect.width(), at.rect.width() < width - 0.5);

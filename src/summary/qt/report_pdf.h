@@ -21,7 +21,9 @@ class QPaintDevice;
 // Page breaks: a heading stays with what follows it; a table's title, its
 // header row and its first row always stand on one page; a table that goes
 // on over a page starts the next with its title marked "(continuação)" and
-// its header again; a picture stands whole on a page with its title.
+// its header again; a table wider than the text goes on under itself in
+// parts of its columns; short narrow tables stand side by side; a picture
+// stands whole on a page with its title.
 
 // Draws a picture in a box of `size` from the painter's origin, in pixels of
 // 96 an inch (the painter is scaled to the page), no text smaller than
@@ -45,6 +47,12 @@ struct ReportDocument {
     std::vector<ReportBlock> blocks;
 };
 
+// Columns [first, end) of a table (end -1: to the last); the first column
+// (the rows' names) stands before them in every part.
+struct ColumnRange {
+    int first = 1, end = -1;
+};
+
 // Where the parts of a report land: each a rectangle on a page (0 first), in
 // the device's units.
 struct ReportPlacement {
@@ -55,7 +63,9 @@ struct ReportPlacement {
     int page = 0;
     QRectF rect;
     int firstRow = 0, rowCount = 0;  // TableRows; Line: firstRow is the line's index
-    bool continued = false;          // TableTitle and TableHeader repeated on a following page
+    bool continued = false;          // TableTitle and TableHeader repeated on a following page or part
+    ColumnRange columns;             // Table parts: the columns shown (a table wider than the text goes on in parts)
+    double tableWidth = 0;           // Table parts alone on their row: the width of the table's grid
 };
 
 struct ReportLayout {
