@@ -111,6 +111,13 @@ void Summary(const std::vector<std::string>& args)
     CheckWeather(o);
     Check(!o.inputs.empty() && o.jobs <= 9999);
     CheckSettings(o.comfort.met, o.comfort.clo, o.comfort.airSpeedMS, o.comfort.model);
+    // The PDF is the report of one file, written to a named file.
+    if (o.format == SummaryFormat::Pdf)
+        Check(!o.output.empty() && o.inputs.size() == 1);
+    for (double base : o.bases.heatingC)
+        Check(std::fabs(base) <= DegreeDayBaseLimitC);
+    for (double base : o.bases.coolingC)
+        Check(std::fabs(base) <= DegreeDayBaseLimitC);
 }
 
 void Comfort(const std::vector<std::string>& args)

@@ -44,6 +44,9 @@ int RunProps(const std::vector<std::string>& args);
 int RunTry(const std::vector<std::string>& args);
 int RunChart(const std::vector<std::string>& args);
 int RunSummary(const std::vector<std::string>& args);
+// summary --format pdf, in hygrovia-cli-pictures (Qt Gui): hygrovia-cli
+// starts that program for it; RunSummary refuses it.
+int RunSummaryPdf(const std::vector<std::string>& args);
 int RunStrategies(const std::vector<std::string>& args);
 int RunComfort(const std::vector<std::string>& args);
 int RunPlot(const std::vector<std::string>& args);

@@ -116,6 +116,8 @@ int RunStrategies(const std::vector<std::string>& args)
         case SummaryFormat::Json:
             array.push_back(StrategiesJson(r));
             break;
+        case SummaryFormat::Pdf:
+            break;  // not offered by strategies
         }
     }
     if (options.format == SummaryFormat::Json)

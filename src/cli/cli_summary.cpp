@@ -17,7 +17,8 @@
 namespace {
 
 const char* const SummaryUsage =
-    "Uso: hygrovia-cli summary ENTRADA... [--format text|csv|json] [--jobs N]\n"
+    "Uso: hygrovia-cli summary ENTRADA... [--format text|csv|json] [--jobs N] [--output SAIDA [--force]]\n"
+    "     hygrovia-cli summary ENTRADA --format pdf --output SAIDA.pdf [--force]\n"
     "                          [--pressure KPA | --altitude M | --station-pressure] [--humidity dp|rh]\n"
     "                          [--start D/M/H] [--end D/M/H] [--model ashrae|iso]\n"
     "                          [--met M] [--clo C] [--air-speed V]\n"
@@ -33,6 +34,11 @@ const char* const SummaryUsage =
     "                          com as condições de projeto, ou JSON com tudo (uma\n"
     "                          lista, um elemento por arquivo); um arquivo que falhou\n"
     "                          tem no CSV e no JSON o seu lugar com a mensagem do erro\n"
+    "  --format pdf            o relatório completo de um arquivo em PDF (A4): tabelas,\n"
+    "                          carta psicrométrica, gráfico mensal, mapa anual, graus-dia\n"
+    "                          e dia de projeto; pede --output\n"
+    "  --output SAIDA          grava num arquivo em vez da saída padrão\n"
+    "  --force                 substitui um arquivo de saída existente\n"
     "  --jobs N                arquivos resumidos ao mesmo tempo (padrão: um por núcleo)\n"
     "  --hdd-base, --cdd-base  bases dos graus-dia e graus-hora de aquecimento e de\n"
     "                          resfriamento (padrão 18 °C; até 8, de -50 a 50, separadas\n"
@@ -77,6 +83,16 @@ int RunSummary(const std::vector<std::string>& args)
         std::fputs(SummaryUsage, stdout);
         return ExitOk;
     }
+    if (options.format == SummaryFormat::Pdf) {
+        // hygrovia-cli gives the PDF to hygrovia-cli-pictures (main.cpp).
+        Say("hygrovia-cli: o PDF é desenhado por hygrovia-cli-pictures");
+        return ExitUsage;
+    }
+    if (!options.output.empty() &&
+        !MayWriteOutput(options.inputs, options.output, options.force, "Arquivo do resumo já existente.", error)) {
+        Say(error);
+        return ExitRefused;
+    }
 
     const std::vector<FileSummary> results = SummariseAll(options);
     bool failed = false;
@@ -109,11 +125,20 @@ int RunSummary(const std::vector<std::string>& args)
         case SummaryFormat::Json:
             array.push_back(SummaryJson(*r.summary));
             break;
+        case SummaryFormat::Pdf:
+            break;  // written by RunSummaryPdf
         }
     }
     if (options.format == SummaryFormat::Json)
         text = array.dump(2) + "\n";  // an array, also for one file
-    if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+    if (!options.output.empty()) {
+        std::FILE* file = std::fopen(options.output.c_str(), "wb");
+        const bool written = file && std::fputs(text.c_str(), file) >= 0;
+        if (!file || std::fclose(file) != 0 || !written) {
+            Say("Arquivo do resumo não pôde ser gravado: " + options.output);
+            return ExitRefused;
+        }
+    } else if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
         Say("Erro ao gravar o arquivo de saída");
         return ExitRefused;
     }

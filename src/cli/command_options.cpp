@@ -258,8 +258,13 @@ bool ParseSummaryOptions(const std::vector<std::string>& args, SummaryOptions& o
     Append(table, {
                       ChoiceOption<SummaryFormat>(
                           "--format", "formato inválido",
-                          {{"text", SummaryFormat::Text}, {"csv", SummaryFormat::Csv}, {"json", SummaryFormat::Json}},
+                          {{"text", SummaryFormat::Text},
+                           {"csv", SummaryFormat::Csv},
+                           {"json", SummaryFormat::Json},
+                           {"pdf", SummaryFormat::Pdf}},
                           options.format),
+                      TextOption("--output", options.output),
+                      FlagOption("--force", options.force),
                       WholeNumberOption("--jobs", 4, 1, jobs),
                       DecimalListOption("--hdd-base", -DegreeDayBaseLimitC, DegreeDayBaseLimitC,
                                         DegreeDayBaseMaxCount, options.bases.heatingC),
@@ -281,6 +286,14 @@ bool ParseSummaryOptions(const std::vector<std::string>& args, SummaryOptions& o
     options.inputs = std::move(parsed.positional);
     if (options.inputs.empty()) {
         error = "falta o arquivo de entrada";
+        return false;
+    }
+    if (options.format == SummaryFormat::Pdf && options.output.empty()) {
+        error = "o PDF precisa de --output ARQUIVO.pdf";
+        return false;
+    }
+    if (options.format == SummaryFormat::Pdf && options.inputs.size() > 1) {
+        error = "o PDF é o relatório de um só arquivo";
         return false;
     }
     return true;

@@ -96,8 +96,10 @@ struct PlotCommandOptions {
 };
 bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& options, std::string& error);
 
-// summary: one or more files, one output format.
-enum class SummaryFormat { Text, Csv, Json };
+// summary: one or more files, one output format. The PDF (the climate
+// report of one file, drawn by hygrovia-cli-pictures) needs --output; the
+// others go to standard output unless --output names a file.
+enum class SummaryFormat { Text, Csv, Json, Pdf };
 // Bases of the degree-days: --hdd-base and --cdd-base, each up to
 // DegreeDayBaseMaxCount of them within DegreeDayBaseLimitC.
 inline constexpr double DegreeDayBaseLimitC = 50;
@@ -108,8 +110,11 @@ struct SummaryOptions : WeatherOptions {
     unsigned jobs = 0;  // 0: one per core
     DegreeDayBases bases;
     ComfortSettings comfort;
+    std::string output;  // empty: standard output
+    bool force = false;
     bool help = false;
 };
+// Refuses --format pdf without --output or with more than one file.
 bool ParseSummaryOptions(const std::vector<std::string>& args, SummaryOptions& options, std::string& error);
 
 // comfort: one state of the air (which may lie outside the models: the

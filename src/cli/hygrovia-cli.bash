@@ -48,7 +48,8 @@ _hygrovia_cli()
                      --comfort-zone --model --met --clo --air-speed --force"
             files='@(TRY|try|epw|EPW|png|PNG|svg|SVG|pdf|PDF)' ;;
         summary)
-            options="$weather --format --jobs --model --met --clo --air-speed --hdd-base --cdd-base"
+            options="$weather --format --jobs --model --met --clo --air-speed --hdd-base --cdd-base
+                     --output --force"
             files='@(TRY|try|epw|EPW)' ;;
         strategies)
             options="$weather --format --jobs --met --clo-summer --clo-winter --w-max --vent-speed
@@ -76,6 +77,7 @@ _hygrovia_cli()
         --format)
             case "$command" in
                 comfort | process) values="text json csv" ;;
+                summary) values="text csv json pdf" ;;
                 *) values="text csv json" ;;
             esac ;;
         --cases)
@@ -89,7 +91,7 @@ _hygrovia_cli()
         --pressure | --altitude | --start | --end | --data-start | --size | --months | --hours | --jobs | \
             --met | --clo | --air-speed | --tdb | --rh | --tr | --t-pma | --t-rm | --wind10 | --clo-summer | \
             --clo-winter | --w-max | --vent-speed | --evap-effectiveness | --mass-delta | --mass-lag | \
-            --mass-drop | --balance-point | --solar-capacity | --solar-hours)
+            --mass-drop | --balance-point | --solar-capacity | --solar-hours | --hdd-base | --cdd-base)
             # A number, a date or a list: nothing to offer.
             if [ "$command" != try ] || [ "$prev" != --rh ]; then
                 return

@@ -1,7 +1,7 @@
 // hygrovia-cli: the conversions, the summary and the comfort model without
-// windows and without Qt; the picture commands run in hygrovia-cli-pictures,
-// which this program starts, so that a command that draws nothing loads no
-// graphics library.
+// windows and without Qt; the picture commands and the summary's PDF run in
+// hygrovia-cli-pictures, which this program starts, so that a command that
+// draws nothing loads no graphics library.
 
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli_common.h"
+#include "command_options.h"
 #include "hygrovia_version.h"
 
 #ifndef HYGROVIA_PICTURES_RELATIVE
@@ -87,8 +88,14 @@ int main(int argc, char** argv)
         return RunProps(args);
     if (command == "try")
         return RunTry(args);
-    if (command == "summary")
+    if (command == "summary") {
+        // The PDF is drawn: by the picture program.
+        SummaryOptions options;
+        std::string error;
+        if (ParseSummaryOptions(args, options, error) && !options.help && options.format == SummaryFormat::Pdf)
+            return RunPictures(argc, argv);
         return RunSummary(args);
+    }
     if (command == "comfort")
         return RunComfort(args);
     if (command == "strategies")

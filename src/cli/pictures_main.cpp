@@ -1,5 +1,5 @@
-// hygrovia-cli-pictures: the picture commands of hygrovia-cli (chart, plot),
-// which need Qt. hygrovia-cli starts it with its own arguments.
+// hygrovia-cli-pictures: the picture commands of hygrovia-cli (chart, plot,
+// summary --format pdf), which need Qt. hygrovia-cli starts it with its own arguments.
 
 #include <string>
 #include <vector>
@@ -14,6 +14,8 @@ int main(int argc, char** argv)
         return RunChart(args);
     if (command == "plot")
         return RunPlot(args);
-    Say("hygrovia-cli-pictures: use hygrovia-cli chart ou hygrovia-cli plot");
+    if (command == "summary")
+        return RunSummaryPdf(args);
+    Say("hygrovia-cli-pictures: use hygrovia-cli chart, hygrovia-cli plot ou hygrovia-cli summary --format pdf");
     return ExitUsage;
 }

@@ -9,10 +9,12 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QSettings>
 #include <QSignalSpy>
@@ -26,6 +28,8 @@
 #include "analysis/gui/analysis_window.h"
 #include "convert/conversion_job.h"
 #include "fake_messages.h"
+#include "plot/figures.h"
+#include "plot/gui/heatmap_page.h"
 #include "plot/gui/plot_window.h"
 #include "strategies/gui/strategies_page.h"
 #include "summary/gui/climate_report_page.h"
@@ -448,4 +452,40 @@ TEST_F(AnalysisWindowTest, TheChartColoursEachHourByItsFirstStrategy)
     ASSERT_NE(w.ChartPage->Model().StrategyLayer(), nullptr);
     EXPECT_EQ(w.ChartPage->Model().StrategyLayer()->firstByHour.size(), w.Hours()->hours.size());
     EXPECT_LT(w.Hours()->hours.size(), 8760u);
+}
+
+// "Mapa anual" after "Relatórios", over the hours the window read; Ctrl+E
+// exports it while it is open; Ctrl+P writes the climate report's PDF.
+TEST_F(AnalysisWindowTest, AnnualMapPageAndTheReportsPdf)
+{
+    QTemporaryDir dir;
+    AnalysisWindow w;
+    w.resize(1024, 640);
+    w.show();
+    ASSERT_TRUE(w.OpenFile(SyntheticEpw));
+    EXPECT_EQ(w.Pages->indexOf(w.MapPage), w.Pages->indexOf(w.ReportPage1) + 1);
+    EXPECT_EQ(w.Pages->tabText(w.Pages->indexOf(w.MapPage)), QStringLiteral("Mapa anual"));
+    EXPECT_TRUE(w.Pages->isTabEnabled(w.Pages->indexOf(w.MapPage)));
+    ASSERT_NE(w.MapPage->Figure(), nullptr);
+    EXPECT_EQ(w.MapPage->Figure()->Data().hours.size(), w.Hours()->hours.size());
+    EXPECT_EQ(w.MapPage->Figure()->Data().pressureKPa, w.ChartPage->Model().Data().pressureKPa);
+
+    w.Pages->setCurrentWidget(w.MapPage);
+    QString exported;
+    w.MapPage->SetSaveDialogRunner([&](QFileDialog&) { return exported = dir.filePath(QStringLiteral("mapa.png")); });
+    w.ExportAction->trigger();  // Ctrl+E
+    EXPECT_EQ(exported, dir.filePath(QStringLiteral("mapa.png")));
+    EXPECT_TRUE(QFileInfo(exported).size() > 0);
+
+    QString saved;
+    w.ReportPage1->SetSaveDialogRunner([&](QFileDialog&) { return saved = dir.filePath(QStringLiteral("r.pdf")); });
+    w.PdfAction->trigger();  // Ctrl+P
+    EXPECT_EQ(w.Pages->currentWidget(), w.ReportPage1);
+    ASSERT_EQ(saved, dir.filePath(QStringLiteral("r.pdf")));
+    QFile pdf(saved);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QString bytes = QString::fromLatin1(pdf.readAll());
+    EXPECT_TRUE(bytes.startsWith(QStringLiteral("%PDF-")));
+    EXPECT_GT(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 4);
+    EXPECT_TRUE(messages.boxes.empty());
 }

@@ -409,8 +409,11 @@ TEST(CommandOptions, EachCommandKnowsItsOwnOptions)
         {"summary", summary, "a b c --format csv --jobs 2 --start 1/2/0", ""},
         {"summary", summary, "", "falta o arquivo de entrada"},
         {"summary", summary, "a --jobs 0", "número inválido em --jobs: 0"},
-        {"summary", summary, "a --format xml", "formato inválido em --format: xml (use text, csv ou json)"},
-        {"summary", summary, "a --force", "opção desconhecida: --force"},
+        {"summary", summary, "a --format xml", "formato inválido em --format: xml (use text, csv, json ou pdf)"},
+        {"summary", summary, "a --size 10x10", "opção desconhecida: --size"},
+        {"summary", summary, "a --format pdf --output=r.pdf --force", ""},
+        {"summary", summary, "a --format=pdf", "o PDF precisa de --output ARQUIVO.pdf"},
+        {"summary", summary, "a b --format pdf --output r.pdf", "o PDF é o relatório de um só arquivo"},
         {"comfort", comfort, "--tdb -5 --rh 150 --tr 50 --t-pma 40 --format json", ""},  // outside the model: said by the command
         {"comfort", comfort, "--tdb 25 --rh 50 --bogus --format json", "opção desconhecida: --bogus"},
         {"comfort", comfort, "--tdb 25", "faltam --tdb e --rh (ou --cases)"},

@@ -70,7 +70,7 @@ check_values() {
 check_values "dp rh " props --humidity
 check_values "ashrae iso " plot --model
 check_values "hour month " plot --colour
-check_values "csv json text " summary --format
+check_values "csv json pdf text " summary --format
 check_values "csv json text " comfort --format
 # An option written --option=value completes after the sign.
 check_values "ashrae iso " summary --model =

@@ -20,6 +20,8 @@
 #include <QSettings>
 #include <QTableWidget>
 
+#include "plot/figures.h"
+#include "plot/gui/figure_view.h"
 #include "summary/gui/climate_report_page.h"
 #include "summary/gui/monthly_plot.h"
 
@@ -105,7 +107,13 @@ const std::vector<std::string> kClimateTitles = {
     "Condições de projeto: entalpia",      "Médias e extremos mensais",
     "Horas por faixa de TBS",
     "Estratégias bioclimáticas: horas por estratégia", "Estratégias bioclimáticas: horas por mês",
+    "Graus-dia (°C·dia, das médias diárias)", "Graus-hora (°C·h, das horas)",
+    "Amplitude diária da TBS",             "Dia de projeto de resfriamento",
+    "Dia médio: TBS (°C)",                 "Dia médio: W (g/kg)",
+    "Dia médio: UR (%)",
 };
+// Where the days' tables start among them.
+constexpr std::size_t kFirstDaily = 9;
 
 class ClimateReportPageTest : public ::testing::Test {
 protected:
@@ -145,7 +153,7 @@ TEST_F(ClimateReportPageTest, ComputedWhenFirstShownNotWhenTheHoursAreSet)
     EXPECT_FALSE(page.CopyButton->isEnabled());
     page.show();
     EXPECT_TRUE(page.IsComputed());
-    EXPECT_EQ(page.TableWidgets.size(), 9u);
+    EXPECT_EQ(page.TableWidgets.size(), kClimateTitles.size());
 
     // New hours while the page is shown: computed again right away.
     page.SetHours(Data("tiny.epw"), nullptr);
@@ -179,7 +187,7 @@ TEST_F(ClimateReportPageTest, TryFileTitlesHeaderAndCells)
     ShowFile(Data("two_days.TRY"));
     ASSERT_TRUE(page.Summary());
     EXPECT_EQ(Titles(page), kClimateTitles);
-    ASSERT_EQ(page.TableWidgets.size(), 9u);
+    ASSERT_EQ(page.TableWidgets.size(), kClimateTitles.size());
     EXPECT_FALSE(page.MessageLabel->isVisible());
     for (const QPushButton* b : {page.SaveCsvButton, page.SavePdfButton, page.CopyButton})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
@@ -256,7 +264,7 @@ TEST_F(ClimateReportPageTest, EpwFileWithTheStationsOwnDesignValues)
 TEST_F(ClimateReportPageTest, NumbersRightAlignedHeadersBoldEveryCellShown)
 {
     ShowFile(Data("tiny.epw"));
-    ASSERT_EQ(page.TableWidgets.size(), 9u);
+    ASSERT_EQ(page.TableWidgets.size(), kClimateTitles.size());
     const QTableWidget* months = page.TableWidgets[5];
     EXPECT_EQ(Header(months, 2), "TBS média\n(°C)");
     EXPECT_TRUE(months->horizontalHeader()->font().bold());
@@ -317,7 +325,7 @@ TEST_F(ClimateReportPageTest, DesignTablesSideBySideThenThePlotTheMonthsAndTheBi
 {
     const auto top = [this](const QWidget* w) { return w->mapTo(page.ScrollArea->widget(), QPoint(0, 0)).y(); };
     ShowFile(Data("tiny.epw"));
-    ASSERT_EQ(page.TableTitles.size(), 9u);
+    ASSERT_EQ(page.TableTitles.size(), kClimateTitles.size());
     ASSERT_NE(page.Plot, nullptr);
     EXPECT_EQ(top(page.TableTitles[0]), top(page.TableTitles[1]));  // heating beside cooling at 1280 pixels
     EXPECT_GT(top(page.Plot), top(page.TableWidgets[4]));
@@ -328,6 +336,45 @@ TEST_F(ClimateReportPageTest, DesignTablesSideBySideThenThePlotTheMonthsAndTheBi
     EXPECT_GT(top(page.LegendLabel), top(page.TableWidgets[8]));
     EXPECT_EQ(page.LegendLabel->text().toStdString(), SummaryLegend());
     EXPECT_TRUE(page.LegendLabel->wordWrap());
+}
+
+// two_days.TRY: two whole days, each of mean 23.0 degC and hours from 18.5
+// to 27.5 degC: at base 18 degC, 2 x 5 = 10 cooling degree-days and
+// 48 x 5 = 240 cooling degree-hours, none of heating.
+TEST_F(ClimateReportPageTest, DaysTablesAfterTheStrategiesWithTheirTwoFigures)
+{
+    const auto top = [this](const QWidget* w) { return w->mapTo(page.ScrollArea->widget(), QPoint(0, 0)).y(); };
+    const auto left = [this](const QWidget* w) { return w->mapTo(page.ScrollArea->widget(), QPoint(0, 0)).x(); };
+    ShowFile(Data("two_days.TRY"));
+    ASSERT_EQ(page.TableWidgets.size(), kClimateTitles.size());
+    struct Case {
+        std::size_t table;
+        int row, column;
+        std::string text;
+    };
+    const Case cases[] = {
+        {kFirstDaily, 0, 0, "Jan"},      {kFirstDaily, 0, 1, "0,0"},      {kFirstDaily, 0, 2, "10,0"},
+        {kFirstDaily, 12, 0, "Período"}, {kFirstDaily, 12, 2, "10,0"},    {kFirstDaily + 1, 0, 1, "0"},
+        {kFirstDaily + 1, 0, 2, "240"},  {kFirstDaily + 1, 12, 2, "240"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kClimateTitles[c.table] + " " + std::to_string(c.row) + "," + std::to_string(c.column));
+        EXPECT_EQ(Cell(page.TableWidgets[c.table], c.row, c.column), c.text);
+    }
+    EXPECT_EQ(Header(page.TableWidgets[kFirstDaily], 2).find("Resfriamento"), 0u);
+
+    ASSERT_EQ(page.FigureViews.size(), 2u);
+    EXPECT_NE(dynamic_cast<const DegreeDaysFigure*>(page.FigureViews[0]->Figure().get()), nullptr);
+    EXPECT_NE(dynamic_cast<const DesignDayFigure*>(page.FigureViews[1]->Figure().get()), nullptr);
+    // Side by side at 1280 pixels, between the strategies and the days' tables.
+    EXPECT_EQ(top(page.FigureViews[0]), top(page.FigureViews[1]));
+    EXPECT_GT(left(page.FigureViews[1]), left(page.FigureViews[0]));
+    EXPECT_GT(top(page.FigureViews[0]), top(page.TableWidgets[kFirstDaily - 1]));
+    EXPECT_LT(top(page.FigureViews[0]) + page.FigureViews[0]->height(), top(page.TableTitles[kFirstDaily]));
+    for (const FigureView* view : page.FigureViews) {
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_GE(view->width(), 480);
+    }
 }
 
 TEST_F(ClimateReportPageTest, EveryTextAtLeastNinePoints)
@@ -343,7 +390,7 @@ TEST_F(ClimateReportPageTest, EveryTextAtLeastNinePoints)
     inner->SetHours(Data("tiny.epw"), nullptr);
     window.show();
     QApplication::processEvents();
-    ASSERT_EQ(inner->TableWidgets.size(), 9u);
+    ASSERT_EQ(inner->TableWidgets.size(), kClimateTitles.size());
     for (const QLabel* label : inner->findChildren<QLabel*>()) {
         SCOPED_TRACE(label->text().toStdString());
         EXPECT_GE(Points(label->font()), 9.0);
@@ -411,7 +458,7 @@ TEST_F(ClimateReportPageTest, FileThatCannotBeSummarisedShowsTheProgramsMessage)
     ShowFile(Data("two_days.TRY"));
     EXPECT_FALSE(page.MessageLabel->isVisible());
     EXPECT_TRUE(page.ScrollArea->isVisible());
-    EXPECT_EQ(page.TableWidgets.size(), 9u);
+    EXPECT_EQ(page.TableWidgets.size(), kClimateTitles.size());
 }
 
 TEST_F(ClimateReportPageTest, CopyPutsTheTabSeparatedReportOnTheClipboard)

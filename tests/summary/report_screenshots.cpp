@@ -1,6 +1,6 @@
 // Pictures of the analysis window's report pages for the documentation:
 //   hygrovia_report_screenshots OUTDIR WEATHER_FILE
-// writes report-1024.png, report-1920.png, comfort-1280.png, comfort-1024*.png, report.pdf
+// writes report-1024.png, report-1920.png, report-*-days.png, comfort-1280.png, comfort-1024*.png, report.pdf
 // and comfort.pdf
 // (render its first page with a PDF viewer or pdftoppm).
 
@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 
+#include "plot/gui/figure_view.h"
 #include "summary/gui/climate_report_page.h"
 #include "summary/gui/comfort_report_page.h"
 #include "summary/gui/monthly_plot.h"
@@ -64,6 +66,18 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         report.ScrollArea->ensureWidgetVisible(report.Plot, 0, 0);
         ok &= Save(report, QSize(1280, 800), out.filePath(QStringLiteral("report-1280-plot.png")));
+    }
+    // The days: their two figures and the first of their tables.
+    if (!report.FigureViews.empty()) {
+        for (const QSize size : {QSize(1920, 1080), QSize(1024, 640)}) {
+            report.resize(size);
+            QApplication::processEvents();
+            report.ScrollArea->verticalScrollBar()->setValue(
+                report.FigureViews.front()->parentWidget()->parentWidget()->mapTo(report.ScrollArea->widget(),
+                                                                                  QPoint(0, 0)).y() - 40);
+            QApplication::processEvents();
+            ok &= report.grab().save(out.filePath(QStringLiteral("report-%1-days.png").arg(size.width())));
+        }
     }
     ok &= report.SavePdf(out.filePath(QStringLiteral("report.pdf")));
     report.hide();

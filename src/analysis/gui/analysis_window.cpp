@@ -33,6 +33,7 @@
 #include "convert/conversion_messages.h"
 #include "gui_common/dropped_files.h"
 #include "gui_common/message_boxes.h"
+#include "plot/gui/heatmap_page.h"
 #include "plot/gui/plot_window.h"
 #include "plot/plot_loader.h"
 #include "plot/plot_model.h"
@@ -164,6 +165,8 @@ AnalysisWindow::AnalysisWindow(QWidget* parent)
     Pages->addTab(ChartPage, QStringLiteral("Carta"));
     ReportPage1 = new ClimateReportPage(Pages);
     Pages->addTab(ReportPage1, QStringLiteral("Relatórios"));
+    MapPage = new HeatmapPage(Pages);
+    Pages->addTab(MapPage, QStringLiteral("Mapa anual"));
     ComfortPage = new ComfortReportPage(Pages);
     Pages->addTab(ComfortPage, QStringLiteral("Conforto"));
     StrategyPage = new StrategiesPage(Pages);
@@ -356,7 +359,12 @@ void AnalysisWindow::BuildMenu()
     OpenAction->setShortcut(QKeySequence::Open);
     RecentMenu = file->addMenu(QStringLiteral("Arquivos &recentes"));
     file->addSeparator();
-    ExportAction = file->addAction(QStringLiteral("&Exportar carta..."), this, [this] {
+    // The annual map when its page is open, else the chart.
+    ExportAction = file->addAction(QStringLiteral("&Exportar carta ou mapa..."), this, [this] {
+        if (Pages->currentWidget() == MapPage && MapPage->Figure()) {
+            MapPage->ExportClick();
+            return;
+        }
         Pages->setCurrentWidget(ChartPage);
         ChartPage->ExportClick();
     });
@@ -610,6 +618,7 @@ void AnalysisWindow::ShowPages()
     const WeatherHours& w = *hours_;
     ChartPage->SetData(PlotDataOf(w, QFile::encodeName(fileName_).toStdString()));
     ReportPage1->SetHours(fileName_, hours_, AnalysisEntries(request_, QFile::encodeName(fileName_).toStdString()));
+    MapPage->SetData(PlotDataOf(w, QFile::encodeName(fileName_).toStdString()));
     StrategyPage->SetHours(fileName_, hours_, AnalysisEntries(request_, QFile::encodeName(fileName_).toStdString()));
     ProcessPage->SetChartData(PlotDataOf(w, QFile::encodeName(fileName_).toStdString()));
     ProcessPage->SetAnalysisPressure(w.result.pressureKPa);
@@ -639,7 +648,7 @@ void AnalysisWindow::ApplyComfort()
 
 void AnalysisWindow::EnableHourPages(bool enabled)
 {
-    for (QWidget* page : std::initializer_list<QWidget*>{ReportPage1, ComfortPage, StrategyPage})
+    for (QWidget* page : std::initializer_list<QWidget*>{ReportPage1, MapPage, ComfortPage, StrategyPage})
         Pages->setTabEnabled(Pages->indexOf(page), enabled);
     PdfAction->setEnabled(enabled);
 }

@@ -24,6 +24,7 @@ class QTabWidget;
 class QTimer;
 class ClimateReportPage;
 class ComfortReportPage;
+class HeatmapPage;
 class StrategiesPage;
 class ProcessesPage;
 class PlotWindow;
@@ -33,7 +34,8 @@ struct WeatherHours;
 // raw data) read once with the settings of the bar across the top
 // (pressure, humidity column, kind of file, period, comfort), shown on the
 // pages "Carta" (the interactive chart), "Relatórios" (the climate report),
-// "Conforto" (the comfort tables), "Estratégias" and "Processos" (air states
+// "Mapa anual" (the hours of the year as a heatmap), "Conforto" (the
+// comfort tables), "Estratégias" and "Processos" (air states
 // and air-handling processes over the chart). Opened without a file it
 // offers the file dialog, the recent files and the processes alone, over a
 // chart without hours. Several may be open, one per file; its settings,
@@ -106,6 +108,7 @@ public:
     QTabWidget* Pages = nullptr;
     PlotWindow* ChartPage = nullptr;
     ClimateReportPage* ReportPage1 = nullptr;
+    HeatmapPage* MapPage = nullptr;  // "Mapa anual"
     ComfortReportPage* ComfortPage = nullptr;
     StrategiesPage* StrategyPage = nullptr;  // "Estratégias"
     ProcessesPage* ProcessPage = nullptr;    // "Processos"

@@ -1,25 +1,41 @@
 #include "climate_report_page.h"
 
-namespace {
+#include <QFile>
 
-// Where the months stand among ClimateTables: after the five design tables.
-constexpr int kMonthlyTable = 5;
-
-}  // namespace
+#include "convert/hour_readers.h"
+#include "plot/figures.h"
+#include "plot/plot_loader.h"
+#include "summary/qt/climate_report.h"
 
 ClimateReportPage::ClimateReportPage(QWidget* parent) : SummaryTablesPage(parent) {}
 
 std::vector<SummaryTable> ClimateReportPage::PageTables(const ClimateSummary& summary) const
 {
-    std::vector<SummaryTable> tables = ClimateTables(summary);
-    for (SummaryTable& t : StrategySummaryTables(summary))
-        tables.push_back(std::move(t));
-    return tables;
+    return ClimateReportTables(summary);
 }
 
 int ClimateReportPage::PlotBefore() const
 {
-    return kMonthlyTable;
+    return kClimateReportMonthlyTable;
+}
+
+std::vector<SummaryTablesPage::PageFigure> ClimateReportPage::PageFigures(const ClimateSummary& summary) const
+{
+    // Both before the days' tables, side by side where the width allows.
+    auto degreeDays = std::make_shared<const DegreeDaysFigure>(summary.days);
+    auto designDay = std::make_shared<const DesignDayFigure>(summary.days.designDay);
+    const int before = ClimateReportFirstDailyTable(summary);
+    return {{before, QString::fromStdString(degreeDays->Title()), degreeDays},
+            {before, QString::fromStdString(designDay->Title()), designDay}};
+}
+
+ReportDocument ClimateReportPage::PdfDocument() const
+{
+    // The hours the page was given, else the file read once more.
+    std::shared_ptr<const WeatherHours> hours = Hours();
+    if (!hours)
+        hours = std::make_shared<const WeatherHours>(LoadWeatherHours(Entries()));
+    return ClimateReportDocument(*Summary(), PlotDataOf(*hours, Entries().inputPath), Entries(), hours->result.epw);
 }
 
 QString ClimateReportPage::Legend() const
@@ -34,5 +50,5 @@ QString ClimateReportPage::FileSuffix() const
 
 bool ClimateReportPage::EndsInTotal(int index) const
 {
-    return index == kMonthlyTable;
+    return Summary() ? ClimateReportEndsInTotal(*Summary(), index) : index == kClimateReportMonthlyTable;
 }

@@ -18,7 +18,9 @@
 #include "convert/conversion_messages.h"
 #include "flow_layout.h"
 #include "monthly_plot.h"
-#include "report_pdf.h"
+#include "plot/gui/figure_view.h"
+#include "summary/qt/climate_report.h"
+#include "summary/qt/report_pdf.h"
 #include "report_tables.h"
 #include "summary/file_summary.h"
 
@@ -28,7 +30,6 @@ namespace {
 const char* const kSaveCsv = "Salvar CSV...";
 const char* const kSavePdf = "Salvar PDF...";
 const char* const kCopy = "Copiar";
-const char* const kPlotTitle = "TBS e razão de umidade por mês";
 const char* const kSaved = "Relatório salvo em %1";
 const char* const kNotSaved = "Não foi possível criar o arquivo %1";
 const char* const kCopied = "Relatório copiado (cole numa planilha)";
@@ -41,6 +42,8 @@ const char* const kCsvStyleKey = "relatorio/estiloCsv";
 
 // Tables of at most this many columns stand side by side as the width allows.
 constexpr std::size_t kNarrowColumns = 6;
+// The page's figures, side by side where the width allows (pixels).
+constexpr int kFigureWidth = 600, kFigureHeight = 290;
 
 QString Text(const std::string& s)
 {
@@ -217,6 +220,7 @@ void SummaryTablesPage::ClearReport()
     tables_.clear();
     TableTitles.clear();
     TableWidgets.clear();
+    FigureViews.clear();
     Plot = nullptr;
     LegendLabel = nullptr;
     HeaderLabel->clear();
@@ -253,15 +257,40 @@ void SummaryTablesPage::ShowSummary()
     // Narrow tables side by side in a flow that starts a new row where the
     // width ends; a wide table, the plot and the glossary each on a row.
     FlowLayout* flow = nullptr;
+    const std::vector<PageFigure> figures = PageFigures(*summary_);
     for (std::size_t i = 1; i < tables_.size(); ++i) {
         const int index = static_cast<int>(i) - 1;
+        FlowLayout* figureFlow = nullptr;
+        for (const PageFigure& f : figures) {
+            if (f.before != index)
+                continue;
+            flow = nullptr;
+            if (!figureFlow) {
+                auto* holder = new QWidget(content);
+                figureFlow = new FlowLayout(holder, 24, 14);
+                layout->addWidget(holder);
+            }
+            auto* section = new QWidget(content);
+            auto* sectionLayout = new QVBoxLayout(section);
+            sectionLayout->setContentsMargins(0, 0, 0, 0);
+            sectionLayout->setSpacing(3);
+            auto* title = new QLabel(f.title, section);
+            title->setFont(ReportHeadingFont(title->font()));
+            sectionLayout->addWidget(title);
+            auto* view = new FigureView(section);
+            view->SetFigure(f.figure);
+            view->setFixedSize(kFigureWidth, kFigureHeight);
+            sectionLayout->addWidget(view);
+            figureFlow->addWidget(section);
+            FigureViews.push_back(view);
+        }
         if (index == PlotBefore()) {
             flow = nullptr;
             auto* plotSection = new QWidget(content);
             auto* plotLayout = new QVBoxLayout(plotSection);
             plotLayout->setContentsMargins(0, 0, 0, 0);
             plotLayout->setSpacing(3);
-            auto* title = new QLabel(QString::fromUtf8(kPlotTitle), plotSection);
+            auto* title = new QLabel(QString::fromUtf8(kMonthlyPlotTitle), plotSection);
             title->setFont(ReportHeadingFont(title->font()));
             plotLayout->addWidget(title);
             Plot = new MonthlyPlot(plotSection);
@@ -316,21 +345,35 @@ bool SummaryTablesPage::SaveCsv(const QString& fileName, const CsvStyle& style) 
     return !tables_.empty() && WriteFile(fileName, ReportCsv(style).toUtf8());
 }
 
+ReportDocument SummaryTablesPage::PdfDocument() const
+{
+    ReportDocument report;
+    report.title = Text(tables_.front().title);
+    report.lines << HeaderLine(tables_.front(), false);
+    for (std::size_t i = 1; i < tables_.size(); ++i) {
+        const int index = static_cast<int>(i) - 1;
+        if (index == PlotBefore())
+            report.blocks.push_back(MonthlyPlotReportBlock(summary_->months));
+        ReportBlock table;
+        table.kind = ReportBlock::Kind::Table;
+        table.table = tables_[i];
+        table.lastRowTotal = EndsInTotal(index);
+        report.blocks.push_back(std::move(table));
+    }
+    if (!Legend().isEmpty()) {
+        ReportBlock legend;
+        legend.kind = ReportBlock::Kind::Paragraph;
+        legend.text = Legend();
+        report.blocks.push_back(std::move(legend));
+    }
+    return report;
+}
+
 bool SummaryTablesPage::SavePdf(const QString& fileName) const
 {
     if (tables_.empty() || !summary_)
         return false;
-    ReportDocument report;
-    report.title = Text(tables_.front().title);
-    report.subtitle = HeaderLine(tables_.front(), false);
-    report.tables.assign(tables_.begin() + 1, tables_.end());
-    for (std::size_t i = 0; i < report.tables.size(); ++i)
-        report.totals.push_back(EndsInTotal(static_cast<int>(i)));
-    report.plotBefore = PlotBefore();
-    report.plotTitle = QString::fromUtf8(kPlotTitle);
-    report.months = summary_->months;
-    report.legend = Legend();
-    return WriteReportPdf(fileName, report);
+    return WriteReportPdf(fileName, PdfDocument());
 }
 
 void SummaryTablesPage::SaveStatus(bool saved, const QString& target)

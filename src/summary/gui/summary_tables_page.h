@@ -19,7 +19,10 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QTableWidget;
+class FigureView;
 class MonthlyPlot;
+class PlotFigure;
+struct ReportDocument;
 
 // The entries a report reads a file with when it is given none: the whole
 // year, at an EPW file's elevation (altitude 0 m for a TRY file).
@@ -93,6 +96,7 @@ public:
     QLabel* MessageLabel = nullptr;   // why the file could not be summarised; hidden otherwise
     MonthlyPlot* Plot = nullptr;      // exists while a summary with a plot is shown
     QLabel* LegendLabel = nullptr;    // the glossary; exists while a summary with one is shown
+    std::vector<FigureView*> FigureViews;  // the page's figures (PageFigures), in order
     std::vector<QLabel*> TableTitles;  // one per table after the header, in order
     std::vector<QTableWidget*> TableWidgets;
     QFileDialog* CsvDialog = nullptr;
@@ -113,6 +117,20 @@ protected:
     virtual std::vector<SummaryTable> PageTables(const ClimateSummary& summary) const = 0;
     // The index among PageTables before which the monthly plot stands; none when negative.
     virtual int PlotBefore() const { return -1; }
+    // Figures the page shows, each with its title, before the table at
+    // index among PageTables (those before the same table side by side).
+    struct PageFigure {
+        int before = 0;
+        QString title;
+        std::shared_ptr<const PlotFigure> figure;
+    };
+    virtual std::vector<PageFigure> PageFigures(const ClimateSummary&) const { return {}; }
+    // The document SavePdf writes: the title and the file's line, the
+    // tables with the monthly plot where the page has it, the glossary.
+    virtual ReportDocument PdfDocument() const;
+    // The hours as given to SetHours (null when the page reads the file) and the entries.
+    const std::shared_ptr<const WeatherHours>& Hours() const { return hours_; }
+    const ConversionEntries& Entries() const { return entries_; }
     // True when the table at index among PageTables ends in the whole interval (its last row in bold).
     virtual bool EndsInTotal(int index) const = 0;
     // The glossary under the tables; none when empty.

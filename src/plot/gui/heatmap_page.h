@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QString>
+#include <QWidget>
+
+#include "gui_common/save_dialog.h"
+#include "plot/figures.h"
+
+class QComboBox;
+class QFileDialog;
+class QLabel;
+class QPushButton;
+class FigureView;
+
+// The page "Mapa anual" of the analysis window: every hour of the year as
+// a cell of a heatmap (days across, hours of the day upwards) coloured by
+// the quantity chosen in the box (remembered in QSettings); the line under
+// it reads the hour under the pointer; "Exportar..." writes the map as PNG,
+// SVG or PDF.
+class HeatmapPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit HeatmapPage(QWidget* parent = nullptr);
+
+    // The hours shown (as the chart's, PlotDataOf); redraws.
+    void SetData(PlotData data);
+    // The figure shown; null before SetData.
+    const HeatmapFigure* Figure() const { return figure_.get(); }
+    HeatmapQuantity Quantity() const;
+
+    // Writes the map as PNG, SVG or PDF after the name's extension; false
+    // when the extension is none of them, without hours, or when the file
+    // cannot be written.
+    bool Export(const QString& fileName) const;
+    // Runs the export dialog of "Exportar..."; nullptr restores the real one.
+    void SetSaveDialogRunner(SaveDialogRunner runner);
+
+    QComboBox* QuantityBox = nullptr;  // the quantities in HeatmapQuantity's order
+    FigureView* View = nullptr;
+    QLabel* Readout = nullptr;         // the hour under the pointer
+    QPushButton* ExportButton = nullptr;
+    QFileDialog* ExportDialog = nullptr;
+
+public slots:
+    // "Exportar...": asks for the file and writes it.
+    void ExportClick();
+
+private:
+    void Redraw();
+    void ShowHour(QPointF point);
+    void ClearReadout();
+
+    std::optional<PlotData> data_;
+    std::shared_ptr<const HeatmapFigure> figure_;
+    SaveDialogRunner runSaveDialog_;
+};
