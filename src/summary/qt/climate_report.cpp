@@ -69,11 +69,12 @@ ReportBlock Heading(const char* text)
     return b;
 }
 
-ReportBlock Figure(const QString& title, std::shared_ptr<const PlotFigure> figure, double aspect)
+// A figure as a picture of the report, without a title of the report's
+// own: the figure draws its own.
+ReportBlock Figure(std::shared_ptr<const PlotFigure> figure, double aspect)
 {
     ReportBlock b;
     b.kind = ReportBlock::Kind::Picture;
-    b.text = title;
     b.aspect = aspect;
     b.picture = [figure](QPainter& painter, QSizeF size, double textFloorPx) {
         QtPlotPainter plot(painter);
@@ -213,14 +214,14 @@ ReportDocument ClimateReportDocument(const ClimateSummary& summary, const PlotDa
             // The year hour by hour before the days.
             report.blocks.push_back(Heading(kHeatmapHeading));
             auto heatmap = std::make_shared<const HeatmapFigure>(hours, HeatmapQuantity::DryBulb);
-            report.blocks.push_back(Figure(QString::fromStdString(heatmap->Title()), heatmap, 0.55));
+            report.blocks.push_back(Figure(heatmap, 0.6));
             report.blocks.push_back(Heading(kDaysHeading));
             auto degreeDays = std::make_shared<const DegreeDaysFigure>(summary.days);
-            report.blocks.push_back(Figure(QString::fromStdString(degreeDays->Title()), degreeDays, 0.45));
+            report.blocks.push_back(Figure(degreeDays, 0.55));
         }
         if (i == designDay) {
             auto profile = std::make_shared<const DesignDayFigure>(summary.days.designDay);
-            report.blocks.push_back(Figure(QString::fromStdString(profile->Title()), profile, 0.5));
+            report.blocks.push_back(Figure(profile, 0.62));
         }
         if (i == designDay + 1)
             report.blocks.push_back(Heading(kAverageDayHeading));
