@@ -666,9 +666,19 @@ void DegreeDaysFigure::Draw(PlotPainter& painter, double width, double height, d
     panel.Draw(painter, s, true);
     DrawKey(painter, s, key, left, keyTop, true, right);
 
-    // Bars side by side in each month, their values above them where they fit.
+    // Bars side by side in each month, their values above them when every
+    // value fits above its bar (some values and not others would read as
+    // missing ones).
     const double share = 0.8 / series.size();
     const PlotTextStyle valueStyle = Style(1.25 * s.t, PlotAnchor::Bottom, SoftInk);
+    bool labelsFit = true;
+    for (size_t k = 0; k < series.size(); ++k)
+        for (int m = 0; m < 12; ++m) {
+            const double x0 = panel.X(m + 0.1 + k * share), x1 = panel.X(m + 0.1 + (k + 1) * share);
+            const double barWidth = x1 - x0 - 0.08 * (x1 - x0);
+            const double v = series[k]->months[static_cast<size_t>(m)];
+            labelsFit = labelsFit && painter.TextWidth(PlotNumber(v, 0), valueStyle) <= barWidth + 0.6 * s.t;
+        }
     for (size_t k = 0; k < series.size(); ++k)
         for (int m = 0; m < 12; ++m) {
             const double v = series[k]->months[static_cast<size_t>(m)];
@@ -678,7 +688,7 @@ void DegreeDaysFigure::Draw(PlotPainter& painter, double width, double height, d
             if (v > 0)
                 painter.Rectangle({x0, y0, barWidth, area.Bottom() - y0}, key[k].color, std::nullopt);
             const std::string label = PlotNumber(v, 0);
-            if (v >= 0.5 && painter.TextWidth(label, valueStyle) <= barWidth + 0.6 * s.t)
+            if (labelsFit && v >= 0.5)
                 painter.Text(label, {x0 + barWidth / 2, y0 - 0.3 * s.t}, valueStyle);
         }
 }
@@ -714,12 +724,12 @@ void DesignDayFigure::Draw(PlotPainter& painter, double width, double height, do
                 low = std::min(low, v);
                 high = std::max(high, v);
             }
-        std::string text = std::string(Levels[k]) + ": TBS máx. " +
+        std::string text = std::string(Levels[k]) + ": TBS " +
                            PlotNumber(*std::max_element(curve->begin(), curve->end()), 1) + " °C";
         if (const auto& wb = profile_.mcwbC[static_cast<size_t>(k)]; wb && std::isfinite(*wb)) {
             low = std::min(low, *wb);
             high = std::max(high, *wb);
-            text += ", TBU " + PlotNumber(*wb, 1) + " °C";
+            text += " / TBU " + PlotNumber(*wb, 1) + " °C";
         }
         key.push_back({LevelInk[k], text});
     }
@@ -727,7 +737,7 @@ void DesignDayFigure::Draw(PlotPainter& painter, double width, double height, do
         DrawNothingToShow(painter, s, width, height, "Sem dias inteiros para o dia de projeto");
         return;
     }
-    key.push_back({SoftInk, "TBU coincidente médio mantido o dia todo", true});
+    key.push_back({SoftInk, "TBU coincidente médio, o dia todo", true});
 
     const Axis y = ValueAxis(RoundTicks(low, high, 6), "Temperatura (°C)");
     const double left = Panel::LeftMargin(painter, s, y);

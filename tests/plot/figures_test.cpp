@@ -381,8 +381,8 @@ TEST(DesignDayFigure, CurvesWithTheirWetBulbsOrAMessage)
             for (const auto& p : painter.polylines)
                 levels += SameColor(p.pen.color, l.pen.color);
     EXPECT_EQ(levels, 3);
-    for (const char* text : {"0,4 %: TBS máx. 34,0 °C, TBU 24,0 °C", "2 %: TBS máx. 32,0 °C, TBU 23,0 °C",
-                             "TBU coincidente médio mantido o dia todo", "Mês mais quente: jul  ·  amplitude diária média 10,0 °C",
+    for (const char* text : {"0,4 %: TBS 34,0 °C / TBU 24,0 °C", "2 %: TBS 32,0 °C / TBU 23,0 °C",
+                             "TBU coincidente médio, o dia todo", "Mês mais quente: jul  ·  amplitude diária média 10,0 °C",
                              "1", "24", "Temperatura (°C)"})
         EXPECT_TRUE(painter.HasText(text)) << text;
 }

@@ -43,7 +43,7 @@ const char* const kCsvStyleKey = "relatorio/estiloCsv";
 // Tables of at most this many columns stand side by side as the width allows.
 constexpr std::size_t kNarrowColumns = 6;
 // The page's figures, side by side where the width allows (pixels).
-constexpr int kFigureWidth = 600, kFigureHeight = 290;
+constexpr int kFigureWidth = 600, kFigureHeight = 380;
 
 QString Text(const std::string& s)
 {
@@ -274,11 +274,10 @@ void SummaryTablesPage::ShowSummary()
             auto* sectionLayout = new QVBoxLayout(section);
             sectionLayout->setContentsMargins(0, 0, 0, 0);
             sectionLayout->setSpacing(3);
-            auto* title = new QLabel(f.title, section);
-            title->setFont(ReportHeadingFont(title->font()));
-            sectionLayout->addWidget(title);
+            // The figure draws its own title.
             auto* view = new FigureView(section);
             view->SetFigure(f.figure);
+            view->setAccessibleName(f.title);
             view->setFixedSize(kFigureWidth, kFigureHeight);
             sectionLayout->addWidget(view);
             figureFlow->addWidget(section);
