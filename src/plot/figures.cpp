@@ -418,7 +418,7 @@ void HeatmapFigure::BuildClasses()
 {
     hourClass_.assign(data_.hours.size(), -1);
     if (quantity_ == HeatmapQuantity::PmvClass) {
-        classes_ = {{"Frio", "PMV < -0,5", PlotRgb(ThermalClassColourRgb(ThermalClass::Cold))},
+        classes_ = {{"Frio", "PMV < −0,5", PlotRgb(ThermalClassColourRgb(ThermalClass::Cold))},
                     {"Confortável", "|PMV| ≤ 0,5", PlotRgb(ThermalClassColourRgb(ThermalClass::Neutral))},
                     {"Quente", "PMV > +0,5", PlotRgb(ThermalClassColourRgb(ThermalClass::Warm))},
                     {"Fora do modelo", std::string("fora das faixas da ") + PmvModelName(settings_.comfort.model),

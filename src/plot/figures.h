@@ -72,7 +72,7 @@ struct HeatmapClassSettings {
 // One class of a heatmap by classes, with the hours in it.
 struct HeatmapClass {
     std::string name;    // "Frio", "Confortável", "Ventilação", "Massa térmica", "Nenhuma", ... (StrategyShortName)
-    std::string detail;  // its bounds ("PMV < -0,5"); "" for the strategies
+    std::string detail;  // its bounds ("PMV < −0,5"); "" for the strategies
     PlotColor color;
     int hours = 0;            // cells of the class
     double sharePercent = 0;  // of the cells with an hour
