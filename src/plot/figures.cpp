@@ -421,7 +421,7 @@ void HeatmapFigure::BuildClasses()
         classes_ = {{"Frio", "PMV < −0,5", PlotRgb(ThermalClassColourRgb(ThermalClass::Cold))},
                     {"Confortável", "|PMV| ≤ 0,5", PlotRgb(ThermalClassColourRgb(ThermalClass::Neutral))},
                     {"Quente", "PMV > +0,5", PlotRgb(ThermalClassColourRgb(ThermalClass::Warm))},
-                    {"Fora do modelo", std::string("fora das faixas da ") + PmvModelName(settings_.comfort.model),
+                    {"Fora do modelo", std::string("faixas da ") + PmvModelName(settings_.comfort.model),
                      PlotRgb(0xA0A7B1)}};
         for (int i : cellHour_) {
             if (i < 0)
@@ -468,6 +468,29 @@ void HeatmapFigure::BuildClasses()
         ++classes_[order[k]].roundedPercent;
 }
 
+bool HeatmapFigure::InLegend(size_t k) const
+{
+    return classes_[k].hours > 0 || (quantity_ == HeatmapQuantity::PmvClass && k < 3);
+}
+
+double HeatmapFigure::LegendWidth(double t, double width) const
+{
+    // The room the names and bounds take, from their count of characters
+    // (about 0.6 em each: the cells' box cannot wait for a painter), no
+    // more than two fifths of the picture.
+    const auto characters = [](const std::string& text) {
+        return static_cast<double>(std::count_if(text.begin(), text.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }));
+    };
+    double widest = 10.0 * t;
+    for (size_t k = 0; k < classes_.size(); ++k)
+        if (InLegend(k))
+            widest = std::max({widest, characters(classes_[k].name) * 0.6 * 1.5 * t + 7.0 * t,
+                               characters(classes_[k].detail) * 0.6 * 1.3 * t});
+    return std::min(2.5 * t + 2.4 * t + widest + 1.5 * t, 0.4 * width);
+}
+
 int HeatmapFigure::ClassOf(int hourIndex) const
 {
     if (hourIndex < 0 || static_cast<size_t>(hourIndex) >= hourClass_.size())
@@ -500,8 +523,7 @@ PlotRect HeatmapFigure::CellArea(double width, double height, double textFloorPx
     PlotRect area;
     area.left = 7.5 * s.t;
     area.top = HeadingHeight(s);
-    // The legend of the classes takes the width of its longest names.
-    const double right = HeatmapQuantityIsClass(quantity_) ? 30.0 * s.t : 14.0 * s.t;
+    const double right = HeatmapQuantityIsClass(quantity_) ? LegendWidth(s.t, width) : 14.0 * s.t;
     area.width = std::max(1.0, width - area.left - right);
     area.height = std::max(1.0, height - area.top - 5.0 * s.t);
     return area;
@@ -644,8 +666,7 @@ void HeatmapFigure::DrawLegend(PlotPainter& painter, double width, double height
     const PlotTextStyle detail = Style(1.3 * s.t, PlotAnchor::Left, SoftInk);
     for (size_t k = 0; k < classes_.size(); ++k) {
         const HeatmapClass& c = classes_[k];
-        const bool always = quantity_ == HeatmapQuantity::PmvClass && k < 3;
-        if (c.hours == 0 && !always)
+        if (!InLegend(k))
             continue;
         const double row = c.detail.empty() ? 2.5 * s.t : 3.9 * s.t;
         if (y + row > area.Bottom() + 4.0 * s.t)

@@ -133,6 +133,11 @@ private:
     // The box of the cells in a picture of width x height pixels.
     PlotRect CellArea(double width, double height, double textFloorPx) const;
     void BuildClasses();
+    // Whether class k shows in the legend: cold, comfortable and warm
+    // always, the other classes with hours.
+    bool InLegend(size_t k) const;
+    // The width (pixels) at the right of the cells for the legend.
+    double LegendWidth(double t, double width) const;
     // The colour bar at the right of the cells, or the legend of the classes.
     void DrawScale(PlotPainter& painter, double width, double height, double textFloorPx) const;
     void DrawLegend(PlotPainter& painter, double width, double height, double textFloorPx) const;

@@ -382,7 +382,7 @@ TEST(HeatmapFigure, PmvClassesOfPublishedStates)
         // The legend in place of the colour bar: cold, comfortable and warm
         // always, with their shares, and the hour outside the model.
         for (const char* text : {"Conforto pelo PMV", "Frio", "Confortável", "Quente", "Fora do modelo",
-                                 "PMV < −0,5", "|PMV| ≤ 0,5", "PMV > +0,5", "fora das faixas da ISO 7730", "50 %",
+                                 "PMV < −0,5", "|PMV| ≤ 0,5", "PMV > +0,5", "faixas da ISO 7730", "50 %",
                                  "25 %", "0 %", "Teste: Conforto pelo PMV"})
             EXPECT_TRUE(painter.HasText(text)) << text;
         EXPECT_FALSE(painter.HasText("100 %"));
