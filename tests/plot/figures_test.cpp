@@ -388,6 +388,26 @@ TEST(HeatmapFigure, PmvClassesOfPublishedStates)
         EXPECT_FALSE(painter.HasText("100 %"));
     }
 
+    // ASHRAE 55 by the CBE validation rows at 1.1 met and 0.5 clo in still
+    // air (0.07 m/s, 0.1 m/s relative): the zone's cold edge is 23.6 degC at
+    // 67 %, its warm edge 26.8 degC at 56 %, so 22 degC at 67 % is cold,
+    // 28.5 degC at 56 % warm and 25 degC at 60 % between the edges; the
+    // model takes air of 10 to 40 degC only.
+    PlotData ashrae;
+    const std::array<std::pair<double, double>, 4> states = {{{22, 67}, {25, 60}, {28.5, 56}, {8, 50}}};
+    for (int hour = 0; hour < 4; ++hour) {
+        PlotHour h = TestHour(1, 1, hour, states[static_cast<size_t>(hour)].first, 8);
+        h.relativeHumidityPercent = states[static_cast<size_t>(hour)].second;
+        ashrae.hours.push_back(h);
+    }
+    const HeatmapFigure byAshrae(ashrae, HeatmapQuantity::PmvClass,
+                                 {PlotComfortZone{false, 1.1, 0.5, 0.07, PmvModel::Ashrae55}, nullptr});
+    for (int hour = 0; hour < 4; ++hour)
+        EXPECT_EQ(byAshrae.ClassOf(hour), hour) << hour;  // cold, comfortable, warm, outside
+    for (const HeatmapClass& c : byAshrae.Classes())
+        EXPECT_EQ(c.roundedPercent, 25) << c.name;
+    EXPECT_EQ(byAshrae.Classes()[3].detail, "faixas da ASHRAE 55");
+
     // The readout adds the hour's PMV and class, or why the model has none.
     const HeatmapFigure figure(data, HeatmapQuantity::PmvClass,
                                {PlotComfortZone{false, 1.2, 0.5, 0.1, PmvModel::Iso7730}, nullptr});
