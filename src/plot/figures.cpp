@@ -441,7 +441,8 @@ void HeatmapFigure::BuildClasses()
             if (i < 0)
                 continue;
             const int s = layer->firstByHour[static_cast<size_t>(i)];
-            hourClass_[static_cast<size_t>(i)] = static_cast<signed char>(s >= 0 && s < StrategyCount ? s : StrategyCount);
+            const int k = s >= 0 && s < StrategyCount ? s : StrategyCount;  // none last
+            hourClass_[static_cast<size_t>(i)] = static_cast<signed char>(k);
         }
     }
     for (int i : cellHour_)
@@ -710,7 +711,8 @@ std::string HeatmapFigure::HourText(int hourIndex) const
     const PlotHour& h = data_.hours[static_cast<size_t>(hourIndex)];
     return PlotHourDate(h) + ": TBS " + PlotNumber(h.dryBulbC, 1) + " °C, UR " +
            PlotNumber(h.relativeHumidityPercent, 0) + " %, w " + PlotNumber(h.humidityRatioGPerKg, 1) + " g/kg, h " +
-           PlotNumber(h.enthalpyKJPerKg, 1) + " kJ/kg, TBU " + PlotNumber(h.wetBulbC, 1) + " °C" + ClassText(hourIndex);
+           PlotNumber(h.enthalpyKJPerKg, 1) + " kJ/kg, TBU " + PlotNumber(h.wetBulbC, 1) + " °C" +
+           ClassText(hourIndex);
 }
 
 std::string HeatmapFigure::ClassText(int hourIndex) const

@@ -438,8 +438,10 @@ TEST(HeatmapFigure, StrategyClassesOfAnAnalysis)
     layer->firstByHour = first;
     const HeatmapFigure figure(data, HeatmapQuantity::StrategyClass, {PlotComfortZone{}, layer});
     ASSERT_EQ(figure.Classes().size(), static_cast<size_t>(StrategyCount + 1));
-    for (int hour = 0; hour < 7; ++hour)
-        EXPECT_EQ(figure.ClassOf(hour), first[static_cast<size_t>(hour)] < 0 ? StrategyCount : first[static_cast<size_t>(hour)]);
+    for (int hour = 0; hour < 7; ++hour) {
+        const int s = first[static_cast<size_t>(hour)];
+        EXPECT_EQ(figure.ClassOf(hour), s < 0 ? StrategyCount : s);  // none last
+    }
     // 3/7, 2/7, 1/7 and 1/7: 42.9, 28.6, 14.3 and 14.3 %, whole percents 43,
     // 29, 14 and 14 adding to 100.
     const auto share = [&](int k) { return figure.Classes()[static_cast<size_t>(k)]; };
@@ -592,7 +594,8 @@ TEST(Figures, TextsNeverBelowTheFloor)
     const HeatmapFigure heatmap(ThreeDays(), HeatmapQuantity::DryBulb);
     const HeatmapFigure byPmv(ThreeDays(), HeatmapQuantity::PmvClass);
     auto layer = std::make_shared<PlotStrategyLayer>();
-    layer->firstByHour.assign(ThreeDays().hours.size(), static_cast<signed char>(Strategy::ThermalMassNightVentilation));
+    layer->firstByHour.assign(ThreeDays().hours.size(),
+                              static_cast<signed char>(Strategy::ThermalMassNightVentilation));
     const HeatmapFigure byStrategy(ThreeDays(), HeatmapQuantity::StrategyClass, {PlotComfortZone{}, layer});
     const AverageDayFigure average("A", months);
     const DegreeDaysFigure degree(days);
