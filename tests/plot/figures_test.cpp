@@ -376,8 +376,9 @@ TEST(HeatmapFigure, PmvClassesOfPublishedStates)
             ASSERT_GE(hour, 0);
             const int k = c.classes[static_cast<size_t>(hour)];
             EXPECT_TRUE(SameColor(fill, figure.Classes()[static_cast<size_t>(k)].color)) << hour;
-            if (k != Outside)
+            if (k != Outside) {
                 EXPECT_TRUE(SameColor(fill, colours[k])) << hour;
+            }
         }
         // The legend in place of the colour bar: cold, comfortable and warm
         // always, with their shares, and the hour outside the model.
