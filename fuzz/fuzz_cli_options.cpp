@@ -94,7 +94,10 @@ void Plot(const std::vector<std::string>& args)
     Check(o.width >= PlotMinSide && o.height >= PlotMinSide && o.width <= PlotMaxSide && o.height <= PlotMaxSide);
     Check(ValidDate({o.plot.start.day, o.plot.start.month, o.plot.start.hour}));
     Check(ValidDate({o.plot.end.day, o.plot.end.month, o.plot.end.hour}));
-    Check(o.plot.comfort.show || !o.zoneSettingGiven);
+    // The PMV's settings with the chart's comfort zone or the heatmap by PMV class only.
+    Check(!o.zoneSettingGiven || (o.kind == PlotKind::Chart && o.plot.comfort.show) ||
+          (o.kind == PlotKind::Heatmap && o.quantity == HeatmapQuantity::PmvClass));
+    Check(o.zoneSettingGiven == !o.zoneOption.empty());
     // The chart's own options and the heatmap's quantity only with their kind.
     Check(o.kind == PlotKind::Chart || o.chartOption.empty());
     Check(o.kind == PlotKind::Heatmap || !o.quantityGiven);

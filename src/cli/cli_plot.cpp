@@ -13,11 +13,13 @@
 #include "cli_qt.h"
 #include "command_options.h"
 #include "convert/conversion_job.h"
+#include "convert/conversion_messages.h"
 #include "plot/figures.h"
 #include "plot/plot_loader.h"
 #include "plot/plot_model.h"
 #include "plot/qt/plot_export.h"
 #include "summary/daily_climate.h"
+#include "summary/file_strategies.h"
 
 namespace {
 
@@ -32,11 +34,17 @@ const char* const PlotUsage =
     "                          a carta (padrão); o mapa anual: uma célula por hora,\n"
     "                          dias na horizontal, horas do dia na vertical; ou o\n"
     "                          dia médio de cada mês (bulbo seco e umidade absoluta)\n"
-    "  --quantity db|rh|w|h|wb grandeza do mapa anual: bulbo seco (padrão), umidade\n"
-    "                          relativa, umidade absoluta, entalpia ou bulbo úmido\n"
+    "  --quantity db|rh|w|h|wb|pmv|strategy\n"
+    "                          grandeza do mapa anual: bulbo seco (padrão), umidade\n"
+    "                          relativa, umidade absoluta, entalpia, bulbo úmido; ou a\n"
+    "                          classe de cada hora: conforto pelo PMV (frio abaixo de\n"
+    "                          -0,5, confortável, quente acima de +0,5, fora do modelo;\n"
+    "                          com --model, --met, --clo e --air-speed) ou a primeira\n"
+    "                          estratégia bioclimática (parâmetros padrão de strategies)\n"
     "  --size LARGURAxALTURA   tamanho em pixels do PNG e do SVG (padrão: 1600x1000;\n"
     "                          de 200x200 até 8000x8000); o PDF é uma página A4\n"
-    "As opções abaixo, até --air-speed, valem só para a carta:\n"
+    "As opções abaixo valem só para a carta; --model, --met, --clo e --air-speed,\n"
+    "também para o mapa anual do PMV (--kind heatmap --quantity pmv):\n"
     "  --months LISTA          meses mostrados: 6-8, 1,2,12 ou 11-2 (padrão: todos)\n"
     "  --hours LISTA           horas do dia mostradas: 8-18, 0,6,12 ou 20-5\n"
     "                          (padrão: todas)\n"
@@ -63,13 +71,32 @@ const char* const PlotUsage =
     "  --humidity dp|rh        EPW: umidade do ponto de orvalho (padrão) ou da umidade relativa\n"
     "  --force                 substitui um arquivo de saída existente\n";
 
-// The heatmap or the average days of the hours loaded.
-int WriteFigure(const PlotCommandOptions& options, PlotData data, PlotFileFormat format)
+// The heatmap or the average days of the hours loaded (the whole file of
+// the entries).
+int WriteFigure(const PlotCommandOptions& options, const ConversionEntries& entries, PlotData data,
+                PlotFileFormat format)
 {
     std::unique_ptr<PlotFigure> figure;
     std::string done;
     if (options.kind == PlotKind::Heatmap) {
-        figure = std::make_unique<HeatmapFigure>(std::move(data), options.quantity);
+        HeatmapClassSettings classes;
+        classes.comfort = options.plot.comfort;
+        if (options.quantity == HeatmapQuantity::StrategyClass) {
+            // The strategies of the same hours with the default settings, as
+            // hygrovia-cli strategies finds them.
+            const StrategySettings settings;
+            const FileStrategies strategies = StrategiesOfFile(entries, settings);
+            if (!strategies.analysis) {
+                Say(DescribeConversionNamingFile(strategies.result, ConversionKind::Properties));
+                return ExitRefused;
+            }
+            if (strategies.analysis->hours.size() != data.hours.size()) {
+                Say("As estratégias não puderam ser analisadas nas mesmas horas da figura: " + options.input);
+                return ExitRefused;
+            }
+            classes.strategies = PlotStrategyLayerOf(*strategies.analysis, settings, strategies.pressureKPa);
+        }
+        figure = std::make_unique<HeatmapFigure>(std::move(data), options.quantity, std::move(classes));
         done = "Mapa anual gravado em ";
     } else {
         const DailyClimate days = SummariseDays(data.hours, DegreeDayBases{}, CoolingDesign{});
@@ -117,7 +144,7 @@ int RunPlot(const std::vector<std::string>& args)
         return ExitRefused;
     }
     if (options.kind != PlotKind::Chart)
-        return WriteFigure(options, std::move(data), *format);
+        return WriteFigure(options, entries, std::move(data), *format);
     const PlotModel model(std::move(data), options.plot);
 
     const auto gui = StartGui();

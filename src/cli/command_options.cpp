@@ -176,14 +176,6 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
     };
     ComfortSettings zone{o.plot.comfort.met, o.plot.comfort.clo, o.plot.comfort.airSpeedMS, o.plot.comfort.model};
     TypedComfortSettings typed;
-    for (OptionRule& rule : ComfortSettingTable(zone, typed)) {
-        auto take = std::move(rule.take);
-        rule.take = [&o, take](const std::string& value, std::string& e) {
-            o.zoneSettingGiven = true;
-            return take(value, e);
-        };
-        chart.push_back(std::move(rule));
-    }
     for (OptionRule& rule : chart) {
         auto take = std::move(rule.take);
         rule.take = [&o, name = rule.name, take](const std::string& value, std::string& e) {
@@ -216,6 +208,17 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
                       FlagOption("--force", o.force),
                   });
     Append(table, std::move(chart));
+    // The PMV's settings: the chart's comfort zone, or the heatmap by PMV class.
+    for (OptionRule& rule : ComfortSettingTable(zone, typed)) {
+        auto take = std::move(rule.take);
+        rule.take = [&o, name = rule.name, take](const std::string& value, std::string& e) {
+            if (!o.zoneSettingGiven)
+                o.zoneOption = name;
+            o.zoneSettingGiven = true;
+            return take(value, e);
+        };
+        table.push_back(std::move(rule));
+    }
     ParsedArguments parsed;
     if (!ParseOptions(args, table, parsed, error))
         return false;
@@ -231,6 +234,11 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
         error = "--quantity vale só para o mapa anual (--kind heatmap)";
         return false;
     }
+    const bool pmvMap = o.kind == PlotKind::Heatmap && o.quantity == HeatmapQuantity::PmvClass;
+    if (o.zoneSettingGiven && o.kind != PlotKind::Chart && !pmvMap) {
+        error = o.zoneOption + " vale só para a carta (--kind chart) e o mapa anual do PMV (--quantity pmv)";
+        return false;
+    }
     if (!FinishComfortSettings(zone, typed, error))
         return false;
     o.plot.comfort.met = zone.met;
@@ -239,7 +247,7 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
     o.plot.comfort.model = zone.model;
     o.plot.start = {start.month, start.day, start.hour};
     o.plot.end = {end.month, end.day, end.hour};
-    if (o.zoneSettingGiven && !o.plot.comfort.show) {
+    if (o.zoneSettingGiven && o.kind == PlotKind::Chart && !o.plot.comfort.show) {
         error = "--model, --met, --clo e --air-speed valem só com --comfort-zone";
         return false;
     }

@@ -90,7 +90,10 @@ struct PlotCommandOptions {
     std::string chartOption;  // the first option given that only the chart takes, "" for none
     PlotOptions plot;
     WeatherOptions weather;         // pressure source and humidity column
-    bool zoneSettingGiven = false;  // --met, --clo or --air-speed
+    // --model, --met, --clo or --air-speed: with the chart's --comfort-zone,
+    // or for the heatmap by PMV class (--kind heatmap --quantity pmv).
+    bool zoneSettingGiven = false;
+    std::string zoneOption;  // the first of them given
     bool force = false;
     bool help = false;
 };

@@ -73,7 +73,7 @@ _hygrovia_cli()
         --model) values="ashrae iso" ;;
         --colour) values="month hour" ;;
         --kind) values="chart heatmap average-day" ;;
-        --quantity) values="db rh w h wb" ;;
+        --quantity) values="db rh w h wb pmv strategy" ;;
         --format)
             case "$command" in
                 comfort | process) values="text json csv" ;;

@@ -29,6 +29,9 @@ QuantityInfo InfoOf(HeatmapQuantity quantity)
     case HeatmapQuantity::HumidityRatio: return {"Umidade absoluta", "g/kg", 1, &HourState::humidityRatioGPerKg};
     case HeatmapQuantity::Enthalpy: return {"Entalpia", "kJ/kg", 1, &HourState::enthalpyKJPerKg};
     case HeatmapQuantity::WetBulb: return {"Temperatura de bulbo úmido", "°C", 1, &HourState::wetBulbC};
+    // The classes: the dry bulb only tells which hours have a cell.
+    case HeatmapQuantity::PmvClass: return {"Conforto pelo PMV", "", 1, &HourState::dryBulbC};
+    case HeatmapQuantity::StrategyClass: return {"Estratégia bioclimática", "", 1, &HourState::dryBulbC};
     }
     return {"", "", 0, &HourState::dryBulbC};
 }
@@ -342,6 +345,8 @@ std::string HeatmapQuantityName(HeatmapQuantity quantity)
     case HeatmapQuantity::HumidityRatio: return "w";
     case HeatmapQuantity::Enthalpy: return "h";
     case HeatmapQuantity::WetBulb: return "wb";
+    case HeatmapQuantity::PmvClass: return "pmv";
+    case HeatmapQuantity::StrategyClass: return "strategy";
     }
     return {};
 }
@@ -357,12 +362,20 @@ std::optional<HeatmapQuantity> HeatmapQuantityOfName(const std::string& name)
 std::string HeatmapQuantityText(HeatmapQuantity quantity)
 {
     const QuantityInfo info = InfoOf(quantity);
+    if (*info.unit == '\0')
+        return info.name;
     return std::string(info.name) + " (" + info.unit + ")";
+}
+
+bool HeatmapQuantityIsClass(HeatmapQuantity quantity)
+{
+    return quantity == HeatmapQuantity::PmvClass || quantity == HeatmapQuantity::StrategyClass;
 }
 
 // ---------------------------------------------------------------- heatmap
 
-HeatmapFigure::HeatmapFigure(PlotData data, HeatmapQuantity quantity) : data_(std::move(data)), quantity_(quantity)
+HeatmapFigure::HeatmapFigure(PlotData data, HeatmapQuantity quantity, HeatmapClassSettings classes)
+    : data_(std::move(data)), quantity_(quantity), settings_(std::move(classes))
 {
     const auto valid = [](const PlotHour& h) {
         return h.month >= 1 && h.month <= 12 && h.day >= 1 && h.day <= DaysIn(h.month, 366) && h.hour >= 0 &&
@@ -397,6 +410,101 @@ HeatmapFigure::HeatmapFigure(PlotData data, HeatmapQuantity quantity) : data_(st
     for (double v : labels.values)
         if (v >= scaleLow_ - 1e-9 && v <= scaleHigh_ + 1e-9)
             scaleTicks_.push_back(v);
+    if (HeatmapQuantityIsClass(quantity_))
+        BuildClasses();
+}
+
+void HeatmapFigure::BuildClasses()
+{
+    hourClass_.assign(data_.hours.size(), -1);
+    if (quantity_ == HeatmapQuantity::PmvClass) {
+        classes_ = {{"Frio", "PMV < −0,5", PlotRgb(ThermalClassColourRgb(ThermalClass::Cold))},
+                    {"Confortável", "|PMV| ≤ 0,5", PlotRgb(ThermalClassColourRgb(ThermalClass::Neutral))},
+                    {"Quente", "PMV > +0,5", PlotRgb(ThermalClassColourRgb(ThermalClass::Warm))},
+                    {"Fora do modelo", std::string("faixas da ") + PmvModelName(settings_.comfort.model),
+                     PlotRgb(0xA0A7B1)}};
+        for (int i : cellHour_) {
+            if (i < 0)
+                continue;
+            const PlotHourComfort c = HourComfortOf(data_.hours[static_cast<size_t>(i)], settings_.comfort,
+                                                    data_.chartPressureKPa);
+            hourClass_[static_cast<size_t>(i)] = !c.ok ? 3 : c.pmv < -0.5 ? 0 : c.pmv > 0.5 ? 2 : 1;
+        }
+    } else {
+        const PlotStrategyLayer* layer = settings_.strategies.get();
+        if (!layer || layer->firstByHour.size() != data_.hours.size())
+            return;
+        for (int s = 0; s < StrategyCount; ++s)
+            classes_.push_back({StrategyShortName(static_cast<Strategy>(s)), "", StrategyColor(s)});
+        classes_.push_back({"Nenhuma", "", StrategyColor(-1)});
+        for (int i : cellHour_) {
+            if (i < 0)
+                continue;
+            const int s = layer->firstByHour[static_cast<size_t>(i)];
+            const int k = s >= 0 && s < StrategyCount ? s : StrategyCount;  // none last
+            hourClass_[static_cast<size_t>(i)] = static_cast<signed char>(k);
+        }
+    }
+    for (int i : cellHour_)
+        if (i >= 0 && hourClass_[static_cast<size_t>(i)] >= 0)
+            ++classes_[static_cast<size_t>(hourClass_[static_cast<size_t>(i)])].hours;
+    // Whole percents that add to 100: each share rounded down, the points
+    // left over to the largest remainders.
+    if (present_ == 0)
+        return;
+    int given = 0;
+    std::vector<size_t> order(classes_.size());
+    for (size_t k = 0; k < classes_.size(); ++k) {
+        HeatmapClass& c = classes_[k];
+        c.sharePercent = 100.0 * c.hours / present_;
+        c.roundedPercent = static_cast<int>(std::floor(c.sharePercent + 1e-9));
+        given += c.roundedPercent;
+        order[k] = k;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return classes_[a].sharePercent - classes_[a].roundedPercent >
+               classes_[b].sharePercent - classes_[b].roundedPercent;
+    });
+    for (size_t k = 0; given < 100 && k < order.size(); ++k, ++given)
+        ++classes_[order[k]].roundedPercent;
+}
+
+bool HeatmapFigure::InLegend(size_t k) const
+{
+    return classes_[k].hours > 0 || (quantity_ == HeatmapQuantity::PmvClass && k < 3);
+}
+
+double HeatmapFigure::LegendWidth(double t, double width) const
+{
+    // The room the names and bounds take, from their count of characters
+    // (about 0.6 em each: the cells' box cannot wait for a painter), no
+    // more than two fifths of the picture.
+    const auto characters = [](const std::string& text) {
+        return static_cast<double>(std::count_if(text.begin(), text.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }));
+    };
+    double widest = 10.0 * t;
+    for (size_t k = 0; k < classes_.size(); ++k)
+        if (InLegend(k))
+            widest = std::max({widest, characters(classes_[k].name) * 0.6 * 1.5 * t + 7.0 * t,
+                               characters(classes_[k].detail) * 0.6 * 1.3 * t});
+    return std::min(2.5 * t + 2.4 * t + widest + 1.5 * t, 0.4 * width);
+}
+
+int HeatmapFigure::ClassOf(int hourIndex) const
+{
+    if (hourIndex < 0 || static_cast<size_t>(hourIndex) >= hourClass_.size())
+        return -1;
+    return hourClass_[static_cast<size_t>(hourIndex)];
+}
+
+PlotColor HeatmapFigure::CellColor(int hourIndex) const
+{
+    if (!HeatmapQuantityIsClass(quantity_))
+        return ColorOf(data_.hours[static_cast<size_t>(hourIndex)].*InfoOf(quantity_).field);
+    const int c = ClassOf(hourIndex);
+    return c >= 0 ? classes_[static_cast<size_t>(c)].color : Paper;
 }
 
 PlotColor HeatmapFigure::ColorOf(double value) const
@@ -416,7 +524,8 @@ PlotRect HeatmapFigure::CellArea(double width, double height, double textFloorPx
     PlotRect area;
     area.left = 7.5 * s.t;
     area.top = HeadingHeight(s);
-    area.width = std::max(1.0, width - area.left - 14.0 * s.t);
+    const double right = HeatmapQuantityIsClass(quantity_) ? LegendWidth(s.t, width) : 14.0 * s.t;
+    area.width = std::max(1.0, width - area.left - right);
     area.height = std::max(1.0, height - area.top - 5.0 * s.t);
     return area;
 }
@@ -428,30 +537,41 @@ void HeatmapFigure::Draw(PlotPainter& painter, double width, double height, doub
     const QuantityInfo info = InfoOf(quantity_);
     painter.Rectangle({0, 0, width, height}, Paper, std::nullopt);
 
-    // The subtitle: the hours and where the extremes fell.
+    // The subtitle: the hours and where the extremes fell, or how the
+    // classes were found.
     std::string subtitle = std::to_string(present_) + " horas";
     if (present_ < days_ * 24)
         subtitle += " (" + std::to_string(days_ * 24 - present_) + " sem dados, em branco)";
-    int lowest = -1, highest = -1;
-    for (int i : cellHour_) {
-        if (i < 0)
-            continue;
-        const double v = data_.hours[static_cast<size_t>(i)].*info.field;
-        if (lowest < 0 || v < data_.hours[static_cast<size_t>(lowest)].*info.field)
-            lowest = i;
-        if (highest < 0 || v > data_.hours[static_cast<size_t>(highest)].*info.field)
-            highest = i;
-    }
-    if (lowest >= 0) {
-        const auto at = [&](int i) {
-            const PlotHour& h = data_.hours[static_cast<size_t>(i)];
-            return PlotNumber(h.*info.field, info.decimals) + " " + info.unit + " em " + PlotHourDate(h);
-        };
-        subtitle += "  ·  mínimo " + at(lowest) + "  ·  máximo " + at(highest);
+    if (quantity_ == HeatmapQuantity::PmvClass) {
+        subtitle += "  ·  " + PlotComfortSettings(settings_.comfort) + " · temperatura radiante igual à do ar";
+    } else if (quantity_ == HeatmapQuantity::StrategyClass) {
+        subtitle += classes_.empty() ? "" : "  ·  a primeira estratégia da lista que cada hora tem";
+    } else {
+        int lowest = -1, highest = -1;
+        for (int i : cellHour_) {
+            if (i < 0)
+                continue;
+            const double v = data_.hours[static_cast<size_t>(i)].*info.field;
+            if (lowest < 0 || v < data_.hours[static_cast<size_t>(lowest)].*info.field)
+                lowest = i;
+            if (highest < 0 || v > data_.hours[static_cast<size_t>(highest)].*info.field)
+                highest = i;
+        }
+        if (lowest >= 0) {
+            const auto at = [&](int i) {
+                const PlotHour& h = data_.hours[static_cast<size_t>(i)];
+                return PlotNumber(h.*info.field, info.decimals) + " " + info.unit + " em " + PlotHourDate(h);
+            };
+            subtitle += "  ·  mínimo " + at(lowest) + "  ·  máximo " + at(highest);
+        }
     }
     DrawHeading(painter, s, width, Title(), subtitle);
     if (present_ == 0) {
         DrawNothingToShow(painter, s, width, height, "Nenhuma hora para mostrar");
+        return;
+    }
+    if (quantity_ == HeatmapQuantity::StrategyClass && classes_.empty()) {
+        DrawNothingToShow(painter, s, width, height, "Sem análise das estratégias destas horas");
         return;
     }
 
@@ -466,7 +586,7 @@ void HeatmapFigure::Draw(PlotPainter& painter, double width, double height, doub
             if (i < 0)
                 continue;
             const PlotRect cell{area.left + day * column, area.Bottom() - (hour + 1) * row, column + 0.4, row + 0.4};
-            painter.Rectangle(cell, ColorOf(data_.hours[static_cast<size_t>(i)].*info.field), std::nullopt);
+            painter.Rectangle(cell, CellColor(i), std::nullopt);
         }
     painter.ClearClip();
     const PlotPen axis{AxisInk, 0.14 * s.u};
@@ -493,6 +613,17 @@ void HeatmapFigure::Draw(PlotPainter& painter, double width, double height, doub
     hourTitle.angleDeg = 90;  // reads upward
     painter.Text("Hora do dia (h)", {1.2 * s.t, area.top + area.height / 2}, hourTitle);
 
+    if (HeatmapQuantityIsClass(quantity_))
+        DrawLegend(painter, width, height, textFloorPx);
+    else
+        DrawScale(painter, width, height, textFloorPx);
+}
+
+void HeatmapFigure::DrawScale(PlotPainter& painter, double width, double height, double textFloorPx) const
+{
+    const Units s(width, height, textFloorPx);
+    const PlotRect area = CellArea(width, height, textFloorPx);
+    const PlotPen axis{AxisInk, 0.14 * s.u};
     // The colour bar at the right, low at the bottom.
     const PlotRect bar{area.Right() + 2.5 * s.t, area.top, 2.2 * s.t, area.height};
     const int steps = 96;
@@ -517,6 +648,47 @@ void HeatmapFigure::Draw(PlotPainter& painter, double width, double height, doub
     painter.Text(HeatmapQuantityText(quantity_), {bar.Right() + 7.8 * s.t, bar.top + bar.height / 2}, scaleTitle);
 }
 
+void HeatmapFigure::DrawLegend(PlotPainter& painter, double width, double height, double textFloorPx) const
+{
+    // At the right of the cells, top down: the quantity, then each class
+    // with hours (cold, comfortable and warm always) as a square of its
+    // colour, its name, its share at the right and its bounds below.
+    const Units s(width, height, textFloorPx);
+    const PlotRect area = CellArea(width, height, textFloorPx);
+    const double left = area.Right() + 2.5 * s.t;
+    const double right = width - 1.5 * s.t;
+    const double room = right - left;
+    const PlotTextStyle heading = Style(1.65 * s.t, PlotAnchor::TopLeft, Ink, true);
+    const std::string title = HeatmapQuantityText(quantity_);
+    painter.Text(title, {left, area.top}, Fitted(painter, title, heading, room, 1.25 * s.t));
+    double y = area.top + 3.2 * s.t;
+    const PlotTextStyle share = Style(1.5 * s.t, PlotAnchor::Right, Ink, true);
+    const double shareWidth = painter.TextWidth("100 %", share) + 1.0 * s.t;
+    const PlotTextStyle detail = Style(1.3 * s.t, PlotAnchor::Left, SoftInk);
+    for (size_t k = 0; k < classes_.size(); ++k) {
+        const HeatmapClass& c = classes_[k];
+        if (!InLegend(k))
+            continue;
+        const double row = c.detail.empty() ? 2.5 * s.t : 3.9 * s.t;
+        if (y + row > area.Bottom() + 4.0 * s.t)
+            break;  // no room for more
+        const double middle = y + 1.0 * s.t;
+        painter.Rectangle({left, middle - 0.8 * s.t, 1.6 * s.t, 1.6 * s.t}, c.color, PlotPen{FrameInk, 0.08 * s.u});
+        const double nameLeft = left + 2.4 * s.t;
+        const PlotTextStyle name = Fitted(painter, c.name, Style(1.5 * s.t, PlotAnchor::Left, Ink),
+                                          right - shareWidth - nameLeft, 1.25 * s.t);
+        painter.Text(c.name, {nameLeft, middle}, name);
+        // A class of a few hours is not shown as none.
+        const std::string percent =
+            c.roundedPercent == 0 && c.hours > 0 ? "< 1 %" : std::to_string(c.roundedPercent) + " %";
+        painter.Text(percent, {right, middle}, share);
+        if (!c.detail.empty())
+            painter.Text(c.detail, {nameLeft, middle + 1.7 * s.t},
+                         Fitted(painter, c.detail, detail, right - nameLeft, 1.25 * s.t));
+        y += row;
+    }
+}
+
 std::string HeatmapFigure::Title() const { return data_.station + ": " + HeatmapQuantityText(quantity_); }
 
 std::optional<int> HeatmapFigure::HourAt(PlotPoint p, double width, double height, double textFloorPx) const
@@ -539,7 +711,23 @@ std::string HeatmapFigure::HourText(int hourIndex) const
     const PlotHour& h = data_.hours[static_cast<size_t>(hourIndex)];
     return PlotHourDate(h) + ": TBS " + PlotNumber(h.dryBulbC, 1) + " °C, UR " +
            PlotNumber(h.relativeHumidityPercent, 0) + " %, w " + PlotNumber(h.humidityRatioGPerKg, 1) + " g/kg, h " +
-           PlotNumber(h.enthalpyKJPerKg, 1) + " kJ/kg, TBU " + PlotNumber(h.wetBulbC, 1) + " °C";
+           PlotNumber(h.enthalpyKJPerKg, 1) + " kJ/kg, TBU " + PlotNumber(h.wetBulbC, 1) + " °C" +
+           ClassText(hourIndex);
+}
+
+std::string HeatmapFigure::ClassText(int hourIndex) const
+{
+    const int c = ClassOf(hourIndex);
+    if (c < 0)
+        return {};
+    const HeatmapClass& k = classes_[static_cast<size_t>(c)];
+    if (quantity_ != HeatmapQuantity::PmvClass)
+        return "; " + k.name;
+    const PlotHourComfort comfort =
+        HourComfortOf(data_.hours[static_cast<size_t>(hourIndex)], settings_.comfort, data_.chartPressureKPa);
+    if (!comfort.ok)
+        return "; fora do modelo: " + comfort.refusal;
+    return "; PMV " + PlotNumber(comfort.pmv, 2) + ": " + k.name;
 }
 
 // ---------------------------------------------------------------- average days

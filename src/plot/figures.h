@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "plot_hours.h"
+#include "plot_model.h"
 #include "plot_painter.h"
 #include "summary/daily_climate.h"
 
@@ -26,27 +28,68 @@ public:
     virtual std::string Title() const = 0;
 };
 
-// The quantity a heatmap is coloured by.
-enum class HeatmapQuantity { DryBulb, RelativeHumidity, HumidityRatio, Enthalpy, WetBulb };
+// The quantity a heatmap is coloured by: a value on a colour scale, or a
+// class of the hour (PmvClass, StrategyClass) in the class's colour.
+enum class HeatmapQuantity {
+    DryBulb,
+    RelativeHumidity,
+    HumidityRatio,
+    Enthalpy,
+    WetBulb,
+    PmvClass,       // cold (PMV < -0.5), comfortable (|PMV| <= 0.5), warm (> +0.5), or outside the model
+    StrategyClass,  // the hour's first passive strategy
+};
 
-// "db", "rh", "w", "h", "wb" as the command line writes them; nullopt for any other.
+// "db", "rh", "w", "h", "wb", "pmv", "strategy" as the command line writes
+// them; nullopt for any other.
 std::optional<HeatmapQuantity> HeatmapQuantityOfName(const std::string& name);
 // The quantities in the order above.
-inline constexpr HeatmapQuantity HeatmapQuantities[] = {HeatmapQuantity::DryBulb, HeatmapQuantity::RelativeHumidity,
-                                                        HeatmapQuantity::HumidityRatio, HeatmapQuantity::Enthalpy,
-                                                        HeatmapQuantity::WetBulb};
-// The command line's name of a quantity, "db" ... "wb".
+inline constexpr HeatmapQuantity HeatmapQuantities[] = {
+    HeatmapQuantity::DryBulb,  HeatmapQuantity::RelativeHumidity, HeatmapQuantity::HumidityRatio,
+    HeatmapQuantity::Enthalpy, HeatmapQuantity::WetBulb,          HeatmapQuantity::PmvClass,
+    HeatmapQuantity::StrategyClass};
+// The command line's name of a quantity, "db" ... "strategy".
 std::string HeatmapQuantityName(HeatmapQuantity quantity);
-// The quantity's name with its unit, "Temperatura de bulbo seco (°C)".
+// The quantity's name with its unit, "Temperatura de bulbo seco (°C)";
+// the classes without one: "Conforto pelo PMV", "Estratégia bioclimática".
 std::string HeatmapQuantityText(HeatmapQuantity quantity);
+// Whether the quantity colours each hour by a class (a legend of the
+// classes) rather than by a value (a colour bar).
+bool HeatmapQuantityIsClass(HeatmapQuantity quantity);
+
+// What the classes of a heatmap are worked out from besides the hours.
+struct HeatmapClassSettings {
+    // PmvClass: the model, met, clo and air speed (show is not read), the
+    // mean radiant temperature equal to the dry bulb, at the data's chart
+    // pressure.
+    PlotComfortZone comfort;
+    // StrategyClass: an analysis of the same hours (firstByHour parallel to
+    // the data's hours, PlotStrategyLayerOf); without one, or of another
+    // count of hours, the figure says that there is no analysis.
+    std::shared_ptr<const PlotStrategyLayer> strategies;
+};
+
+// One class of a heatmap by classes, with the hours in it.
+struct HeatmapClass {
+    std::string name;    // "Frio", "Confortável", "Ventilação", "Massa térmica", "Nenhuma", ... (StrategyShortName)
+    std::string detail;  // its bounds ("PMV < −0,5"); "" for the strategies
+    PlotColor color;
+    int hours = 0;            // cells of the class
+    double sharePercent = 0;  // of the cells with an hour
+    int roundedPercent = 0;   // whole percent, the classes' adding to 100 (largest remainders)
+};
 
 // The hours of a year as a heatmap: one cell per hour, days across (1
 // January at the left), hours of the day upwards (0 h at the bottom), each
 // cell coloured by the quantity on a colour scale beside it, month ticks
-// under the cells. An hour missing from the data leaves its cell blank.
+// under the cells. A quantity by classes colours each cell by the hour's
+// class, with a legend of the classes and their shares of the hours in
+// place of the colour scale. An hour missing from the data leaves its cell
+// blank.
 class HeatmapFigure : public PlotFigure {
 public:
-    HeatmapFigure(PlotData data, HeatmapQuantity quantity);
+    // The classes' settings are read only for PmvClass and StrategyClass.
+    HeatmapFigure(PlotData data, HeatmapQuantity quantity, HeatmapClassSettings classes = {});
 
     void Draw(PlotPainter& painter, double width, double height, double textFloorPx) const override;
     std::string Title() const override;
@@ -62,8 +105,17 @@ public:
     std::optional<int> HourAt(PlotPoint p, double width, double height,
                               double textFloorPx = FigureScreenTextFloorPx) const;
     // A line on the hour for the readout: its date and hour, dry bulb, RH,
-    // humidity ratio, enthalpy and wet bulb.
+    // humidity ratio, enthalpy and wet bulb; by classes, then its class
+    // ("PMV -0,62: Frio", "fora do modelo: <why>", "Ventilação").
     std::string HourText(int hourIndex) const;
+
+    // The classes of PmvClass (cold, comfortable, warm, outside the model)
+    // or StrategyClass (the strategies in their order, then none); empty for
+    // the other quantities and for StrategyClass without an analysis.
+    const std::vector<HeatmapClass>& Classes() const { return classes_; }
+    // The class (index into Classes()) of an hour; -1 out of range or
+    // without classes.
+    int ClassOf(int hourIndex) const;
 
     // The ends of the colour scale in the quantity's unit: the hours' least
     // and greatest values rounded out to a round step of about a sixteenth
@@ -80,9 +132,25 @@ public:
 private:
     // The box of the cells in a picture of width x height pixels.
     PlotRect CellArea(double width, double height, double textFloorPx) const;
+    void BuildClasses();
+    // Whether class k shows in the legend: cold, comfortable and warm
+    // always, the other classes with hours.
+    bool InLegend(size_t k) const;
+    // The width (pixels) at the right of the cells for the legend.
+    double LegendWidth(double t, double width) const;
+    // The colour bar at the right of the cells, or the legend of the classes.
+    void DrawScale(PlotPainter& painter, double width, double height, double textFloorPx) const;
+    void DrawLegend(PlotPainter& painter, double width, double height, double textFloorPx) const;
+    // The colour of the cell of an hour.
+    PlotColor CellColor(int hourIndex) const;
+    // The hour's class for the readout, after a "; "; "" without one.
+    std::string ClassText(int hourIndex) const;
 
     PlotData data_;
     HeatmapQuantity quantity_;
+    HeatmapClassSettings settings_;
+    std::vector<HeatmapClass> classes_;
+    std::vector<signed char> hourClass_;  // parallel to data_.hours, -1 for none
     int days_ = 365;
     // The hour of each cell, day * 24 + hour of the day; -1 for a blank one.
     std::vector<int> cellHour_;

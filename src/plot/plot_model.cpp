@@ -825,8 +825,11 @@ std::optional<PlotHourComfort> PlotModel::HourComfort(int hourIndex) const
 {
     if (!options_.comfort.show || hourIndex < 0 || static_cast<size_t>(hourIndex) >= data_.hours.size())
         return std::nullopt;
-    const PlotHour& h = data_.hours[static_cast<size_t>(hourIndex)];
-    const PlotComfortZone& z = options_.comfort;
+    return HourComfortOf(data_.hours[static_cast<size_t>(hourIndex)], options_.comfort, data_.chartPressureKPa);
+}
+
+PlotHourComfort HourComfortOf(const PlotHour& h, const PlotComfortZone& z, double pressureKPa)
+{
     PlotHourComfort c;
     c.model = z.model;
     if (z.model == PmvModel::Iso7730) {
@@ -837,7 +840,7 @@ std::optional<PlotHourComfort> PlotModel::HourComfort(int hourIndex) const
         c.refusal = PmvRangeText(r.range);
     } else {
         const AshraePmvResult r = ComputeAshraePmv(
-            {h.dryBulbC, h.dryBulbC, z.airSpeedMS, h.relativeHumidityPercent, z.met, z.clo, data_.chartPressureKPa});
+            {h.dryBulbC, h.dryBulbC, z.airSpeedMS, h.relativeHumidityPercent, z.met, z.clo, pressureKPa});
         c.ok = r.ok();
         c.pmv = r.pmv;
         c.ppd = r.ppd;
@@ -846,6 +849,17 @@ std::optional<PlotHourComfort> PlotModel::HourComfort(int hourIndex) const
     if (c.ok)
         c.refusal.clear();
     return c;
+}
+
+std::shared_ptr<const PlotStrategyLayer> PlotStrategyLayerOf(const StrategyAnalysis& analysis,
+                                                             const StrategySettings& settings, double pressureKPa)
+{
+    auto layer = std::make_shared<PlotStrategyLayer>();
+    layer->firstByHour.reserve(analysis.hours.size());
+    for (const HourStrategies& h : analysis.hours)
+        layer->firstByHour.push_back(static_cast<signed char>(h.First()));
+    layer->curves = StrategyChartCurvesOf(settings, pressureKPa, 30);
+    return layer;
 }
 
 int PlotModel::DensityCountAt(PlotValue v) const

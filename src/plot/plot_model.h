@@ -69,6 +69,11 @@ struct PlotStrategyLayer {
     StrategyChartCurves curves;            // in dry bulb and humidity ratio at the chart's pressure
 };
 
+// The layer of an analysis of the chart's hours (analysis.hours parallel to
+// PlotData::hours), its limit lines up to 30 g/kg at pressureKPa.
+std::shared_ptr<const PlotStrategyLayer> PlotStrategyLayerOf(const StrategyAnalysis& analysis,
+                                                             const StrategySettings& settings, double pressureKPa);
+
 // Air states and the air-handling processes between them, drawn over the
 // hours: each state a labelled point, each process an arrow from one of its
 // input states to its leaving state. The axes fitted to the data take the
@@ -383,6 +388,10 @@ std::string PlotNumber(double value, int decimals);
 // The zone's model and settings as "ASHRAE 55 · 1,1 met · 0,5 clo · 0,1 m/s",
 // with a second decimal only where one is not enough.
 std::string PlotComfortSettings(const PlotComfortZone& zone);
+// The PMV and PPD of an hour by the zone's model and settings (show is not
+// read) at pressureKPa, the mean radiant temperature equal to the dry bulb,
+// the model's range checks applied: PlotModel::HourComfort of any hours.
+PlotHourComfort HourComfortOf(const PlotHour& hour, const PlotComfortZone& zone, double pressureKPa);
 // Portuguese short month name ("jan" ... "dez"); "" out of 1-12.
 const char* PlotMonthName(int month);
 // "d/m hh h" of an hour, e.g. "15/1 08 h".

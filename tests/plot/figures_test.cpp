@@ -129,6 +129,12 @@ TEST(HeatmapFigure, QuantitiesByTheirCommandLineNames)
     for (const char* bad : {"", "DB", "t", "db "})
         EXPECT_FALSE(HeatmapQuantityOfName(bad)) << bad;
     EXPECT_EQ(HeatmapQuantityText(HeatmapQuantity::HumidityRatio), "Umidade absoluta (g/kg)");
+    EXPECT_EQ(HeatmapQuantityOfName("pmv"), HeatmapQuantity::PmvClass);
+    EXPECT_EQ(HeatmapQuantityOfName("strategy"), HeatmapQuantity::StrategyClass);
+    EXPECT_EQ(HeatmapQuantityText(HeatmapQuantity::PmvClass), "Conforto pelo PMV");
+    EXPECT_EQ(HeatmapQuantityText(HeatmapQuantity::StrategyClass), "Estratégia bioclimática");
+    for (HeatmapQuantity q : HeatmapQuantities)
+        EXPECT_EQ(HeatmapQuantityIsClass(q), q == HeatmapQuantity::PmvClass || q == HeatmapQuantity::StrategyClass);
 }
 
 TEST(HeatmapFigure, OneCellPerHourColouredBetweenTheScalesEnds)
@@ -292,6 +298,195 @@ TEST(HeatmapFigure, RealYearFillsEveryCell)
     EXPECT_EQ(figure.ScaleTicks(), (std::vector<double>{5, 10, 15, 20, 25, 30, 35}));
 }
 
+namespace {
+
+// The colour of the cell of each hour of a drawn heatmap, found by HourAt
+// at the cell's centre (-1 for a cell of no hour).
+std::vector<std::pair<int, PlotColor>> CellColours(const HeatmapFigure& figure, const RecordingPainter& painter)
+{
+    std::vector<std::pair<int, PlotColor>> cells;
+    for (const auto& cell : painter.Cells()) {
+        const PlotPoint centre{cell.rect.left + cell.rect.width / 2, cell.rect.top + cell.rect.height / 2};
+        cells.emplace_back(figure.HourAt(centre, Width, Height, Floor).value_or(-1), cell.fill);
+    }
+    return cells;
+}
+
+int RoundedSum(const std::vector<HeatmapClass>& classes)
+{
+    int sum = 0;
+    for (const HeatmapClass& c : classes)
+        sum += c.roundedPercent;
+    return sum;
+}
+
+}  // namespace
+
+TEST(HeatmapFigure, PmvClassesOfPublishedStates)
+{
+    // ISO 7730 table D.1, the radiant temperature equal to the air's, 60 %:
+    // 22 degC gives PMV -0.75 and 27 degC +0.77 at 1.2 met, 0.5 clo and
+    // 0.1 m/s; at 0.3 m/s 27 degC gives +0.44 (and 22 degC is colder still
+    // than at 0.1); at 1.6 met 22 degC gives +0.05 and 27 degC +1.17. The
+    // model takes air temperatures of 10 to 30 degC only: 35 degC is outside it.
+    PlotData data;
+    data.station = "Teste";
+    const double temperatures[] = {22, 22, 27, 35};
+    for (int hour = 0; hour < 4; ++hour) {
+        PlotHour h = TestHour(1, 1, hour, temperatures[hour], 10);
+        h.relativeHumidityPercent = 60;
+        data.hours.push_back(h);
+    }
+    enum { Cold, Comfortable, Warm, Outside };
+    struct Case {
+        double met, airSpeed;
+        std::array<int, 4> classes;     // of the four hours
+        std::array<int, 4> percents;    // of the four classes
+    };
+    const Case cases[] = {
+        {1.2, 0.1, {Cold, Cold, Warm, Outside}, {50, 0, 25, 25}},
+        {1.2, 0.3, {Cold, Cold, Comfortable, Outside}, {50, 25, 0, 25}},
+        {1.6, 0.1, {Comfortable, Comfortable, Warm, Outside}, {0, 50, 25, 25}},
+    };
+    const PlotColor colours[] = {PlotRgb(ThermalClassColourRgb(ThermalClass::Cold)),
+                                 PlotRgb(ThermalClassColourRgb(ThermalClass::Neutral)),
+                                 PlotRgb(ThermalClassColourRgb(ThermalClass::Warm))};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.met << " met, " << c.airSpeed << " m/s");
+        HeatmapClassSettings settings;
+        settings.comfort.model = PmvModel::Iso7730;
+        settings.comfort.met = c.met;
+        settings.comfort.clo = 0.5;
+        settings.comfort.airSpeedMS = c.airSpeed;
+        const HeatmapFigure figure(data, HeatmapQuantity::PmvClass, settings);
+        ASSERT_EQ(figure.Classes().size(), 4u);
+        for (int hour = 0; hour < 4; ++hour)
+            EXPECT_EQ(figure.ClassOf(hour), c.classes[static_cast<size_t>(hour)]) << hour;
+        for (size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(figure.Classes()[k].roundedPercent, c.percents[k]) << k;
+            EXPECT_DOUBLE_EQ(figure.Classes()[k].sharePercent, c.percents[k]) << k;
+        }
+        EXPECT_EQ(RoundedSum(figure.Classes()), 100);
+
+        RecordingPainter painter;
+        figure.Draw(painter, Width, Height, Floor);
+        const auto cells = CellColours(figure, painter);
+        ASSERT_EQ(cells.size(), 4u);
+        for (const auto& [hour, fill] : cells) {
+            ASSERT_GE(hour, 0);
+            const int k = c.classes[static_cast<size_t>(hour)];
+            EXPECT_TRUE(SameColor(fill, figure.Classes()[static_cast<size_t>(k)].color)) << hour;
+            if (k != Outside) {
+                EXPECT_TRUE(SameColor(fill, colours[k])) << hour;
+            }
+        }
+        // The legend in place of the colour bar: cold, comfortable and warm
+        // always, with their shares, and the hour outside the model.
+        for (const char* text : {"Conforto pelo PMV", "Frio", "Confortável", "Quente", "Fora do modelo",
+                                 "PMV < −0,5", "|PMV| ≤ 0,5", "PMV > +0,5", "faixas da ISO 7730", "50 %",
+                                 "25 %", "0 %", "Teste: Conforto pelo PMV"})
+            EXPECT_TRUE(painter.HasText(text)) << text;
+        EXPECT_FALSE(painter.HasText("100 %"));
+    }
+
+    // ASHRAE 55 by the CBE validation rows at 1.1 met and 0.5 clo in still
+    // air (0.07 m/s, 0.1 m/s relative): the zone's cold edge is 23.6 degC at
+    // 67 %, its warm edge 26.8 degC at 56 %, so 22 degC at 67 % is cold,
+    // 28.5 degC at 56 % warm and 25 degC at 60 % between the edges; the
+    // model takes air of 10 to 40 degC only.
+    PlotData ashrae;
+    const std::array<std::pair<double, double>, 4> states = {{{22, 67}, {25, 60}, {28.5, 56}, {8, 50}}};
+    for (int hour = 0; hour < 4; ++hour) {
+        PlotHour h = TestHour(1, 1, hour, states[static_cast<size_t>(hour)].first, 8);
+        h.relativeHumidityPercent = states[static_cast<size_t>(hour)].second;
+        ashrae.hours.push_back(h);
+    }
+    const HeatmapFigure byAshrae(ashrae, HeatmapQuantity::PmvClass,
+                                 {PlotComfortZone{false, 1.1, 0.5, 0.07, PmvModel::Ashrae55}, nullptr});
+    for (int hour = 0; hour < 4; ++hour)
+        EXPECT_EQ(byAshrae.ClassOf(hour), hour) << hour;  // cold, comfortable, warm, outside
+    for (const HeatmapClass& c : byAshrae.Classes())
+        EXPECT_EQ(c.roundedPercent, 25) << c.name;
+    EXPECT_EQ(byAshrae.Classes()[3].detail, "faixas da ASHRAE 55");
+
+    // The readout adds the hour's PMV and class, or why the model has none.
+    const HeatmapFigure figure(data, HeatmapQuantity::PmvClass,
+                               {PlotComfortZone{false, 1.2, 0.5, 0.1, PmvModel::Iso7730}, nullptr});
+    EXPECT_TRUE(figure.HourText(0).starts_with("1/1 00 h: TBS 22,0 °C, UR 60 %")) << figure.HourText(0);
+    EXPECT_NE(figure.HourText(0).find("; PMV −0,7"), std::string::npos) << figure.HourText(0);
+    EXPECT_TRUE(figure.HourText(0).ends_with(": Frio")) << figure.HourText(0);
+    EXPECT_NE(figure.HourText(2).find("; PMV 0,7"), std::string::npos) << figure.HourText(2);
+    EXPECT_TRUE(figure.HourText(2).ends_with(": Quente")) << figure.HourText(2);
+    EXPECT_NE(figure.HourText(3).find("; fora do modelo: "), std::string::npos) << figure.HourText(3);
+    // The quantities of values keep their readout.
+    EXPECT_TRUE(HeatmapFigure(data, HeatmapQuantity::DryBulb).HourText(0).ends_with("TBU 19,0 °C"));
+}
+
+TEST(HeatmapFigure, StrategyClassesOfAnAnalysis)
+{
+    // Seven hours of 1 January and their first strategies by hand: three
+    // of ventilation, two of comfort, one of heating and one without any.
+    PlotData data;
+    data.station = "Teste";
+    for (int hour = 0; hour < 7; ++hour)
+        data.hours.push_back(TestHour(1, 1, hour, 20 + hour, 10));
+    const int V = static_cast<int>(Strategy::Ventilation), C = static_cast<int>(Strategy::Comfort),
+              H = static_cast<int>(Strategy::Heating);
+    const std::vector<signed char> first = {static_cast<signed char>(V), static_cast<signed char>(C),
+                                            static_cast<signed char>(V), -1, static_cast<signed char>(H),
+                                            static_cast<signed char>(C), static_cast<signed char>(V)};
+    auto layer = std::make_shared<PlotStrategyLayer>();
+    layer->firstByHour = first;
+    const HeatmapFigure figure(data, HeatmapQuantity::StrategyClass, {PlotComfortZone{}, layer});
+    ASSERT_EQ(figure.Classes().size(), static_cast<size_t>(StrategyCount + 1));
+    for (int hour = 0; hour < 7; ++hour) {
+        const int s = first[static_cast<size_t>(hour)];
+        EXPECT_EQ(figure.ClassOf(hour), s < 0 ? StrategyCount : s);  // none last
+    }
+    // 3/7, 2/7, 1/7 and 1/7: 42.9, 28.6, 14.3 and 14.3 %, whole percents 43,
+    // 29, 14 and 14 adding to 100.
+    const auto share = [&](int k) { return figure.Classes()[static_cast<size_t>(k)]; };
+    EXPECT_EQ(share(V).hours, 3);
+    EXPECT_NEAR(share(V).sharePercent, 42.857, 1e-3);
+    EXPECT_EQ(share(V).roundedPercent, 43);
+    EXPECT_EQ(share(C).roundedPercent, 29);
+    EXPECT_EQ(share(H).roundedPercent, 14);
+    EXPECT_EQ(share(StrategyCount).roundedPercent, 14);
+    EXPECT_EQ(RoundedSum(figure.Classes()), 100);
+
+    RecordingPainter painter;
+    figure.Draw(painter, Width, Height, Floor);
+    const auto cells = CellColours(figure, painter);
+    ASSERT_EQ(cells.size(), 7u);
+    for (const auto& [hour, fill] : cells) {
+        ASSERT_GE(hour, 0);
+        EXPECT_TRUE(SameColor(fill, StrategyColor(first[static_cast<size_t>(hour)]))) << hour;
+    }
+    // The legend holds the strategies with hours only.
+    for (const char* text : {"Estratégia bioclimática", "Ventilação", "Conforto", "Aquecimento", "Nenhuma", "43 %",
+                             "29 %", "14 %"})
+        EXPECT_TRUE(painter.HasText(text)) << text;
+    for (const char* text : {"Ar condicionado", "Evaporativo", "0 %"})
+        EXPECT_FALSE(painter.HasText(text)) << text;
+    EXPECT_TRUE(figure.HourText(3).ends_with("; Nenhuma")) << figure.HourText(3);
+    EXPECT_TRUE(figure.HourText(0).ends_with("; Ventilação")) << figure.HourText(0);
+
+    // Without an analysis of these hours (none, or of other hours) the
+    // figure draws no cells and says why.
+    auto shorter = std::make_shared<PlotStrategyLayer>();
+    shorter->firstByHour = {static_cast<signed char>(C)};
+    for (const std::shared_ptr<const PlotStrategyLayer>& none :
+         {std::shared_ptr<const PlotStrategyLayer>(), std::shared_ptr<const PlotStrategyLayer>(shorter)}) {
+        const HeatmapFigure without(data, HeatmapQuantity::StrategyClass, {PlotComfortZone{}, none});
+        EXPECT_TRUE(without.Classes().empty());
+        EXPECT_EQ(without.ClassOf(0), -1);
+        RecordingPainter blank;
+        without.Draw(blank, Width, Height, Floor);
+        EXPECT_TRUE(blank.Cells().empty());
+        EXPECT_TRUE(blank.HasText("Sem análise das estratégias destas horas"));
+    }
+}
+
 TEST(AverageDayFigure, TwelveCurvesInEachPanelInTheMonthsColours)
 {
     std::array<AverageDayMonth, 12> months{};
@@ -398,10 +593,16 @@ TEST(Figures, TextsNeverBelowTheFloor)
     DesignDayProfile profile;
     profile.dryBulbC[0] = std::array<double, 24>{};
     const HeatmapFigure heatmap(ThreeDays(), HeatmapQuantity::DryBulb);
+    const HeatmapFigure byPmv(ThreeDays(), HeatmapQuantity::PmvClass);
+    auto layer = std::make_shared<PlotStrategyLayer>();
+    layer->firstByHour.assign(ThreeDays().hours.size(),
+                              static_cast<signed char>(Strategy::ThermalMassNightVentilation));
+    const HeatmapFigure byStrategy(ThreeDays(), HeatmapQuantity::StrategyClass, {PlotComfortZone{}, layer});
     const AverageDayFigure average("A", months);
     const DegreeDaysFigure degree(days);
     const DesignDayFigure design(profile);
-    for (const PlotFigure* figure : std::initializer_list<const PlotFigure*>{&heatmap, &average, &degree, &design})
+    for (const PlotFigure* figure :
+         std::initializer_list<const PlotFigure*>{&heatmap, &byPmv, &byStrategy, &average, &degree, &design})
         for (const auto& [w, h] : {std::pair{400.0, 300.0}, {1600.0, 1000.0}, {3508.0, 2480.0}}) {
             SCOPED_TRACE(figure->Title() + " " + std::to_string(w));
             const double floor = w > 3000 ? 37.5 : 12;

@@ -214,6 +214,13 @@ TEST_F(PlotFiguresCliTest, EachKindInEachFormat)
          "Mapa anual gravado em mapa.pdf"},
         {"synthetic.epw h.png --kind heatmap --quantity h --altitude 800", "h.png", "Mapa anual gravado em h.png"},
         {"synthetic.TRY wb.png --kind heatmap --quantity wb --pressure 92", "wb.png", "Mapa anual gravado em wb.png"},
+        {"synthetic.epw pmv.png --kind heatmap --quantity pmv --model iso --met 1,2 --clo=0.6 --air-speed 0.3",
+         "pmv.png", "Mapa anual gravado em pmv.png"},
+        {"synthetic.TRY pmv.svg --kind heatmap --quantity=pmv", "pmv.svg", "Mapa anual gravado em pmv.svg"},
+        {"synthetic.epw estrategia.png --kind heatmap --quantity strategy --altitude 500", "estrategia.png",
+         "Mapa anual gravado em estrategia.png"},
+        {"synthetic.TRY estrategia.pdf --kind heatmap --quantity strategy", "estrategia.pdf",
+         "Mapa anual gravado em estrategia.pdf"},
         {"synthetic.epw dias.png --kind average-day", "dias.png", "Dias médios gravados em dias.png"},
         {"synthetic.TRY dias.svg --kind=average-day --size 800x600", "dias.svg", "Dias médios gravados em dias.svg"},
         {"synthetic.epw dias.pdf --kind average-day --humidity rh", "dias.pdf", "Dias médios gravados em dias.pdf"},
@@ -230,6 +237,11 @@ TEST_F(PlotFiguresCliTest, EachKindInEachFormat)
     EXPECT_EQ(QImage(QString::fromStdString((dir / "mapa.png").string())).size(), QSize(1200, 700));
     EXPECT_NE(Slurp(dir / "mapa.svg").find("<title>synthetic: Umidade relativa (%)</title>"),
               std::string::npos);
+    EXPECT_NE(Slurp(dir / "pmv.svg").find("<title>synthetic: Conforto pelo PMV</title>"), std::string::npos);
+    // The classes' legend with the settings given, in place of the colour bar.
+    const std::string pmv = Slurp(dir / "pmv.svg");
+    for (const char* text : {"Confortável", "Quente", "Frio", "ASHRAE 55 · 1,1 met · 0,5 clo · 0,1 m/s"})
+        EXPECT_NE(pmv.find(text), std::string::npos) << text;
 }
 
 TEST_F(PlotFiguresCliTest, ChartByDefaultAsBefore)
@@ -250,15 +262,27 @@ TEST_F(PlotFiguresCliTest, RefusesOptionsOfAnotherKind)
         {"synthetic.epw m.png --kind map", 2,
          "hygrovia-cli: tipo de figura inválido em --kind: map (use chart, heatmap ou average-day)"},
         {"synthetic.epw m.png --kind heatmap --quantity t", 2,
-         "hygrovia-cli: grandeza inválida em --quantity: t (use db, rh, w, h ou wb)"},
+         "hygrovia-cli: grandeza inválida em --quantity: t (use db, rh, w, h, wb, pmv ou strategy)"},
+        {"synthetic.epw m.png --kind heatmap --quantity db --met 1,2", 2,
+         "hygrovia-cli: --met vale só para a carta (--kind chart) e o mapa anual do PMV (--quantity pmv)"},
+        {"synthetic.epw m.png --kind heatmap --model iso", 2,
+         "hygrovia-cli: --model vale só para a carta (--kind chart) e o mapa anual do PMV (--quantity pmv)"},
+        {"synthetic.epw m.png --kind heatmap --quantity strategy --air-speed 0,3", 2,
+         "hygrovia-cli: --air-speed vale só para a carta (--kind chart) e o mapa anual do PMV (--quantity pmv)"},
+        {"synthetic.epw m.png --kind heatmap --quantity pmv --model iso --air-speed 1,5", 2,
+         "hygrovia-cli: valor inválido em --air-speed: 1,5 (use de 0 a 1 com o modelo ISO 7730)"},
+        {"synthetic.epw m.png --kind heatmap --quantity pmv --comfort-zone", 2,
+         "hygrovia-cli: --comfort-zone vale só para a carta (--kind chart)"},
+        {"synthetic.epw m.png --met 1,2", 2,
+         "hygrovia-cli: --model, --met, --clo e --air-speed valem só com --comfort-zone"},
         {"synthetic.epw m.png --quantity rh", 2, "hygrovia-cli: --quantity vale só para o mapa anual (--kind heatmap)"},
         {"synthetic.epw m.png --kind average-day --quantity db", 2,
          "hygrovia-cli: --quantity vale só para o mapa anual (--kind heatmap)"},
         {"synthetic.epw m.png --kind heatmap --density", 2, "hygrovia-cli: --density vale só para a carta (--kind chart)"},
         {"synthetic.epw m.png --months 1-3 --kind heatmap", 2,
          "hygrovia-cli: --months vale só para a carta (--kind chart)"},
-        {"synthetic.epw m.png --kind average-day --met 1,2", 2,
-         "hygrovia-cli: --met vale só para a carta (--kind chart)"},
+        {"synthetic.epw m.png --kind average-day --clo 1", 2,
+         "hygrovia-cli: --clo vale só para a carta (--kind chart) e o mapa anual do PMV (--quantity pmv)"},
         {"synthetic.epw m.png --kind=heatmap --start 1/6/0", 2, "hygrovia-cli: --start vale só para a carta (--kind chart)"},
         {"synthetic.epw m.bmp --kind heatmap", 2, "hygrovia-cli: a saída deve terminar em .png, .svg ou .pdf: m.bmp"},
         {"nada.epw m.png --kind heatmap", 1, "Arquivo EPW de entrada não pode ser aberto: nada.epw (arquivo inexistente)"},
