@@ -477,6 +477,26 @@ TEST_F(AnalysisWindowTest, AnnualMapPageAndTheReportsPdf)
     EXPECT_EQ(exported, dir.filePath(QStringLiteral("mapa.png")));
     EXPECT_TRUE(QFileInfo(exported).size() > 0);
 
+    // The comfort classes follow the bar's model; the strategy classes ask
+    // for the analysis of the hours and show it.
+    w.MapPage->QuantityBox->setCurrentIndex(w.MapPage->QuantityBox->findData(QStringLiteral("pmv")));
+    ASSERT_EQ(w.MapPage->Figure()->Quantity(), HeatmapQuantity::PmvClass);
+    EXPECT_EQ(w.MapPage->Figure()->Classes()[0].name, "Frio");
+    const int comfortable = w.MapPage->Figure()->Classes()[1].hours;
+    w.MetSpin->setValue(2.0);
+    w.ApplyNow();
+    QApplication::processEvents();
+    // This cool year gains comfortable hours at 2 met.
+    EXPECT_GT(w.MapPage->Figure()->Classes()[1].hours, comfortable);
+    w.MapPage->QuantityBox->setCurrentIndex(w.MapPage->QuantityBox->findData(QStringLiteral("strategy")));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(w.MapPage->Figure()->Quantity(), HeatmapQuantity::StrategyClass);
+    int classified = 0;
+    for (const HeatmapClass& c : w.MapPage->Figure()->Classes())
+        classified += c.hours;
+    EXPECT_EQ(classified, static_cast<int>(w.Hours()->hours.size()));
+
     QString saved;
     w.ReportPage1->SetSaveDialogRunner([&](QFileDialog&) { return saved = dir.filePath(QStringLiteral("r.pdf")); });
     w.PdfAction->trigger();  // Ctrl+P

@@ -55,11 +55,12 @@ protected:
 TEST_F(HeatmapPageTest, QuantitiesInTheBox)
 {
     HeatmapPage page;
-    const HeatmapQuantity quantities[] = {HeatmapQuantity::DryBulb, HeatmapQuantity::RelativeHumidity,
+    const HeatmapQuantity quantities[] = {HeatmapQuantity::DryBulb,       HeatmapQuantity::RelativeHumidity,
                                           HeatmapQuantity::HumidityRatio, HeatmapQuantity::Enthalpy,
-                                          HeatmapQuantity::WetBulb};
-    ASSERT_EQ(page.QuantityBox->count(), 5);
-    for (int i = 0; i < 5; ++i)
+                                          HeatmapQuantity::WetBulb,       HeatmapQuantity::PmvClass,
+                                          HeatmapQuantity::StrategyClass};
+    ASSERT_EQ(page.QuantityBox->count(), 7);
+    for (int i = 0; i < 7; ++i)
         EXPECT_EQ(page.QuantityBox->itemText(i).toStdString(), HeatmapQuantityText(quantities[i]));
     EXPECT_EQ(page.Quantity(), HeatmapQuantity::DryBulb);
     EXPECT_EQ(page.Figure(), nullptr);

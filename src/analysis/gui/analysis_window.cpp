@@ -176,6 +176,7 @@ AnalysisWindow::AnalysisWindow(QWidget* parent)
     connect(StrategyPage, &StrategiesPage::Analysed, this, [this] {
         ReportPage1->SetStrategySettings(StrategyPage->Settings());
         ChartPage->SetStrategyLayer(StrategyLayerOf(*StrategyPage, ChartPage->Model()));
+        MapPage->SetStrategyLayer(StrategyLayerOf(*StrategyPage, ChartPage->Model()));
     });
     ChartPage->SetStrategyColouringOffered(true);
     ProcessPage = new ProcessesPage(Pages);
@@ -193,6 +194,10 @@ AnalysisWindow::AnalysisWindow(QWidget* parent)
     // After the pages have their new hours (a reading in progress sets the
     // chart first).
     connect(ChartPage, &PlotWindow::StrategyLayerWanted, this, [this] {
+        if (hours_)
+            StrategyPage->Analyse();
+    }, Qt::QueuedConnection);
+    connect(MapPage, &HeatmapPage::StrategiesWanted, this, [this] {
         if (hours_)
             StrategyPage->Analyse();
     }, Qt::QueuedConnection);
@@ -636,6 +641,7 @@ void AnalysisWindow::ShowPages()
 void AnalysisWindow::ApplyComfort()
 {
     ChartPage->SetComfortSettings(request_.model, request_.met, request_.clo, request_.airSpeedMS);
+    MapPage->SetComfortZone(ChartPage->Model().Options().comfort);
     if (hours_) {
         // ASHRAE 55's cooling effect at the file's pressure where it has one.
         ComfortSettings settings{request_.met, request_.clo, request_.airSpeedMS, request_.model};

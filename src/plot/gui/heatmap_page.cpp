@@ -41,7 +41,9 @@ constexpr QuantityItem kQuantities[] = {{HeatmapQuantity::DryBulb, "db"},
                                         {HeatmapQuantity::RelativeHumidity, "rh"},
                                         {HeatmapQuantity::HumidityRatio, "w"},
                                         {HeatmapQuantity::Enthalpy, "h"},
-                                        {HeatmapQuantity::WetBulb, "wb"}};
+                                        {HeatmapQuantity::WetBulb, "wb"},
+                                        {HeatmapQuantity::PmvClass, "pmv"},
+                                        {HeatmapQuantity::StrategyClass, "strategy"}};
 
 }  // namespace
 
@@ -106,7 +108,25 @@ HeatmapQuantity HeatmapPage::Quantity() const
 void HeatmapPage::SetData(PlotData data)
 {
     data_ = std::move(data);
+    // The strategies of other hours no longer apply.
+    classes_.strategies.reset();
     Redraw();
+}
+
+void HeatmapPage::SetComfortZone(const PlotComfortZone& comfort)
+{
+    if (comfort == classes_.comfort)
+        return;
+    classes_.comfort = comfort;
+    if (Quantity() == HeatmapQuantity::PmvClass)
+        Redraw();
+}
+
+void HeatmapPage::SetStrategyLayer(std::shared_ptr<const PlotStrategyLayer> strategies)
+{
+    classes_.strategies = std::move(strategies);
+    if (Quantity() == HeatmapQuantity::StrategyClass)
+        Redraw();
 }
 
 void HeatmapPage::Redraw()
@@ -116,7 +136,9 @@ void HeatmapPage::Redraw()
         View->SetFigure(nullptr);
         return;
     }
-    figure_ = std::make_shared<const HeatmapFigure>(*data_, Quantity());
+    figure_ = std::make_shared<const HeatmapFigure>(*data_, Quantity(), classes_);
+    if (Quantity() == HeatmapQuantity::StrategyClass && !classes_.strategies)
+        emit StrategiesWanted();
     View->SetFigure(figure_);
     ExportButton->setEnabled(true);
     ClearReadout();

@@ -18,15 +18,22 @@ class FigureView;
 // The page "Mapa anual" of the analysis window: every hour of the year as
 // a cell of a heatmap (days across, hours of the day upwards) coloured by
 // the quantity chosen in the box (remembered in QSettings); the line under
-// it reads the hour under the pointer; "Exportar..." writes the map as PNG,
+// it reads the hour under the pointer (the comfort and strategy classes
+// follow the settings and the analysis the window gives); "Exportar..." writes the map as PNG,
 // SVG or PDF.
 class HeatmapPage : public QWidget {
     Q_OBJECT
 public:
     explicit HeatmapPage(QWidget* parent = nullptr);
 
-    // The hours shown (as the chart's, PlotDataOf); redraws.
+    // The hours shown (as the chart's, PlotDataOf); redraws. The strategies
+    // given before are dropped with the hours they were of.
     void SetData(PlotData data);
+    // The PMV model and settings of the comfort classes, and each hour's
+    // first passive strategy (an analysis of the same hours); each redraws
+    // the map when it shows those classes.
+    void SetComfortZone(const PlotComfortZone& comfort);
+    void SetStrategyLayer(std::shared_ptr<const PlotStrategyLayer> strategies);
     // The figure shown; null before SetData.
     const HeatmapFigure* Figure() const { return figure_.get(); }
     HeatmapQuantity Quantity() const;
@@ -48,6 +55,10 @@ public slots:
     // "Exportar...": asks for the file and writes it.
     void ExportClick();
 
+signals:
+    // The map shows the strategy classes without an analysis of its hours.
+    void StrategiesWanted();
+
 private:
     void Redraw();
     void ShowHour(QPointF point);
@@ -55,5 +66,6 @@ private:
 
     std::optional<PlotData> data_;
     std::shared_ptr<const HeatmapFigure> figure_;
+    HeatmapClassSettings classes_;
     SaveDialogRunner runSaveDialog_;
 };
