@@ -13,6 +13,8 @@ bool AnalysisRequest::SameReading(const AnalysisRequest& other) const
     a.clo = other.clo;
     a.airSpeedMS = other.airSpeedMS;
     a.model = other.model;
+    a.heatingBaseC = other.heatingBaseC;
+    a.coolingBaseC = other.coolingBaseC;
     return a == other;
 }
 

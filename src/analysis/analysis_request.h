@@ -40,10 +40,14 @@ struct AnalysisRequest {
     double met = 1.1;
     double clo = 0.5;
     double airSpeedMS = 0.1;
+    // The bases (degC) of the climate report's heating and cooling
+    // degree-days and degree-hours.
+    double heatingBaseC = 18;
+    double coolingBaseC = 18;
 
     bool operator==(const AnalysisRequest&) const = default;
     // Whether the hours must be read again to go from one to the other
-    // (anything but the comfort settings changed).
+    // (anything but the comfort settings and the degree-day bases changed).
     bool SameReading(const AnalysisRequest& other) const;
 };
 

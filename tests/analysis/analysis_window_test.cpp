@@ -356,9 +356,9 @@ TEST_F(AnalysisWindowTest, TabGoesThroughTheBarInReadingOrderThenToThePages)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.PressureBox->setFocus();
     // For an EPW file the kind and the data start are disabled: Tab passes them.
-    const QList<QWidget*> expected = {w.PressureBox, w.PressureSpin, w.HumidityBox,  w.StartEdit,
-                                      w.EndEdit,     w.ModelBox,     w.MetSpin,      w.CloSpin,
-                                      w.AirSpeedSpin, w.Pages};
+    const QList<QWidget*> expected = {w.PressureBox,  w.PressureSpin,    w.HumidityBox,     w.StartEdit,
+                                      w.EndEdit,      w.ModelBox,        w.MetSpin,         w.CloSpin,
+                                      w.AirSpeedSpin, w.HeatingBaseSpin, w.CoolingBaseSpin, w.Pages};
     // The control that holds the focus (a spin box's own line edit counts as the spin box).
     const auto holder = [&expected]() -> QWidget* {
         for (QWidget* f = QApplication::focusWidget(); f; f = f->parentWidget())
@@ -508,4 +508,35 @@ TEST_F(AnalysisWindowTest, AnnualMapPageAndTheReportsPdf)
     EXPECT_TRUE(bytes.startsWith(QStringLiteral("%PDF-")));
     EXPECT_GT(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 4);
     EXPECT_TRUE(messages.boxes.empty());
+}
+
+// The bar's degree-day bases recompute the report without reading the file
+// again and are remembered.
+TEST_F(AnalysisWindowTest, DegreeDayBasesOfTheReportAreInTheBarAndRemembered)
+{
+    {
+        auto* w = new AnalysisWindow;
+        w->resize(1024, 640);
+        w->show();
+        ASSERT_TRUE(w->OpenFile(SyntheticEpw));
+        w->Pages->setCurrentWidget(w->ReportPage1);
+        ASSERT_TRUE(w->ReportPage1->Summary());
+        const double atEighteen = w->ReportPage1->Summary()->days.heatingDegreeDays.at(0).interval;
+        const auto before = w->Hours();
+        w->HeatingBaseSpin->setValue(20.5);
+        w->CoolingBaseSpin->setValue(24);
+        ASSERT_TRUE(w->ApplyNow());
+        EXPECT_EQ(w->Hours(), before);  // the same reading
+        ASSERT_TRUE(w->ReportPage1->Summary());
+        const DailyClimate& days = w->ReportPage1->Summary()->days;
+        EXPECT_EQ(days.heatingDegreeDays.at(0).baseC, 20.5);
+        EXPECT_EQ(days.coolingDegreeDays.at(0).baseC, 24.0);
+        // A warmer heating base: more heating degree-days.
+        EXPECT_GT(days.heatingDegreeDays.at(0).interval, atEighteen);
+        w->close();  // destroys it
+    }
+    AnalysisWindow again;
+    EXPECT_DOUBLE_EQ(again.HeatingBaseSpin->value(), 20.5);
+    EXPECT_DOUBLE_EQ(again.CoolingBaseSpin->value(), 24.0);
+    EXPECT_DOUBLE_EQ(again.Request().coolingBaseC, 24.0);
 }

@@ -323,6 +323,10 @@ QWidget* AnalysisWindow::NewSettingsBar()
     CloSpin->setToolTip(QStringLiteral("Isolamento da vestimenta"));
     AirSpeedSpin = NewSpin(bar, 0.0, 1.0, 2, 0.05, QStringLiteral(" m/s"));
     AirSpeedSpin->setToolTip(QStringLiteral("Velocidade do ar"));
+    HeatingBaseSpin = NewSpin(bar, -50, 50, 1, 0.5, QStringLiteral(" °C"));
+    HeatingBaseSpin->setToolTip(QStringLiteral("Base dos graus-dia e graus-hora de aquecimento"));
+    CoolingBaseSpin = NewSpin(bar, -50, 50, 1, 0.5, QStringLiteral(" °C"));
+    CoolingBaseSpin->setToolTip(QStringLiteral("Base dos graus-dia e graus-hora de resfriamento"));
     auto* second = new QHBoxLayout;
     second->addWidget(label(QStringLiteral("Perío&do:"), StartEdit));
     second->addWidget(StartEdit);
@@ -334,6 +338,10 @@ QWidget* AnalysisWindow::NewSettingsBar()
     second->addWidget(MetSpin);
     second->addWidget(CloSpin);
     second->addWidget(AirSpeedSpin);
+    second->addSpacing(12);
+    second->addWidget(label(QStringLiteral("&Graus-dia:"), HeatingBaseSpin));
+    second->addWidget(HeatingBaseSpin);
+    second->addWidget(CoolingBaseSpin);
     second->addStretch(1);
     rows->addLayout(second);
 
@@ -350,7 +358,8 @@ QWidget* AnalysisWindow::NewSettingsBar()
         settingControls_ = wasSetting;
         ControlsChanged();
     });
-    for (QDoubleSpinBox* spin : {PressureSpin, AltitudeSpin, MetSpin, CloSpin, AirSpeedSpin})
+    for (QDoubleSpinBox* spin : {PressureSpin, AltitudeSpin, MetSpin, CloSpin, AirSpeedSpin, HeatingBaseSpin,
+                                 CoolingBaseSpin})
         connect(spin, &QDoubleSpinBox::valueChanged, this, changed);
     for (QDateTimeEdit* edit : {DataStartEdit, StartEdit, EndEdit})
         connect(edit, &QDateTimeEdit::dateTimeChanged, this, changed);
@@ -535,6 +544,8 @@ void AnalysisWindow::ControlsFromRequest()
     MetSpin->setValue(r.met);
     CloSpin->setValue(r.clo);
     AirSpeedSpin->setValue(r.airSpeedMS);
+    HeatingBaseSpin->setValue(r.heatingBaseC);
+    CoolingBaseSpin->setValue(r.coolingBaseC);
     settingControls_ = false;
     EnableControls();
 }
@@ -554,6 +565,8 @@ AnalysisRequest AnalysisWindow::RequestFromControls() const
     r.met = MetSpin->value();
     r.clo = CloSpin->value();
     r.airSpeedMS = AirSpeedSpin->value();
+    r.heatingBaseC = HeatingBaseSpin->value();
+    r.coolingBaseC = CoolingBaseSpin->value();
     return r;
 }
 
@@ -642,6 +655,7 @@ void AnalysisWindow::ApplyComfort()
 {
     ChartPage->SetComfortSettings(request_.model, request_.met, request_.clo, request_.airSpeedMS);
     MapPage->SetComfortZone(ChartPage->Model().Options().comfort);
+    ReportPage1->SetDegreeDayBases(DegreeDayBases{{request_.heatingBaseC}, {request_.coolingBaseC}});
     if (hours_) {
         // ASHRAE 55's cooling effect at the file's pressure where it has one.
         ComfortSettings settings{request_.met, request_.clo, request_.airSpeedMS, request_.model};
@@ -707,6 +721,8 @@ void AnalysisWindow::SaveSettings() const
     s.setValue(QStringLiteral("met"), r.met);
     s.setValue(QStringLiteral("clo"), r.clo);
     s.setValue(QStringLiteral("velocidadeAr"), r.airSpeedMS);
+    s.setValue(QStringLiteral("baseAquecimento"), r.heatingBaseC);
+    s.setValue(QStringLiteral("baseResfriamento"), r.coolingBaseC);
     s.setValue(QStringLiteral("geometria"), saveGeometry());
     s.setValue(QStringLiteral("pagina"), Pages->currentIndex());
     s.beginGroup(QStringLiteral("carta"));
@@ -747,6 +763,8 @@ void AnalysisWindow::RestoreSettings()
     r.met = number("met", r.met, limits.met.low, limits.met.high);
     r.clo = number("clo", r.clo, limits.clo.low, limits.clo.high);
     r.airSpeedMS = number("velocidadeAr", r.airSpeedMS, limits.airSpeedMS.low, limits.airSpeedMS.high);
+    r.heatingBaseC = number("baseAquecimento", r.heatingBaseC, -50, 50);
+    r.coolingBaseC = number("baseResfriamento", r.coolingBaseC, -50, 50);
     request_ = r;
 
     if (!restoreGeometry(s.value(QStringLiteral("geometria")).toByteArray())) {

@@ -102,6 +102,8 @@ public:
     QDoubleSpinBox* MetSpin = nullptr;
     QDoubleSpinBox* CloSpin = nullptr;
     QDoubleSpinBox* AirSpeedSpin = nullptr;
+    QDoubleSpinBox* HeatingBaseSpin = nullptr;  // bases of the report's degree-days
+    QDoubleSpinBox* CoolingBaseSpin = nullptr;
     QLabel* FileLabel = nullptr;     // station, pressure used, hours
     QLabel* MessageLabel = nullptr;  // why the file could not be read with these settings
     // The pages.

@@ -186,6 +186,18 @@ void SummaryTablesPage::SetStrategySettings(const StrategySettings& settings)
         Compute();
 }
 
+void SummaryTablesPage::SetDegreeDayBases(const DegreeDayBases& bases)
+{
+    if (bases == bases_)
+        return;
+    bases_ = bases;
+    if (fileName_.isEmpty())
+        return;
+    computed_ = false;
+    if (isVisible())
+        Compute();
+}
+
 void SummaryTablesPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -198,8 +210,8 @@ void SummaryTablesPage::Compute()
     ClearReport();
     computed_ = true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    FileSummary result = hours_ ? SummariseHours(*hours_, entries_, comfort_, strategies_)
-                                : SummariseFile(entries_, comfort_, strategies_);
+    FileSummary result = hours_ ? SummariseHours(*hours_, entries_, comfort_, strategies_, bases_)
+                                : SummariseFile(entries_, comfort_, strategies_, bases_);
     QGuiApplication::restoreOverrideCursor();
     if (!result.summary) {
         ShowMessage(Text(DescribeConversion(result.result, ConversionKind::Properties)));

@@ -57,6 +57,10 @@ public:
     // computes it again (now when the page is visible, else when shown).
     void SetStrategySettings(const StrategySettings& settings);
     const StrategySettings& Strategies() const { return strategies_; }
+    // The bases of the degree-days and degree-hours; a change computes the
+    // summary again (now when the page is visible, else when shown).
+    void SetDegreeDayBases(const DegreeDayBases& bases);
+    const DegreeDayBases& Bases() const { return bases_; }
 
     // True once the summary of the current hours has been computed (summary or message).
     bool IsComputed() const { return computed_; }
@@ -151,6 +155,7 @@ private:
     ConversionEntries entries_;
     ComfortSettings comfort_;
     StrategySettings strategies_;
+    DegreeDayBases bases_;
     bool computed_ = false;
     std::optional<ClimateSummary> summary_;
     std::vector<SummaryTable> tables_;
