@@ -208,24 +208,30 @@ TEST(ReportLayout, WideTableInPartsOfItsColumns)
     EXPECT_EQ(layout.headerPage[0], layout.firstRowPage[0]);
 }
 
-// A heading stays with the table after it.
+// A heading stays with the table after it, and with the whole row of a
+// table standing beside another.
 TEST(ReportLayout, HeadingStaysWithWhatFollows)
 {
     Device d;
     const ReportPage page = ReportPageOf(d.writer);
-    for (int filler = 0; filler <= 90; ++filler) {
-        SCOPED_TRACE(filler);
-        ReportDocument report;
-        report.title = QStringLiteral("Relatório");
-        report.blocks.push_back(TableBlock(Numbered("Primeira", filler)));
-        ReportBlock heading;
-        heading.kind = ReportBlock::Kind::Heading;
-        heading.text = QStringLiteral("Seção");
-        report.blocks.push_back(heading);
-        report.blocks.push_back(TableBlock(Numbered("Depois", 5)));
-        const ReportLayout layout = LayOutReport(report, page, d.writer);
-        EXPECT_EQ(layout.firstPage[1], layout.firstRowPage[2]);
-    }
+    for (bool sideBySide : {false, true})
+        for (int filler = 0; filler <= 90; ++filler) {
+            SCOPED_TRACE(std::to_string(filler) + (sideBySide ? " beside" : ""));
+            ReportDocument report;
+            report.title = QStringLiteral("Relatório");
+            report.blocks.push_back(TableBlock(Numbered("Primeira", filler)));
+            ReportBlock heading;
+            heading.kind = ReportBlock::Kind::Heading;
+            heading.text = QStringLiteral("Seção");
+            report.blocks.push_back(heading);
+            report.blocks.push_back(TableBlock(Numbered("Depois", 5)));
+            if (sideBySide)
+                report.blocks.push_back(TableBlock(Numbered("Ao lado", 5)));
+            const ReportLayout layout = LayOutReport(report, page, d.writer);
+            EXPECT_EQ(layout.firstPage[1], layout.firstRowPage[2]);
+            if (sideBySide)
+                EXPECT_EQ(layout.firstPage[1], layout.firstRowPage[3]);
+        }
 }
 
 class ClimateReportPdfTest : public ::testing::Test {

@@ -189,7 +189,7 @@ ReportDocument ClimateReportDocument(const ClimateSummary& summary, const PlotDa
     {
         ReportBlock chart;
         chart.kind = ReportBlock::Kind::Picture;
-        chart.aspect = 0.68;
+        chart.aspect = 0.95;
         auto model = std::make_shared<const PlotModel>(hours, PlotOptions{});
         chart.picture = [model](QPainter& painter, QSizeF size, double textFloorPx) {
             PlotModel m = *model;

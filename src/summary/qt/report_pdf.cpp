@@ -256,6 +256,16 @@ std::size_t SideBySideEnd(const ReportDocument& report, std::size_t first, const
     return std::max(end, first + 1);
 }
 
+// A row of tables side by side: where it ends among the blocks, each
+// table's width and geometry, the row's common title and header heights and
+// its whole height.
+struct SideBySideRow {
+    std::size_t end = 0;
+    std::vector<double> widths;
+    std::vector<TableGeometry> tables;
+    double titleHeight = 0, headerHeight = 0, height = 0;
+};
+
 }  // namespace
 
 ReportPage ReportPageOf(const QPaintDevice& device)
@@ -313,11 +323,50 @@ ReportLayout LayOutReport(const ReportDocument& report, const ReportPage& page, 
     }
     y += Gap(m);
 
+    // The row of short narrow tables side by side from block i (end: one
+    // past its last; i + 1 for a table alone), each as wide as its title
+    // asks, as far as the row's room allows.
+    const auto measureRow = [&](std::size_t i) {
+        SideBySideRow row;
+        row.end = SideBySideEnd(report, i, m, width);
+        if (row.end <= i + 1)
+            return row;
+        std::vector<double> natural, want;
+        double room = width - SideBySideGap(m) * static_cast<double>(row.end - i - 1), wanted = 0;
+        for (std::size_t k = i; k < row.end; ++k) {
+            natural.push_back(MeasureTable(report.blocks[k].table, m, 0).width);
+            room -= natural.back();
+            want.push_back(std::max(0.0, m.Metrics(m.tableTitle).horizontalAdvance(Text(report.blocks[k].table.title)) +
+                                             m.Pt(2) - natural.back()));
+            wanted += want.back();
+        }
+        const double share = wanted > 0 ? std::min(1.0, std::max(0.0, room) / wanted) : 0;
+        for (std::size_t k = i; k < row.end; ++k) {
+            row.widths.push_back(std::floor(natural[k - i] + want[k - i] * share));
+            row.tables.push_back(MeasureTable(report.blocks[k].table, m, row.widths.back(), true));
+            row.titleHeight = std::max(row.titleHeight, row.tables.back().titleHeight);
+            row.headerHeight = std::max(row.headerHeight, row.tables.back().headerHeight);
+        }
+        for (std::size_t k = i; k < row.end; ++k) {
+            const TableGeometry& t = row.tables[k - i];
+            row.height = std::max(row.height, row.titleHeight + row.headerHeight +
+                                                  static_cast<double>(report.blocks[k].table.rows.size()) * t.rowHeight +
+                                                  (t.noteHeight > 0 ? m.Pt(2) + t.noteHeight : 0));
+        }
+        return row;
+    };
+
     // The height a block needs on one page before anything of it is placed:
-    // a table's title, header and first row, a picture with its title, a
-    // paragraph whole (short as they are here).
+    // a table's title, header and first row (a row of tables side by side
+    // whole), a picture with its title, a paragraph whole (short as they are
+    // here).
     const auto firstPiece = [&](std::size_t i) -> double {
         const ReportBlock& b = report.blocks[i];
+        if (b.kind == ReportBlock::Kind::Table) {
+            const SideBySideRow row = measureRow(i);
+            if (row.end > i + 1)
+                return row.height;
+        }
         switch (b.kind) {
         case ReportBlock::Kind::Heading:
             return m.WrappedHeight(m.heading, b.text, width) + m.Pt(5);
@@ -339,34 +388,12 @@ ReportLayout LayOutReport(const ReportDocument& report, const ReportPage& page, 
         if (b.newPage && !atTop())
             newPage();
         // Short narrow tables in a row side by side, the row whole on a page.
-        const std::size_t end = SideBySideEnd(report, i, m, width);
+        const SideBySideRow row = measureRow(i);
+        const std::size_t end = row.end;
         if (end > i + 1) {
-            // Each table as wide as its title asks, as far as the row's room allows.
-            std::vector<double> natural, want;
-            double room = width - SideBySideGap(m) * static_cast<double>(end - i - 1), wanted = 0;
-            for (std::size_t k = i; k < end; ++k) {
-                natural.push_back(MeasureTable(report.blocks[k].table, m, 0).width);
-                room -= natural.back();
-                want.push_back(std::max(0.0, m.Metrics(m.tableTitle).horizontalAdvance(
-                                                 Text(report.blocks[k].table.title)) + m.Pt(2) - natural.back()));
-                wanted += want.back();
-            }
-            const double share = wanted > 0 ? std::min(1.0, std::max(0.0, room) / wanted) : 0;
-            std::vector<double> widths;
-            std::vector<TableGeometry> g;
-            double titleHeight = 0, headerHeight = 0, height = 0;
-            for (std::size_t k = i; k < end; ++k) {
-                widths.push_back(std::floor(natural[k - i] + want[k - i] * share));
-                g.push_back(MeasureTable(report.blocks[k].table, m, widths.back(), true));
-                titleHeight = std::max(titleHeight, g.back().titleHeight);
-                headerHeight = std::max(headerHeight, g.back().headerHeight);
-            }
-            for (std::size_t k = i; k < end; ++k) {
-                const TableGeometry& t = g[k - i];
-                height = std::max(height, titleHeight + headerHeight +
-                                              static_cast<double>(report.blocks[k].table.rows.size()) * t.rowHeight +
-                                              (t.noteHeight > 0 ? m.Pt(2) + t.noteHeight : 0));
-            }
+            const std::vector<double>& widths = row.widths;
+            const std::vector<TableGeometry>& g = row.tables;
+            const double titleHeight = row.titleHeight, headerHeight = row.headerHeight, height = row.height;
             keep(height);
             double x = box.left();
             for (std::size_t k = i; k < end; ++k) {
