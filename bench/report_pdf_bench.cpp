@@ -6,13 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include "bench_gui.h"
+#include "bench_year.h"
 #include "plot/plot_loader.h"
 #include "summary/file_summary.h"
 #include "summary/qt/climate_report.h"
@@ -21,10 +21,7 @@
 static void BM_ReportPdfOfAYear(benchmark::State& state)
 {
     EnsureBenchGui();
-    const std::string miami = std::string(HYGROVIA_SHARED_DATA) + "/miami.epw";
-    ConversionEntries e;
-    e.inputPath = std::ifstream(miami).good() ? miami : std::string(HYGROVIA_EXAMPLES) + "/synthetic.epw";
-    e.pressureSource = PressureSource::FileElevation;
+    const ConversionEntries e = BenchYearEntries();
     WeatherHoursLimits limits;
     limits.solarAndWind = true;
     const WeatherHours hours = LoadWeatherHours(e, limits);
@@ -34,7 +31,7 @@ static void BM_ReportPdfOfAYear(benchmark::State& state)
         return;
     }
     const QString pdf = QDir(dir.path()).filePath(QStringLiteral("relatorio.pdf"));
-    state.SetLabel(e.inputPath.substr(e.inputPath.find_last_of('/') + 1));
+    state.SetLabel(BenchYearLabel(e));
     for (auto _ : state) {
         const FileSummary s = SummariseHours(hours, e);
         const ReportDocument report = ClimateReportDocument(*s.summary, PlotDataOf(hours, e.inputPath), e, true);

@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench_year.h"
 #include "summary/daily_report.h"
 #include "summary/file_summary.h"
 
@@ -43,10 +43,7 @@ BENCHMARK(BM_SummaryYearTry)->Unit(benchmark::kMillisecond);
 // there, else the synthetic one; the target is 150 ms or less.
 static void BM_ComfortPartYear(benchmark::State& state)
 {
-    const std::string miami = std::string(HYGROVIA_SHARED_DATA) + "/miami.epw";
-    ConversionEntries e;
-    e.inputPath = std::ifstream(miami).good() ? miami : std::string(HYGROVIA_EXAMPLES) + "/synthetic.epw";
-    e.pressureSource = PressureSource::FileElevation;
+    const ConversionEntries e = BenchYearEntries();
     WeatherHoursLimits limits;
     limits.solarAndWind = true;
     const WeatherHours w = LoadWeatherHours(e, limits);
@@ -57,7 +54,7 @@ static void BM_ComfortPartYear(benchmark::State& state)
     std::vector<SummaryHour> hours;
     for (const HourProperties& h : w.hours)
         hours.push_back(FullState(h));
-    state.SetLabel(e.inputPath.substr(e.inputPath.find_last_of('/') + 1));
+    state.SetLabel(BenchYearLabel(e));
     for (auto _ : state) {
         const ComfortSummary c = SummariseComfort(hours, e, ComfortSettings{}, w.result);
         benchmark::DoNotOptimize(c.classes.pmv.comfortable);
@@ -71,10 +68,7 @@ BENCHMARK(BM_ComfortPartYear)->Unit(benchmark::kMillisecond)->MeasureProcessCPUT
 // the shared data are there; the target is 20 ms or less.
 static void BM_DaysOfAYear(benchmark::State& state)
 {
-    const std::string miami = std::string(HYGROVIA_SHARED_DATA) + "/miami.epw";
-    ConversionEntries e;
-    e.inputPath = std::ifstream(miami).good() ? miami : std::string(HYGROVIA_EXAMPLES) + "/synthetic.epw";
-    e.pressureSource = PressureSource::FileElevation;
+    const ConversionEntries e = BenchYearEntries();
     const FileSummary file = SummariseFile(e);
     if (!file.summary) {
         state.SkipWithError("file missing");
@@ -92,7 +86,7 @@ static void BM_DaysOfAYear(benchmark::State& state)
     }
     ClimateSummary s = *file.summary;
     s.bases = bases;
-    state.SetLabel(e.inputPath.substr(e.inputPath.find_last_of('/') + 1));
+    state.SetLabel(BenchYearLabel(e));
     for (auto _ : state) {
         s.days = SummariseDays(hours, bases, design);
         const std::vector<SummaryTable> tables = DailyTables(s);

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include "export_dialog.h"
 #include "figure_view.h"
 #include "gui_common/message_boxes.h"
 #include "plot/qt/plot_export.h"
@@ -28,9 +29,6 @@ const char* const kNotWritten = "Não foi possível criar o arquivo %1";
 const char* const kCaption = "Mapa anual";
 const char* const kSuggested = "mapa-anual.png";
 const char* const kQuantityKey = "mapaAnual/grandeza";
-const QString FilterPng = QStringLiteral("Imagem PNG (*.png)");
-const QString FilterSvg = QStringLiteral("Desenho vetorial SVG (*.svg)");
-const QString FilterPdf = QStringLiteral("Documento PDF (*.pdf)");
 
 // The quantities in the box's order with the names kept in the settings.
 struct QuantityItem {
@@ -78,17 +76,7 @@ HeatmapPage::HeatmapPage(QWidget* parent) : QWidget(parent), runSaveDialog_(RunS
     layout->addWidget(View, 1);
     layout->addWidget(Readout);
 
-    ExportDialog = new QFileDialog(this, QString::fromUtf8(kExportTitle));
-    ExportDialog->setAcceptMode(QFileDialog::AcceptSave);
-    ExportDialog->setFileMode(QFileDialog::AnyFile);
-    ExportDialog->setNameFilters({FilterPng, FilterSvg, FilterPdf});
-    ExportDialog->setOption(QFileDialog::DontUseNativeDialog, true);
-    ExportDialog->setDefaultSuffix(QStringLiteral("png"));
-    connect(ExportDialog, &QFileDialog::filterSelected, this, [this](const QString& filter) {
-        ExportDialog->setDefaultSuffix(filter == FilterSvg ? QStringLiteral("svg")
-                                       : filter == FilterPdf ? QStringLiteral("pdf")
-                                                             : QStringLiteral("png"));
-    });
+    ExportDialog = NewExportDialog(this, QString::fromUtf8(kExportTitle));
 
     connect(QuantityBox, &QComboBox::currentIndexChanged, this, [this] {
         QSettings().setValue(QString::fromUtf8(kQuantityKey), QuantityBox->currentData().toString());

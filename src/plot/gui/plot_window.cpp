@@ -23,6 +23,7 @@
 
 #include <cmath>
 
+#include "export_dialog.h"
 #include "gui_common/message_boxes.h"
 #include "plot/qt/plot_export.h"
 #include "plot/plot_loader.h"
@@ -42,9 +43,6 @@ QString Table(const QString& heading, const std::vector<std::pair<QString, QStri
     return html + QStringLiteral("</table>");
 }
 
-const QString FilterPng = QStringLiteral("Imagem PNG (*.png)");
-const QString FilterSvg = QStringLiteral("Desenho vetorial SVG (*.svg)");
-const QString FilterPdf = QStringLiteral("Documento PDF (*.pdf)");
 
 }  // namespace
 
@@ -253,17 +251,7 @@ PlotWindow::PlotWindow(QWidget* parent)
     layout->addWidget(View, 1);
     layout->addWidget(column);
 
-    ExportDialog = new QFileDialog(this, QStringLiteral("Exportar a carta"));
-    ExportDialog->setAcceptMode(QFileDialog::AcceptSave);
-    ExportDialog->setFileMode(QFileDialog::AnyFile);
-    ExportDialog->setNameFilters({FilterPng, FilterSvg, FilterPdf});
-    ExportDialog->setOption(QFileDialog::DontUseNativeDialog, true);
-    ExportDialog->setDefaultSuffix(QStringLiteral("png"));
-    connect(ExportDialog, &QFileDialog::filterSelected, this, [this](const QString& filter) {
-        ExportDialog->setDefaultSuffix(filter == FilterSvg ? QStringLiteral("svg")
-                                       : filter == FilterPdf ? QStringLiteral("pdf")
-                                                             : QStringLiteral("png"));
-    });
+    ExportDialog = NewExportDialog(this, QStringLiteral("Exportar a carta"));
 
     closeShortcut_ = new QShortcut(QKeySequence::Close, this);
     escapeShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
