@@ -5,10 +5,11 @@
 
 namespace {
 
-// Day of the year 0-364 of a date of the 365-day calendar, -1 outside it.
+// Day 0-365 of a date of the leap-year calendar (29 February a day of its
+// own), -1 outside it.
 int DayOfYear(int month, int day)
 {
-    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1])
         return -1;
     int d = day - 1;
@@ -17,7 +18,7 @@ int DayOfYear(int month, int day)
     return d;
 }
 
-constexpr int kDaysPerYear = 365;
+constexpr int kDaysPerYear = 366;
 
 struct Day {
     int month = 0;

@@ -87,7 +87,8 @@ struct CoolingDesign {
     std::array<std::optional<double>, 3> mcwbC;
 };
 
-// The days of hours (any order; an hour of a date outside the calendar
-// counts in no day). Months are the hours' own (1-12).
+// The days of hours (any order; 29 February is a day like any other; an
+// hour of a date outside the calendar counts in no day). Months are the
+// hours' own (1-12).
 DailyClimate SummariseDays(const std::vector<DayHour>& hours, const DegreeDayBases& bases,
                            const CoolingDesign& design);

@@ -127,6 +127,18 @@ TEST(DegreeDays, ADayWithAnHourMissingIsLeftOutOfTheDailyFiguresOnly)
     EXPECT_EQ(SummariseDays(hours, kBases, {}).daysLeftOut, 1);
 }
 
+TEST(DegreeDays, TwentyNinthOfFebruaryIsADay)
+{
+    std::vector<DayHour> hours = MadeUpWeek();
+    // 29/2 of a leap year at 8 degC all day: 10 heating degree-days at 18.
+    for (int h = 0; h < 24; ++h)
+        hours.push_back(Hour(2, 29, h, 8.0));
+    const DailyClimate c = SummariseDays(hours, kBases, {});
+    EXPECT_EQ(c.wholeDays, 8);
+    EXPECT_EQ(c.dailyRange[1].days, 5);
+    EXPECT_NEAR(c.heatingDegreeDays[0].months[1], 3.0 + 10.0, 1e-9);
+}
+
 TEST(DailyRange, MonthlyMeansOfTheMadeUpWeekAndTheHottestMonth)
 {
     const DailyClimate c = SummariseDays(MadeUpWeek(), kBases, {});
