@@ -228,24 +228,18 @@ std::vector<std::string> DailyCsvNames(const DegreeDayBases& bases)
 std::vector<std::string> DailyCsvValues(const ClimateSummary& s)
 {
     const DailyClimate& d = s.days;
-    const auto number = [](const std::optional<double>& v, int decimals) {
-        if (!v)
-            return std::string();
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, *v);
-        return std::string(buf);
-    };
     // One field per name of DailyCsvNames(s.bases), empty where the days
     // were not summed at that base.
     std::vector<std::string> values;
     const auto add = [&](const std::vector<double>& bases, const std::vector<DegreeSums>& sums, int decimals) {
         for (std::size_t i = 0; i < bases.size(); ++i)
-            values.push_back(number(i < sums.size() ? std::optional<double>(sums[i].interval) : std::nullopt, decimals));
+            values.push_back(
+                SummaryCsvNumber(i < sums.size() ? std::optional<double>(sums[i].interval) : std::nullopt, decimals));
     };
     add(s.bases.heatingC, d.heatingDegreeDays, kDegreeDayDecimals);
     add(s.bases.coolingC, d.coolingDegreeDays, kDegreeDayDecimals);
     add(s.bases.heatingC, d.heatingDegreeHours, kDegreeHourDecimals);
     add(s.bases.coolingC, d.coolingDegreeHours, kDegreeHourDecimals);
-    values.push_back(number(d.designDay.rangeC, kTemperatureDecimals));
+    values.push_back(SummaryCsvNumber(d.designDay.rangeC, kTemperatureDecimals));
     return values;
 }

@@ -254,6 +254,11 @@ nlohmann::json SummaryJsonNumber(const std::optional<double>& value, int decimal
     return JsonNumber(value, decimals);
 }
 
+std::string SummaryCsvNumber(const std::optional<double>& value, int decimals)
+{
+    return CsvNumber(value, decimals);
+}
+
 std::vector<SummaryTable> SummaryTables(const ClimateSummary& s)
 {
     std::vector<SummaryTable> tables = ClimateTables(s);

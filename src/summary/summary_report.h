@@ -27,6 +27,9 @@ inline constexpr int kPressureDecimals = 3;
 std::string SummaryCell(const std::optional<double>& value, int decimals);
 // A value as JSON holds it: rounded to decimals, null when absent or not finite.
 nlohmann::json SummaryJsonNumber(const std::optional<double>& value, int decimals);
+// A value as a CSV field holds it: rounded to decimals, point decimals,
+// empty when absent or not finite.
+std::string SummaryCsvNumber(const std::optional<double>& value, int decimals);
 
 // One table of a summary in pt-BR text (decimal comma), for a window to show
 // and for the text report: a title, column headers, rows of cells (each row

@@ -229,8 +229,9 @@ TEST(ReportLayout, HeadingStaysWithWhatFollows)
                 report.blocks.push_back(TableBlock(Numbered("Ao lado", 5)));
             const ReportLayout layout = LayOutReport(report, page, d.writer);
             EXPECT_EQ(layout.firstPage[1], layout.firstRowPage[2]);
-            if (sideBySide)
+            if (sideBySide) {
                 EXPECT_EQ(layout.firstPage[1], layout.firstRowPage[3]);
+            }
         }
 }
 
