@@ -97,12 +97,7 @@ std::shared_ptr<const PlotStrategyLayer> StrategyLayerOf(const StrategiesPage& p
     const std::optional<FileStrategies>& r = page.Result();
     if (!r || !r->analysis || r->analysis->hours.size() != chart.Data().hours.size())
         return nullptr;
-    auto layer = std::make_shared<PlotStrategyLayer>();
-    layer->firstByHour.reserve(r->analysis->hours.size());
-    for (const HourStrategies& h : r->analysis->hours)
-        layer->firstByHour.push_back(static_cast<signed char>(h.First()));
-    layer->curves = StrategyChartCurvesOf(r->settings, chart.Data().chartPressureKPa, 30);
-    return layer;
+    return PlotStrategyLayerOf(*r->analysis, r->settings, chart.Data().chartPressureKPa);
 }
 
 
