@@ -1,14 +1,15 @@
 #include "cli_common.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cerrno>
 #include <cstdlib>
-#include <iostream>
-#include <sstream>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -75,36 +76,75 @@ void ForEachIndex(std::size_t count, unsigned jobs, const std::function<void(std
         t.join();
 }
 
+namespace {
+
+// Appends what a descriptor gives until its end, a NUL byte or the limit;
+// false with the reason in why.
+bool ReadText(int fd, std::string& text, std::string& why)
+{
+    text.clear();
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            return true;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            why = "erro de leitura";
+            return false;
+        }
+        const std::size_t size = static_cast<std::size_t>(n);
+        if (std::memchr(buffer, '\0', size) != nullptr) {
+            why = NotTextReason;
+            return false;
+        }
+        if (text.size() + size > MaxTextInputBytes) {
+            why = TooLongReason;
+            return false;
+        }
+        text.append(buffer, size);
+    }
+}
+
+}  // namespace
+
 bool ReadWholeInput(const std::string& name, std::string& text, std::string& why)
 {
-    if (name == "-") {
-        std::ostringstream all;
-        all << std::cin.rdbuf();
-        text = all.str();
-        if (std::cin.bad())
-            why = "erro de leitura";
-        return !std::cin.bad();
-    }
-    std::FILE* in = std::fopen(name.c_str(), "rb");
-    if (!in) {
+    if (name == "-")
+        return ReadText(STDIN_FILENO, text, why);
+    // O_NONBLOCK: a FIFO without a writer gives its end at once instead of
+    // waiting for one; cleared again so that a writer's pauses are waited for.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         why = OpenErrorText(errno);
         return false;
     }
-    // A folder opens on Linux but cannot be read.
     struct stat info {};
-    if (::fstat(::fileno(in), &info) == 0 && S_ISDIR(info.st_mode)) {
-        std::fclose(in);
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
         why = OpenErrorText(EISDIR);
         return false;
     }
-    text.clear();
-    char buffer[1 << 16];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-        text.append(buffer, n);
-    const bool failed = std::ferror(in) != 0;
-    std::fclose(in);
-    if (failed)
-        why = "erro de leitura";
-    return !failed;
+    if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode) && !S_ISCHR(info.st_mode)) {
+        ::close(fd);
+        why = "não é um arquivo regular";
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const bool ok = ReadText(fd, text, why);
+    ::close(fd);
+    return ok;
+}
+
+bool WriteStandardOutput(const std::string& text)
+{
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+        return false;
+    return StandardOutputOk();
+}
+
+bool StandardOutputOk()
+{
+    return std::fflush(stdout) == 0 && !std::ferror(stdout);
 }

@@ -31,10 +31,25 @@ int UsageError(const std::string& message, const char* usage);
 // same whatever the number of jobs.
 void ForEachIndex(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work);
 
-// The whole text of a file, or of standard input for "-"; false with the
-// reason in why ("arquivo inexistente", "é uma pasta", "erro de leitura")
-// when it cannot be opened or read.
+// The longest text file a command reads whole (projects, tables of cases).
+inline constexpr std::size_t MaxTextInputBytes = std::size_t{256} << 20;
+inline constexpr const char* NotTextReason = "não é um arquivo de texto (contém um byte nulo)";
+inline constexpr const char* TooLongReason = "maior que 256 MiB";
+
+// The whole text of a file, of a pipe or of standard input for "-"; false
+// with the reason in why ("arquivo inexistente", "é uma pasta", "erro de
+// leitura", NotTextReason, TooLongReason) when it cannot be opened or read,
+// holds a NUL byte or is longer than MaxTextInputBytes. A FIFO without a
+// writer reads as empty rather than waiting.
 bool ReadWholeInput(const std::string& name, std::string& text, std::string& why);
+
+// Writes the whole text (NUL bytes included) to standard output and flushes
+// it; false when any of it could not be written.
+bool WriteStandardOutput(const std::string& text);
+
+// Flushes standard output; false when anything written to it was lost
+// (a full disk, a closed pipe). Every command checks it before exit 0.
+bool StandardOutputOk();
 
 // Prints one of the program's messages to stderr.
 void Say(const std::string& message);

@@ -1,0 +1,179 @@
+#include "atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The file a name leads to when links are followed (up to 40 of them, the
+// kernel's own bound); the name itself when it is no link or cannot be read.
+std::string FollowLinks(std::string path)
+{
+    for (int hop = 0; hop < 40; ++hop) {
+        char buffer[PATH_MAX];
+        const ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer - 1);
+        if (n <= 0)
+            return path;
+        std::string next(buffer, static_cast<std::size_t>(n));
+        if (next[0] != '/') {
+            const std::size_t slash = path.rfind('/');
+            next = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + next;
+        }
+        path = next;
+    }
+    return path;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string SystemErrorText(int error)
+{
+    char buffer[256];
+    // The GNU strerror_r returns its text (not always in buffer).
+    return ::strerror_r(error, buffer, sizeof buffer);
+}
+
+AtomicFile::~AtomicFile() { Abandon(); }
+
+bool AtomicFile::Open(const std::string& target, std::string& why)
+{
+    Abandon();
+    error_ = 0;
+    struct stat info {};
+    const bool exists = ::stat(target.c_str(), &info) == 0;
+    target_ = target;
+    if (exists && S_ISREG(info.st_mode)) {
+        char* real = ::realpath(target.c_str(), nullptr);
+        if (real) {
+            target_ = real;
+            std::free(real);
+        }
+    } else if (!exists) {
+        target_ = FollowLinks(target);  // a link to a file yet to be made
+    }
+    if (exists && S_ISDIR(info.st_mode)) {
+        why = SystemErrorText(EISDIR);
+        return false;
+    }
+    if (exists && !S_ISREG(info.st_mode)) {
+        // O_NONBLOCK: a FIFO nobody reads refuses at once instead of waiting.
+        const int fd = ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+            why = SystemErrorText(errno);
+            if (fd >= 0)
+                ::close(fd);
+            return false;
+        }
+        stream_ = ::fdopen(fd, "wb");
+        if (!stream_) {
+            why = SystemErrorText(errno);
+            ::close(fd);
+            return false;
+        }
+        return true;
+    }
+    std::string pattern = FolderOf(target_) + "/." + BaseOf(target_) + ".XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+        why = SystemErrorText(errno);
+        return false;
+    }
+    // mkostemp makes the file private (0600): give it what a new file gets
+    // (0666 less the umask), or the replaced file's own permissions.
+    mode_t mode = 0;
+    if (exists) {
+        mode = info.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
+    stream_ = ::fdopen(fd, "wb");
+    if (!stream_) {
+        why = SystemErrorText(errno);
+        ::close(fd);
+        ::unlink(pattern.c_str());
+        return false;
+    }
+    temporary_ = pattern;
+    return true;
+}
+
+bool AtomicFile::Write(const char* data, std::size_t size)
+{
+    if (!stream_ || error_ != 0)
+        return false;
+    if (size != 0 && std::fwrite(data, 1, size, stream_) != size) {
+        error_ = errno != 0 ? errno : EIO;
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFile::Commit(std::string& why)
+{
+    if (!stream_) {
+        why = SystemErrorText(EBADF);
+        return false;
+    }
+    int error = error_;
+    if (error == 0 && (std::fflush(stream_) != 0 || std::ferror(stream_)))
+        error = errno != 0 ? errno : EIO;
+    const int closed = std::fclose(stream_);
+    if (error == 0 && closed != 0)
+        error = errno != 0 ? errno : EIO;
+    stream_ = nullptr;
+    if (error == 0 && !temporary_.empty() && std::rename(temporary_.c_str(), target_.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        if (!temporary_.empty())
+            ::unlink(temporary_.c_str());
+        temporary_.clear();
+        why = SystemErrorText(error);
+        return false;
+    }
+    temporary_.clear();
+    return true;
+}
+
+void AtomicFile::Abandon()
+{
+    if (stream_) {
+        std::fclose(stream_);
+        stream_ = nullptr;
+    }
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& why)
+{
+    AtomicFile file;
+    if (!file.Open(path, why))
+        return false;
+    file.Write(text);
+    return file.Commit(why);
+}
