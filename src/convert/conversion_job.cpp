@@ -6,6 +6,7 @@
 #include <sstream>
 #include <sys/stat.h>
 
+#include "conversion_messages.h"
 #include "engine/file_identity.h"
 #include "formats/epw_file.h"
 
@@ -72,9 +73,9 @@ ConversionJob::~ConversionJob() { CloseAll(); }
 void ConversionJob::CloseAll()
 {
     engine_.CloseTryInput();
-    engine_.ClosePropsOutput();
+    engine_.DiscardPropsOutput();
     engine_.CloseRawInput();
-    engine_.CloseTryOutput();
+    engine_.DiscardTryOutput();
 }
 
 namespace {
@@ -136,7 +137,9 @@ namespace {
 int OpenError(const std::string& path)
 {
     const int error = errno;
-    return IsFolder(path) ? EISDIR : error;
+    if (IsFolder(path))
+        return EISDIR;
+    return error == ENODEV ? NotRegularFileError : error;
 }
 
 ConversionOutcome OutcomeOf(WeatherOpen opened)
@@ -303,15 +306,19 @@ ConversionResult ConversionJob::Run(ProgressSink& progress)
                            : GenerateTryFromHours(engine_.TryOutFile, *source.hours, progress);
     }
     const bool inputClosed = props ? engine_.CloseTryInput() : engine_.CloseRawInput();
-    // A file that could not be written in full is no result to report.
-    const bool written = props ? engine_.ClosePropsOutput() : engine_.CloseTryOutput();
     (void)inputClosed;  // nothing is lost when an input fails to close
     result.outcome = opened == WeatherOpen::Ok ? OutcomeOfRun(result.run) : OutcomeOf(opened);
+    // No hour of the interval: the file of a header alone is no result, and
+    // a file that was there stays.
+    if (result.outcome == ConversionOutcome::NoHours && !entries_.standardOutput) {
+        props ? engine_.DiscardPropsOutput() : engine_.DiscardTryOutput();
+        return result;
+    }
+    // A file that could not be written in full is no result to report, and
+    // does not take the place of the one that was there.
+    const bool written = props ? engine_.ClosePropsOutput() : engine_.CloseTryOutput();
     if (result.ok() && !written)
         result.outcome = ConversionOutcome::WriteFailed;
-    // No hour of the interval: the file of a header alone is no result.
-    if (result.outcome == ConversionOutcome::NoHours && !entries_.standardOutput)
-        std::remove(entries_.outputPath.c_str());
     return result;
 }
 

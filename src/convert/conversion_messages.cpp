@@ -74,6 +74,12 @@ std::string OpenErrorText(int error)
         return "nome longo demais";
     case ELOOP:
         return "ligações simbólicas demais";
+    case NotRegularFileError:
+    case ENODEV:
+    case ENXIO:
+        return "não é um arquivo regular";
+    case 0:
+        return "erro de leitura";
     default:
         return "erro " + std::to_string(error) + " do sistema";
     }

@@ -45,4 +45,8 @@ std::string OverwriteQuestion(ConversionKind kind);
 
 // Why a file could not be opened (an errno value), in the program's words:
 // "arquivo inexistente", "é uma pasta"...
+// Not an errno: the input exists but is no regular file (a FIFO, a pipe,
+// a device).
+inline constexpr int NotRegularFileError = -1;
+
 std::string OpenErrorText(int error);

@@ -1,27 +1,63 @@
 #include "funcoes.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <string>
+
 namespace {
 
-bool OpenInto(std::FILE*& field, const char* path, const char* mode)
+bool CloseField(std::FILE*& field)
 {
-    field = path ? std::fopen(path, mode) : nullptr;
-    return field != nullptr;
+    if (!field)
+        return true;
+    bool ok = !std::ferror(field);
+    ok = (std::fclose(field) == 0) && ok;
+    field = nullptr;
+    return ok;
 }
 
 bool OpenInput(std::FILE*& field, const char* path)
 {
-    if (!OpenInto(field, path, "r"))
+    field = nullptr;
+    if (!path)
+        return false;
+    // O_NONBLOCK: a FIFO without a writer would block the open.
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return false;
     struct stat info;
-    if (::fstat(::fileno(field), &info) != 0 || !S_ISREG(info.st_mode)) {
-        std::fclose(field);
-        field = nullptr;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
         return false;
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    field = ::fdopen(fd, "r");
+    if (!field)
+        ::close(fd);
+    return field != nullptr;
+}
+
+bool OpenOutput(AtomicFile& file, std::FILE*& field, const char* path)
+{
+    field = nullptr;
+    std::string why;
+    if (!path || !file.Open(path, why))
+        return false;
+    field = file.Stream();
     return true;
+}
+
+bool CommitOutput(AtomicFile& file, std::FILE*& field)
+{
+    if (field != file.Stream() || !field)
+        return CloseField(field);  // an attached stream, or none
+    field = nullptr;
+    std::string why;
+    return file.Commit(why);
 }
 
 bool Attach(std::FILE*& field, std::FILE* stream)
@@ -39,16 +75,6 @@ bool Attach(std::FILE*& field, std::FILE* stream)
     return field != nullptr;
 }
 
-bool CloseField(std::FILE*& field)
-{
-    if (!field)
-        return true;
-    bool ok = !std::ferror(field);
-    ok = (std::fclose(field) == 0) && ok;
-    field = nullptr;
-    return ok;
-}
-
 void SkipLine(std::FILE* f)
 {
     if (!f || std::feof(f))
@@ -62,16 +88,32 @@ void SkipLine(std::FILE* f)
 }  // namespace
 
 bool TFuncoes::OpenTryInput(const char* path) { return OpenInput(TryInFile, path); }
-bool TFuncoes::OpenPropsOutput(const char* path) { return OpenInto(PropsFile, path, "w"); }
+bool TFuncoes::OpenPropsOutput(const char* path) { return OpenOutput(propsOutput_, PropsFile, path); }
 bool TFuncoes::OpenRawInput(const char* path) { return OpenInput(RawFile, path); }
-bool TFuncoes::OpenTryOutput(const char* path) { return OpenInto(TryOutFile, path, "w"); }
+bool TFuncoes::OpenTryOutput(const char* path) { return OpenOutput(tryOutput_, TryOutFile, path); }
 bool TFuncoes::AttachPropsOutput(std::FILE* stream) { return Attach(PropsFile, stream); }
 bool TFuncoes::AttachTryOutput(std::FILE* stream) { return Attach(TryOutFile, stream); }
 
 bool TFuncoes::CloseTryInput() { return CloseField(TryInFile); }
-bool TFuncoes::ClosePropsOutput() { return CloseField(PropsFile); }
+bool TFuncoes::ClosePropsOutput() { return CommitOutput(propsOutput_, PropsFile); }
 bool TFuncoes::CloseRawInput() { return CloseField(RawFile); }
-bool TFuncoes::CloseTryOutput() { return CloseField(TryOutFile); }
+bool TFuncoes::CloseTryOutput() { return CommitOutput(tryOutput_, TryOutFile); }
+
+void TFuncoes::DiscardPropsOutput()
+{
+    if (PropsFile == propsOutput_.Stream())
+        PropsFile = nullptr;
+    propsOutput_.Abandon();
+    CloseField(PropsFile);
+}
+
+void TFuncoes::DiscardTryOutput()
+{
+    if (TryOutFile == tryOutput_.Stream())
+        TryOutFile = nullptr;
+    tryOutput_.Abandon();
+    CloseField(TryOutFile);
+}
 
 void TFuncoes::SetPressure(float pressureKPa) { Pressure = pressureKPa; }
 

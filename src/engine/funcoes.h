@@ -1,5 +1,7 @@
 #pragma once
 
+#include "atomic_file.h"
+
 #include <cstdio>
 #include <string>
 
@@ -65,6 +67,9 @@ struct RunResult {
 // The engine object of one conversion: its files, barometric pressure,
 // interval and calendar, and the moist-air property functions.
 class TFuncoes {
+    AtomicFile propsOutput_;
+    AtomicFile tryOutput_;
+
 public:
     std::FILE* RawFile = nullptr;
     std::FILE* TryInFile = nullptr;
@@ -83,13 +88,17 @@ public:
     bool RhInput = true;
 
     TFuncoes() = default;
-    ~TFuncoes() = default;  // closes no stream: the caller closes what it opened
+    // Outputs never closed are dropped (their targets untouched); inputs are
+    // the caller's to close.
+    ~TFuncoes() = default;
     TFuncoes(const TFuncoes&) = delete;
     TFuncoes& operator=(const TFuncoes&) = delete;
 
-    // Open a file for reading ("r") or create/empty it for writing ("w");
-    // false when it cannot be opened (the field then holds no stream). An
-    // input must be a regular file: a folder opens on Linux but holds no data.
+    // Open a file for reading, or a temporary file beside an output that
+    // replaces it when the output is closed; false when it cannot be opened
+    // (the field then holds no stream, errno says why). An input must be a
+    // regular file: a folder opens on Linux but holds no data, and a FIFO is
+    // refused without waiting for a writer (errno ENODEV for both kinds).
     bool OpenTryInput(const char* path);
     bool OpenPropsOutput(const char* path);
     bool OpenRawInput(const char* path);
@@ -99,11 +108,16 @@ public:
     bool AttachPropsOutput(std::FILE* stream);
     bool AttachTryOutput(std::FILE* stream);
 
-    // Close one stream; false when closing (flushing) it failed.
+    // Close one stream; false when closing (flushing) it failed. Closing an
+    // opened output puts it in place of its target; a failed one leaves the
+    // target as it was.
     bool CloseTryInput();
     bool ClosePropsOutput();
     bool CloseRawInput();
     bool CloseTryOutput();
+    // Drop an output opened by name: its target stays as it was.
+    void DiscardPropsOutput();
+    void DiscardTryOutput();
 
     // Barometric pressure in kPa, stored unchanged.
     void SetPressure(float pressureKPa);

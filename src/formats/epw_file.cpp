@@ -1,5 +1,9 @@
 #include "epw_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -217,9 +221,16 @@ bool ParseEpwNumber(std::string_view text, double& value)
 
 bool LooksLikeEpw(const std::string& path)
 {
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (!in)
+    // Only a regular file is looked into: opening a FIFO would wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return false;
+    struct stat info {};
+    std::FILE* in = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? ::fdopen(fd, "rb") : nullptr;
+    if (!in) {
+        ::close(fd);
+        return false;
+    }
     const bool epw = LooksLikeEpw(in);
     std::fclose(in);
     return epw;
