@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_common.h"
+#include "engine/text_utf8.h"
 #include "command_options.h"
 #include "convert/conversion_messages.h"
 #include "summary/file_strategies.h"
@@ -98,12 +99,14 @@ int RunStrategies(const std::vector<std::string>& args)
         const FileStrategies& r = results[i];
         if (!r.analysis) {
             failed = true;
-            const std::string why = DescribeConversionNamingFile(r.result, ConversionKind::Properties);
-            Say(options.inputs[i] + ": " + why);
+            // Names are shown as UTF-8 whatever bytes they were given in.
+            const std::string name = TextAsUtf8(options.inputs[i]);
+            const std::string why = TextAsUtf8(DescribeConversionNamingFile(r.result, ConversionKind::Properties));
+            Say(name + ": " + why);
             if (options.format == SummaryFormat::Csv)
-                text += StrategiesCsvErrorRow(options.inputs[i], why) + "\n";
+                text += StrategiesCsvErrorRow(name, why) + "\n";
             else if (options.format == SummaryFormat::Json)
-                array.push_back({{"file", options.inputs[i]}, {"error", why}});
+                array.push_back({{"file", name}, {"error", why}});
             continue;
         }
         switch (options.format) {
@@ -121,8 +124,8 @@ int RunStrategies(const std::vector<std::string>& args)
         }
     }
     if (options.format == SummaryFormat::Json)
-        text = array.dump(2) + "\n";
-    if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+        text = array.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (!WriteStandardOutput(text)) {
         Say("Erro ao gravar o arquivo de saída");
         return ExitRefused;
     }

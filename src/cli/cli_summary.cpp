@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_common.h"
+#include "engine/text_utf8.h"
+#include "engine/atomic_file.h"
 #include "command_options.h"
 #include "convert/conversion_messages.h"
 #include "summary/file_summary.h"
@@ -107,12 +109,14 @@ int RunSummary(const std::vector<std::string>& args)
         const FileSummary& r = results[i];
         if (!r.summary) {
             failed = true;
-            const std::string why = DescribeConversionNamingFile(r.result, ConversionKind::Properties);
-            Say(options.inputs[i] + ": " + why);
+            // Names are shown as UTF-8 whatever bytes they were given in.
+            const std::string name = TextAsUtf8(options.inputs[i]);
+            const std::string why = TextAsUtf8(DescribeConversionNamingFile(r.result, ConversionKind::Properties));
+            Say(name + ": " + why);
             if (options.format == SummaryFormat::Csv)
                 text += SummaryCsvErrorRow(options.inputs[i], why, options.bases) + "\n";
             else if (options.format == SummaryFormat::Json)
-                array.push_back(SummaryErrorJson(options.inputs[i], why));
+                array.push_back(SummaryErrorJson(name, why));
             continue;
         }
         switch (options.format) {
@@ -130,15 +134,14 @@ int RunSummary(const std::vector<std::string>& args)
         }
     }
     if (options.format == SummaryFormat::Json)
-        text = array.dump(2) + "\n";  // an array, also for one file
+        text = array.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";  // an array, also for one file
+    int writeError = 0;
     if (!options.output.empty()) {
-        std::FILE* file = std::fopen(options.output.c_str(), "wb");
-        const bool written = file && std::fputs(text.c_str(), file) >= 0;
-        if (!file || std::fclose(file) != 0 || !written) {
-            Say("Arquivo do resumo não pôde ser gravado: " + options.output);
+        if (!WriteFileAtomically(options.output, text, writeError)) {
+            Say("Arquivo do resumo não pôde ser gravado: " + options.output + " (" + WriteErrorText(writeError) + ")");
             return ExitRefused;
         }
-    } else if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+    } else if (!WriteStandardOutput(text)) {
         Say("Erro ao gravar o arquivo de saída");
         return ExitRefused;
     }

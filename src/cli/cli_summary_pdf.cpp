@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "cli_common.h"
+#include "engine/text_utf8.h"
 #include "cli_qt.h"
 #include "command_options.h"
 #include "convert/conversion_messages.h"
@@ -63,7 +64,7 @@ int RunSummaryPdf(const std::vector<std::string>& args)
         Say(input + ": " + DescribeConversionNamingFile(result.result, ConversionKind::Properties));
         return ExitRefused;
     }
-    result.summary->file = BaseName(input);
+    result.summary->file = TextAsUtf8(BaseName(input));
 
     const auto gui = StartGui();
     const ReportDocument report =

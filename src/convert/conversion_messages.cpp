@@ -85,6 +85,41 @@ std::string OpenErrorText(int error)
     }
 }
 
+std::string WriteErrorText(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return "disco cheio";
+    case EDQUOT:
+        return "cota de disco esgotada";
+    case EFBIG:
+        return "arquivo grande demais";
+    case EACCES:
+    case EPERM:
+        return "sem permissão de escrita";
+    case EROFS:
+        return "sistema de arquivos só de leitura";
+    case ENOENT:
+        return "pasta inexistente";
+    case ENOTDIR:
+        return "caminho inválido";
+    case EISDIR:
+        return "é uma pasta";
+    case ENAMETOOLONG:
+        return "nome longo demais";
+    case ELOOP:
+        return "ligações simbólicas demais";
+    case ENXIO:
+        return "ninguém lê do FIFO";
+    case EPIPE:
+        return "a saída foi fechada";
+    case EIO:
+        return "erro de entrada e saída";
+    default:
+        return "erro " + std::to_string(error) + " do sistema";
+    }
+}
+
 std::string DescribeRunStop(const RunResult& r)
 {
     const std::string line = std::to_string(r.line);

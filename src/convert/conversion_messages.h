@@ -50,3 +50,7 @@ std::string OverwriteQuestion(ConversionKind kind);
 inline constexpr int NotRegularFileError = -1;
 
 std::string OpenErrorText(int error);
+
+// Why a file could not be written (an errno value), in the program's words:
+// "disco cheio", "sem permissão de escrita"...
+std::string WriteErrorText(int error);

@@ -1,5 +1,7 @@
 #include "weather_source.h"
 
+#include "engine/text_utf8.h"
+
 WeatherOpen OpenWeatherSource(const TFuncoes& engine, std::FILE* in, const WeatherReading& reading,
                               ProgressSink& progress, WeatherSource& source, RunResult& result)
 {
@@ -24,7 +26,7 @@ WeatherOpen OpenWeatherSource(const TFuncoes& engine, std::FILE* in, const Weath
                                             reading.dryBulbMaxC, reading.solarAndWind);
     if (!hours->ReadHeader(result))
         return WeatherOpen::Stopped;
-    source.station = hours->Header().station;
+    source.station = TextAsUtf8(hours->Header().station);  // latin-1 names are common
     source.elevationM = hours->Header().elevationM;
     source.design = hours->Header().design;
     source.pressureKPa = hours->PressureKPa();

@@ -46,16 +46,9 @@ std::string BaseOf(const std::string& path)
 
 }  // namespace
 
-std::string SystemErrorText(int error)
-{
-    char buffer[256];
-    // The GNU strerror_r returns its text (not always in buffer).
-    return ::strerror_r(error, buffer, sizeof buffer);
-}
-
 AtomicFile::~AtomicFile() { Abandon(); }
 
-bool AtomicFile::Open(const std::string& target, std::string& why)
+bool AtomicFile::Open(const std::string& target, int& error)
 {
     Abandon();
     error_ = 0;
@@ -72,21 +65,21 @@ bool AtomicFile::Open(const std::string& target, std::string& why)
         target_ = FollowLinks(target);  // a link to a file yet to be made
     }
     if (exists && S_ISDIR(info.st_mode)) {
-        why = SystemErrorText(EISDIR);
+        error = EISDIR;
         return false;
     }
     if (exists && !S_ISREG(info.st_mode)) {
         // O_NONBLOCK: a FIFO nobody reads refuses at once instead of waiting.
         const int fd = ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0 || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-            why = SystemErrorText(errno);
+            error = errno;
             if (fd >= 0)
                 ::close(fd);
             return false;
         }
         stream_ = ::fdopen(fd, "wb");
         if (!stream_) {
-            why = SystemErrorText(errno);
+            error = errno;
             ::close(fd);
             return false;
         }
@@ -95,7 +88,7 @@ bool AtomicFile::Open(const std::string& target, std::string& why)
     std::string pattern = FolderOf(target_) + "/." + BaseOf(target_) + ".XXXXXX";
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
-        why = SystemErrorText(errno);
+        error = errno;
         return false;
     }
     // mkostemp makes the file private (0600): give it what a new file gets
@@ -111,7 +104,7 @@ bool AtomicFile::Open(const std::string& target, std::string& why)
     ::fchmod(fd, mode);
     stream_ = ::fdopen(fd, "wb");
     if (!stream_) {
-        why = SystemErrorText(errno);
+        error = errno;
         ::close(fd);
         ::unlink(pattern.c_str());
         return false;
@@ -131,10 +124,10 @@ bool AtomicFile::Write(const char* data, std::size_t size)
     return true;
 }
 
-bool AtomicFile::Commit(std::string& why)
+bool AtomicFile::Commit(int& failure)
 {
     if (!stream_) {
-        why = SystemErrorText(EBADF);
+        failure = EBADF;
         return false;
     }
     int error = error_;
@@ -150,7 +143,7 @@ bool AtomicFile::Commit(std::string& why)
         if (!temporary_.empty())
             ::unlink(temporary_.c_str());
         temporary_.clear();
-        why = SystemErrorText(error);
+        failure = error;
         return false;
     }
     temporary_.clear();
@@ -169,11 +162,11 @@ void AtomicFile::Abandon()
     }
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& why)
+bool WriteFileAtomically(const std::string& path, const std::string& text, int& error)
 {
     AtomicFile file;
-    if (!file.Open(path, why))
+    if (!file.Open(path, error))
         return false;
     file.Write(text);
-    return file.Commit(why);
+    return file.Commit(error);
 }

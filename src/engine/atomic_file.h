@@ -17,17 +17,17 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    // Opens the temporary file (or the special file); false with errno's
-    // reason in why.
-    bool Open(const std::string& target, std::string& why);
+    // Opens the temporary file (or the special file); false with the errno
+    // value in error.
+    bool Open(const std::string& target, int& error);
     // The stream to write to; null before Open.
     std::FILE* Stream() const { return stream_; }
     // Writes all the bytes; false once any write failed.
     bool Write(const char* data, std::size_t size);
     bool Write(const std::string& text) { return Write(text.data(), text.size()); }
-    // Flushes, closes and renames over the target; false with the reason
-    // (the temporary file removed, the target untouched).
-    bool Commit(std::string& why);
+    // Flushes, closes and renames over the target; false with the errno
+    // value in error (the temporary file removed, the target untouched).
+    bool Commit(int& error);
     // Drops what was written; the target is untouched.
     void Abandon();
 
@@ -38,9 +38,6 @@ private:
     int error_ = 0;          // errno of the first failed write
 };
 
-// Writes the whole text to path through an AtomicFile; false with the
-// reason in why.
-bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& why);
-
-// The system's words for an errno value ("No space left on device").
-std::string SystemErrorText(int error);
+// Writes the whole text to path through an AtomicFile; false with the errno
+// value in error.
+bool WriteFileAtomically(const std::string& path, const std::string& text, int& error);

@@ -44,8 +44,8 @@ bool OpenInput(std::FILE*& field, const char* path)
 bool OpenOutput(AtomicFile& file, std::FILE*& field, const char* path)
 {
     field = nullptr;
-    std::string why;
-    if (!path || !file.Open(path, why))
+    int error = 0;
+    if (!path || !file.Open(path, error))
         return false;
     field = file.Stream();
     return true;
@@ -56,8 +56,8 @@ bool CommitOutput(AtomicFile& file, std::FILE*& field)
     if (field != file.Stream() || !field)
         return CloseField(field);  // an attached stream, or none
     field = nullptr;
-    std::string why;
-    return file.Commit(why);
+    int error = 0;
+    return file.Commit(error);
 }
 
 bool Attach(std::FILE*& field, std::FILE* stream)

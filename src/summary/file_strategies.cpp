@@ -1,4 +1,5 @@
 #include "file_strategies.h"
+#include "engine/text_utf8.h"
 
 #include <cmath>
 
@@ -64,7 +65,7 @@ FileStrategies StrategiesOfHours(const WeatherHours& interval, const ConversionE
 {
     FileStrategies out;
     out.result = interval.result;
-    out.file = entries.inputPath;
+    out.file = TextAsUtf8(entries.inputPath);
     out.settings = settings;
     if (!interval.result.ok())
         return out;

@@ -1,4 +1,5 @@
 #include "file_summary.h"
+#include "engine/text_utf8.h"
 
 #include "file_strategies.h"
 
@@ -115,7 +116,7 @@ FileSummary SummariseHours(const WeatherHours& w, const ConversionEntries& entri
         return out;
 
     SummaryInput input;
-    input.file = entries.inputPath;
+    input.file = TextAsUtf8(entries.inputPath);
     input.station = w.result.station;
     input.bases = bases;
     if (w.result.pressureKPa)
