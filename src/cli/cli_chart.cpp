@@ -15,6 +15,7 @@
 #include "cli_qt.h"
 #include "convert/conversion_messages.h"
 #include "command_options.h"
+#include "save_file.h"
 
 namespace {
 
@@ -89,8 +90,10 @@ int RunChart(const std::vector<std::string>& args)
         for (int i = 0; i <= lastHourIndex; ++i)
             chart.PlotPoint(points[i].DryBulb, points[i].Humidity);
     }
-    if (!bitmap.save(QFile::decodeName(options.output.c_str()), format)) {
-        Say("Arquivo de imagem não pôde ser gravado: " + options.output);
+    int writeError = 0;
+    if (!SaveFileWhole(QFile::decodeName(options.output.c_str()),
+                       [&](QIODevice& device) { return bitmap.save(&device, format); }, &writeError)) {
+        Say("Arquivo de imagem não pôde ser gravado: " + options.output + WriteReason(writeError));
         return ExitRefused;
     }
     Say("Carta psicrométrica gravada em " + options.output);

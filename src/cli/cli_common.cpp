@@ -53,6 +53,11 @@ int UsageError(const std::string& message, const char* usage)
     return ExitUsage;
 }
 
+std::string WriteReason(int error)
+{
+    return error == 0 ? std::string() : " (" + WriteErrorText(error) + ")";
+}
+
 void Say(const std::string& message)
 {
     std::fprintf(stderr, "%s\n", message.c_str());

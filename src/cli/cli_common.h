@@ -51,6 +51,10 @@ bool WriteStandardOutput(const std::string& text);
 // (a full disk, a closed pipe). Every command checks it before exit 0.
 bool StandardOutputOk();
 
+// " (disco cheio)": the words of a failed write's errno value for the end of
+// a message; empty for 0.
+std::string WriteReason(int error);
+
 // Prints one of the program's messages to stderr.
 void Say(const std::string& message);
 

@@ -104,8 +104,10 @@ int WriteFigure(const PlotCommandOptions& options, const ConversionEntries& entr
         done = "Dias médios gravados em ";
     }
     const auto gui = StartGui();
-    if (!ExportFigure(*figure, QFile::decodeName(options.output.c_str()), format, options.width, options.height)) {
-        Say("Arquivo da figura não pôde ser gravado: " + options.output);
+    int writeError = 0;
+    if (!ExportFigure(*figure, QFile::decodeName(options.output.c_str()), format, options.width, options.height,
+                      &writeError)) {
+        Say("Arquivo da figura não pôde ser gravado: " + options.output + WriteReason(writeError));
         return ExitRefused;
     }
     Say(done + options.output);
@@ -148,8 +150,9 @@ int RunPlot(const std::vector<std::string>& args)
     const PlotModel model(std::move(data), options.plot);
 
     const auto gui = StartGui();
-    if (!ExportPlot(model, QFile::decodeName(options.output.c_str()), *format, options.width, options.height)) {
-        Say("Arquivo da carta não pôde ser gravado: " + options.output);
+    int writeError = 0;
+    if (!ExportPlot(model, QFile::decodeName(options.output.c_str()), *format, options.width, options.height, &writeError)) {
+        Say("Arquivo da carta não pôde ser gravado: " + options.output + WriteReason(writeError));
         return ExitRefused;
     }
     Say("Carta psicrométrica gravada em " + options.output);

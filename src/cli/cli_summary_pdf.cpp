@@ -69,8 +69,9 @@ int RunSummaryPdf(const std::vector<std::string>& args)
     const auto gui = StartGui();
     const ReportDocument report =
         ClimateReportDocument(*result.summary, PlotDataOf(*hours, input), entries, hours->result.epw);
-    if (!WriteReportPdf(QFile::decodeName(options.output.c_str()), report)) {
-        Say("Arquivo do relatório não pôde ser gravado: " + options.output);
+    int writeError = 0;
+    if (!WriteReportPdf(QFile::decodeName(options.output.c_str()), report, &writeError)) {
+        Say("Arquivo do relatório não pôde ser gravado: " + options.output + WriteReason(writeError));
         return ExitRefused;
     }
     Say("Relatório do clima gravado em " + options.output);

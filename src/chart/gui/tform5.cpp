@@ -19,6 +19,7 @@
 
 #include "gui_common/message_boxes.h"
 #include "summary/gui/report_page.h"
+#include "save_file.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ void TForm5::Button1Click()
     const QString fileName = runSaveDialog(*SaveDialog1);
     if (fileName.isEmpty() || !Bitmap)
         return;
-    if (!Bitmap->save(fileName, "BMP"))
+    if (!SaveFileWhole(fileName, [&](QIODevice& device) { return Bitmap->save(&device, "BMP"); }))
         Messages().Show(this, QStringLiteral("Não foi possível criar o arquivo %1").arg(QDir::toNativeSeparators(fileName)),
                         ApplicationTitle());
 }

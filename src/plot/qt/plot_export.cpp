@@ -1,5 +1,7 @@
 #include "plot_export.h"
 
+#include "save_file.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -56,51 +58,47 @@ QImage RenderImage(const DrawPicture& draw, int width, int height)
 // Writes a picture as PNG or SVG of width x height pixels or as one A4
 // landscape page of PDF at 300 dpi, with its title and description.
 bool ExportPicture(const DrawPicture& draw, const QString& title, const QString& description, const QString& path,
-                   PlotFileFormat format, int width, int height)
+                   PlotFileFormat format, int width, int height, int* error)
 {
-    switch (format) {
-    case PlotFileFormat::Png:
-        return RenderImage(draw, width, height).convertToFormat(QImage::Format_RGB32).save(path, "PNG");
-    case PlotFileFormat::Svg: {
-        // The generator reports no write error: the file is opened here.
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Every format is written whole or not at all; the SVG generator and the
+    // PDF writer report no write error of their own, the device does.
+    return SaveFileWhole(
+        path,
+        [&](QIODevice& device) {
+            switch (format) {
+            case PlotFileFormat::Png:
+                return RenderImage(draw, width, height).convertToFormat(QImage::Format_RGB32).save(&device, "PNG");
+            case PlotFileFormat::Svg: {
+                QSvgGenerator svg;
+                svg.setOutputDevice(&device);
+                svg.setSize(QSize(width, height));
+                svg.setViewBox(QRect(0, 0, width, height));
+                svg.setTitle(title);
+                svg.setDescription(description);
+                QPainter painter;
+                if (!painter.begin(&svg))
+                    return false;
+                draw(painter, width, height);
+                return painter.end();
+            }
+            case PlotFileFormat::Pdf: {
+                QPdfWriter pdf(&device);
+                pdf.setTitle(title);
+                pdf.setCreator(QStringLiteral("Hygrovia"));
+                pdf.setResolution(300);
+                pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                              QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+                QPainter painter;
+                if (!painter.begin(&pdf))
+                    return false;
+                const QRect page = pdf.pageLayout().paintRectPixels(pdf.resolution());
+                draw(painter, page.width(), page.height());
+                return painter.end();
+            }
+            }
             return false;
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(QSize(width, height));
-        svg.setViewBox(QRect(0, 0, width, height));
-        svg.setTitle(title);
-        svg.setDescription(description);
-        QPainter painter;
-        if (!painter.begin(&svg))
-            return false;
-        draw(painter, width, height);
-        painter.end();
-        file.close();
-        return file.error() == QFileDevice::NoError;
-    }
-    case PlotFileFormat::Pdf: {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        QPdfWriter pdf(&file);
-        pdf.setTitle(title);
-        pdf.setCreator(QStringLiteral("Hygrovia"));
-        pdf.setResolution(300);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                                      QPageLayout::Millimeter));
-        QPainter painter;
-        if (!painter.begin(&pdf))
-            return false;
-        const QRect page = pdf.pageLayout().paintRectPixels(pdf.resolution());
-        draw(painter, page.width(), page.height());
-        painter.end();
-        file.close();
-        return file.error() == QFileDevice::NoError;
-    }
-    }
-    return false;
+        },
+        error);
 }
 
 }  // namespace
@@ -136,10 +134,11 @@ QImage RenderPlotImage(const PlotModel& model, int width, int height)
     return RenderImage(ChartDrawing(model), width, height);
 }
 
-bool ExportPlot(const PlotModel& model, const QString& path, PlotFileFormat format, int width, int height)
+bool ExportPlot(const PlotModel& model, const QString& path, PlotFileFormat format, int width, int height,
+                int* error)
 {
     return ExportPicture(ChartDrawing(model), QString::fromStdString(model.TitleText()),
-                         QStringLiteral("Carta psicrométrica"), path, format, width, height);
+                         QStringLiteral("Carta psicrométrica"), path, format, width, height, error);
 }
 
 QImage RenderFigureImage(const PlotFigure& figure, int width, int height)
@@ -147,9 +146,10 @@ QImage RenderFigureImage(const PlotFigure& figure, int width, int height)
     return RenderImage(FigureDrawing(figure), width, height);
 }
 
-bool ExportFigure(const PlotFigure& figure, const QString& path, PlotFileFormat format, int width, int height)
+bool ExportFigure(const PlotFigure& figure, const QString& path, PlotFileFormat format, int width, int height,
+                  int* error)
 {
     return ExportPicture(FigureDrawing(figure), QString::fromStdString(figure.Title()), QString::fromStdString(figure.Title()),
-                         path, format, width, height);
+                         path, format, width, height, error);
 }
 

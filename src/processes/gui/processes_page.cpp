@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -30,6 +29,7 @@
 #include "process_dialog.h"
 #include "processes/process_report.h"
 #include "state_dialog.h"
+#include "save_file.h"
 
 namespace {
 
@@ -895,9 +895,7 @@ bool ProcessesPage::OpenProject(const QString& fileName)
 
 bool ProcessesPage::SaveProject(const QString& fileName)
 {
-    QSaveFile file(fileName);
-    const QByteArray bytes = QByteArray::fromStdString(ProjectJson(project_));
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const bool saved = SaveBytesWhole(fileName, QByteArray::fromStdString(ProjectJson(project_)));
     const QString shown = QDir::toNativeSeparators(QFileInfo(fileName).fileName());
     StatusLabel->setText((saved ? T(text::kSaved) : T(text::kNotSaved)).arg(shown));
     if (saved)
@@ -925,9 +923,7 @@ bool ProcessesPage::SaveCsv(const QString& fileName) const
 {
     if (!result_.ok())
         return false;
-    QSaveFile file(fileName);
-    const QByteArray bytes = QByteArray::fromStdString(ProjectResultCsv(result_));
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return SaveBytesWhole(fileName, QByteArray::fromStdString(ProjectResultCsv(result_)));
 }
 
 void ProcessesPage::CsvClick()

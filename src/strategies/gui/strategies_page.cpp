@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
@@ -24,6 +23,7 @@
 #include "convert/conversion_messages.h"
 #include "strategy_month_bars.h"
 #include "summary/strategies_report.h"
+#include "save_file.h"
 
 namespace {
 
@@ -375,11 +375,7 @@ bool StrategiesPage::SaveCsv(const QString& fileName, const CsvStyle& style) con
 {
     if (!result_)
         return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = ReportCsv(style).toUtf8();
-    return file.write(bytes) == bytes.size() && file.commit();
+    return SaveBytesWhole(fileName, ReportCsv(style).toUtf8());
 }
 
 void StrategiesPage::SetSaveDialogRunner(SaveDialogRunner runner)

@@ -23,6 +23,7 @@
 #include "summary/qt/report_pdf.h"
 #include "report_tables.h"
 #include "summary/file_summary.h"
+#include "save_file.h"
 
 namespace {
 
@@ -65,11 +66,7 @@ QString HeaderLine(const SummaryTable& head, bool html)
 
 bool WriteFile(const QString& target, const QByteArray& bytes)
 {
-    QFile file(target);
-    const bool saved =
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return saved;
+    return SaveBytesWhole(target, bytes);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "report_pdf.h"
 
+#include "save_file.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -644,11 +646,13 @@ void DrawPlacement(QPainter& p, const Measures& m, const ReportDocument& report,
 
 }  // namespace
 
-bool WriteReportPdf(const QString& fileName, const ReportDocument& report)
+bool WriteReportPdf(const QString& fileName, const ReportDocument& report, int* error)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+    return SaveFileWhole(fileName, [&](QIODevice& file) { return WriteReportPdf(file, report); }, error);
+}
+
+bool WriteReportPdf(QIODevice& file, const ReportDocument& report)
+{
     {
         QPdfWriter writer(&file);
         writer.setTitle(report.title);
@@ -685,6 +689,5 @@ bool WriteReportPdf(const QString& fileName, const ReportDocument& report)
         if (!painter.end())
             return false;
     }  // the file is complete once the writer is gone
-    file.close();
-    return file.error() == QFileDevice::NoError && QFileInfo(fileName).size() > 0;
+    return true;
 }

@@ -5,6 +5,7 @@
 
 #include <QRectF>
 #include <QSizeF>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -89,6 +90,9 @@ ReportPage ReportPageOf(const QPaintDevice& device);
 // of `device` (the PDF writer, or any device of the same resolution).
 ReportLayout LayOutReport(const ReportDocument& report, const ReportPage& page, const QPaintDevice& device);
 
-// Writes the report as a PDF file: A4 portrait, laid out by LayOutReport.
-// False when the file cannot be written.
-bool WriteReportPdf(const QString& fileName, const ReportDocument& report);
+// Writes the report as a PDF file: A4 portrait, laid out by LayOutReport,
+// whole or not at all. False when the file cannot be written (*error then
+// holds the errno value, 0 when drawing gave up).
+bool WriteReportPdf(const QString& fileName, const ReportDocument& report, int* error = nullptr);
+// The same PDF written to an open device.
+bool WriteReportPdf(QIODevice& device, const ReportDocument& report);
