@@ -15,7 +15,7 @@
 #include "cli_qt.h"
 #include "convert/conversion_messages.h"
 #include "command_options.h"
-#include "save_file.h"
+#include "engine/qt/save_file.h"
 
 namespace {
 
@@ -58,8 +58,7 @@ int RunChart(const std::vector<std::string>& args)
     if (!ParseChartOptions(args, options, error))
         return UsageError(error, ChartUsage);
     if (options.help) {
-        std::fputs(ChartUsage, stdout);
-        return ExitOk;
+        return PrintHelp(ChartUsage);
     }
     const char* format = ImageFormat(options.output);
     if (!format)

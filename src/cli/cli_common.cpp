@@ -153,3 +153,11 @@ bool StandardOutputOk()
 {
     return std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
+
+int PrintHelp(const std::string& text)
+{
+    if (WriteStandardOutput(text))
+        return ExitOk;
+    Say(WriteFailedMessage);
+    return ExitRefused;
+}

@@ -43,9 +43,16 @@ inline constexpr const char* TooLongReason = "maior que 256 MiB";
 // writer reads as empty rather than waiting.
 bool ReadWholeInput(const std::string& name, std::string& text, std::string& why);
 
+// The words of a failed write to standard output.
+inline constexpr const char* WriteFailedMessage = "Erro ao gravar o arquivo de saída";
+
 // Writes the whole text (NUL bytes included) to standard output and flushes
 // it; false when any of it could not be written.
 bool WriteStandardOutput(const std::string& text);
+
+// Prints a command's help on standard output: ExitOk, or ExitRefused with
+// the message of a failed write when it could not be written.
+int PrintHelp(const std::string& text);
 
 // Flushes standard output; false when anything written to it was lost
 // (a full disk, a closed pipe). Every command checks it before exit 0.

@@ -20,6 +20,7 @@ const OptionRule* FindOption(const OptionTable& table, const std::string& name)
 bool ParseOptions(const std::vector<std::string>& args, const OptionTable& table, ParsedArguments& parsed,
                   std::string& error)
 {
+    std::vector<const OptionRule*> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--") {
@@ -39,6 +40,12 @@ bool ParseOptions(const std::vector<std::string>& args, const OptionTable& table
             error = "opção desconhecida: " + name;
             return false;
         }
+        // The second value of an option would silently win over the first.
+        if (rule && std::find(seen.begin(), seen.end(), rule) != seen.end()) {
+            error = "opção repetida: " + name;
+            return false;
+        }
+        seen.push_back(rule);
         std::string value;
         if (equals != std::string::npos) {
             value = a.substr(equals + 1);

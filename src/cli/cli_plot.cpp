@@ -123,8 +123,7 @@ int RunPlot(const std::vector<std::string>& args)
     if (!ParsePlotOptions(args, options, error))
         return UsageError(error, PlotUsage);
     if (options.help) {
-        std::fputs(PlotUsage, stdout);
-        return ExitOk;
+        return PrintHelp(PlotUsage);
     }
     const auto format = PlotFormatOfPath(QFile::decodeName(options.output.c_str()));
     if (!format)

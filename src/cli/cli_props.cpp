@@ -16,8 +16,9 @@ const char* const PropsUsage =
     "Gera o arquivo de propriedades psicrométricas do ar das horas do intervalo. A\n"
     "ENTRADA é um arquivo TRY ou um arquivo climático EPW (reconhecido pelo conteúdo:\n"
     "a primeira linha começa com LOCATION).\n"
-    "  --pressure KPA       pressão barométrica em kPa (\"101.325\" ou \"101,325\")\n"
-    "  --altitude M         altitude do local em metros (padrão: 0; EPW: a do arquivo)\n"
+    "  --pressure KPA       pressão barométrica em kPa (\"101.325\" ou \"101,325\"; de 50 a 110)\n"
+    "  --altitude M         altitude do local em metros (de -400 a 5500; padrão: 0; EPW: a do\n"
+    "                       arquivo, que deve estar na mesma faixa)\n"
     "  --station-pressure   EPW: a pressão da estação, hora a hora (campo 10)\n"
     "  --humidity dp|rh     EPW: umidade a partir do ponto de orvalho (dp, campo 8,\n"
     "                       padrão) ou da umidade relativa (rh, campo 9)\n"
@@ -36,8 +37,7 @@ int RunProps(const std::vector<std::string>& args)
     if (!ParseConversionOptions(args, ConversionKind::Properties, options, error))
         return UsageError(error, PropsUsage);
     if (options.help) {
-        std::fputs(PropsUsage, stdout);
-        return ExitOk;
+        return PrintHelp(PropsUsage);
     }
 
     return RunConversionCommand(options);

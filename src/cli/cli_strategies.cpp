@@ -60,7 +60,8 @@ const char* const StrategiesUsage =
     "  --solar-hours H          horas de radiação na média (8; 1 a 24)\n"
     "  --format text|csv|json   relatório em texto (padrão), uma linha CSV por arquivo\n"
     "                           ou JSON (uma lista, um elemento por arquivo)\n"
-    "  --jobs N                 arquivos analisados ao mesmo tempo (padrão: um por núcleo)\n"
+    "  --jobs N                 arquivos analisados ao mesmo tempo (de 1 a 64; padrão: um\n"
+    "                           por núcleo; nunca mais que os arquivos)\n"
     "  --pressure, --altitude, --station-pressure, --humidity, --start, --end: como em props\n"
     "As horas antes do período (massa térmica, solar) vêm do próprio arquivo; um ano\n"
     "inteiro dá a volta do fim para o começo.\n";
@@ -85,8 +86,7 @@ int RunStrategies(const std::vector<std::string>& args)
     if (!ParseStrategiesOptions(args, options, error))
         return UsageError(error, StrategiesUsage);
     if (options.help) {
-        std::fputs(StrategiesUsage, stdout);
-        return ExitOk;
+        return PrintHelp(StrategiesUsage);
     }
 
     const std::vector<FileStrategies> results = AnalyseAll(options);
@@ -126,7 +126,7 @@ int RunStrategies(const std::vector<std::string>& args)
     if (options.format == SummaryFormat::Json)
         text = array.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (!WriteStandardOutput(text)) {
-        Say("Erro ao gravar o arquivo de saída");
+        Say(WriteFailedMessage);
         return ExitRefused;
     }
     return failed ? ExitRefused : ExitOk;

@@ -39,9 +39,12 @@ const char* const SummaryUsage =
     "  --format pdf            o relatório completo de um arquivo em PDF (A4): tabelas,\n"
     "                          carta psicrométrica, gráfico mensal, mapa anual, graus-dia\n"
     "                          e dia de projeto; pede --output\n"
-    "  --output SAIDA          grava num arquivo em vez da saída padrão\n"
-    "  --force                 substitui um arquivo de saída existente\n"
-    "  --jobs N                arquivos resumidos ao mesmo tempo (padrão: um por núcleo)\n"
+    "  --output SAIDA          grava num arquivo em vez da saída padrão (- é a saída\n"
+    "                          padrão), inteiro ou nada: um arquivo que já existia só é\n"
+    "                          trocado quando o novo foi gravado por completo\n"
+    "  --force                 substitui um arquivo de saída existente (só com --output)\n"
+    "  --jobs N                arquivos resumidos ao mesmo tempo (de 1 a 64; padrão: um\n"
+    "                          por núcleo; nunca mais que os arquivos)\n"
     "  --hdd-base, --cdd-base  bases dos graus-dia e graus-hora de aquecimento e de\n"
     "                          resfriamento (padrão 18 °C; até 8, de -50 a 50, separadas\n"
     "                          por vírgula, decimais com ponto: --hdd-base 18,20.5)\n"
@@ -82,8 +85,7 @@ int RunSummary(const std::vector<std::string>& args)
     if (!ParseSummaryOptions(args, options, error))
         return UsageError(error, SummaryUsage);
     if (options.help) {
-        std::fputs(SummaryUsage, stdout);
-        return ExitOk;
+        return PrintHelp(SummaryUsage);
     }
     if (options.format == SummaryFormat::Pdf) {
         // hygrovia-cli gives the PDF to hygrovia-cli-pictures (main.cpp).
@@ -142,7 +144,7 @@ int RunSummary(const std::vector<std::string>& args)
             return ExitRefused;
         }
     } else if (!WriteStandardOutput(text)) {
-        Say("Erro ao gravar o arquivo de saída");
+        Say(WriteFailedMessage);
         return ExitRefused;
     }
     return failed ? ExitRefused : ExitOk;

@@ -39,8 +39,7 @@ int RunTry(const std::vector<std::string>& args)
     if (!ParseConversionOptions(args, ConversionKind::Try, options, error))
         return UsageError(error, TryUsage);
     if (options.help) {
-        std::fputs(TryUsage, stdout);
-        return ExitOk;
+        return PrintHelp(TryUsage);
     }
 
     return RunConversionCommand(options);

@@ -5,6 +5,7 @@
 #include "comfort/pmv.h"
 #include "comfort/pmv_model.h"
 #include "convert/conversion_messages.h"
+#include "engine/physical_ranges.h"
 
 namespace {
 
@@ -15,15 +16,39 @@ void Append(OptionTable& table, OptionTable more)
         table.push_back(std::move(rule));
 }
 
+// --jobs: files read at the same time, each holding a year of hours; more
+// than MaxJobs would only add memory and load.
+OptionRule JobsOption(int& jobs)
+{
+    return {"--jobs", true, [&jobs](const std::string& value, std::string& error) {
+                int number = 0;
+                if (!ParseWholeNumber(value, 3, number) || number < 1 || number > static_cast<int>(MaxJobs)) {
+                    error = "valor inválido em --jobs: " + value + " (use um número inteiro de 1 a " +
+                            std::to_string(MaxJobs) + ")";
+                    return false;
+                }
+                jobs = number;
+                return true;
+            }};
+}
+
 }  // namespace
 
 OptionTable WeatherOptionTable(WeatherOptions& o, bool withInterval)
 {
     ConversionEntries& e = o.entries;
-    // The pressure and the altitude are checked where they are used, with the
-    // conversions' own message.
+    // The pressure and the altitude within the program's one range of each;
+    // the typed text is what the conversion reads.
     const auto environment = [&e](const char* name, bool pressure, bool& saw) {
-        return OptionRule{name, true, [&e, pressure, &saw](const std::string& value, std::string&) {
+        return OptionRule{name, true, [&e, name, pressure, &saw](const std::string& value, std::string& error) {
+                              const PhysicalRange range = pressure ? PressureRangeKPa : AltitudeRangeM;
+                              double number = 0;
+                              if (!ParseDecimal(value, number) || !range.Contains(number)) {
+                                  error = std::string("valor inválido em ") + name + ": " + value + " (use de " +
+                                          DecimalComma(range.low, "%g") + " a " + DecimalComma(range.high, "%g") +
+                                          (pressure ? " kPa)" : " m)");
+                                  return false;
+                              }
                               e.valueText = value;
                               e.pressureGiven = pressure;
                               saw = true;
@@ -273,7 +298,7 @@ bool ParseSummaryOptions(const std::vector<std::string>& args, SummaryOptions& o
                           options.format),
                       TextOption("--output", options.output),
                       FlagOption("--force", options.force),
-                      WholeNumberOption("--jobs", 4, 1, jobs),
+                      JobsOption(jobs),
                       DecimalListOption("--hdd-base", -DegreeDayBaseLimitC, DegreeDayBaseLimitC,
                                         DegreeDayBaseMaxCount, options.bases.heatingC),
                       DecimalListOption("--cdd-base", -DegreeDayBaseLimitC, DegreeDayBaseLimitC,
@@ -296,8 +321,14 @@ bool ParseSummaryOptions(const std::vector<std::string>& args, SummaryOptions& o
         error = "falta o arquivo de entrada";
         return false;
     }
-    if (options.format == SummaryFormat::Pdf && options.output.empty()) {
+    if (options.format == SummaryFormat::Pdf && (options.output.empty() || options.output == "-")) {
         error = "o PDF precisa de --output ARQUIVO.pdf";
+        return false;
+    }
+    if (options.output == "-")
+        options.output.clear();  // standard output, as without --output
+    else if (options.force && options.output.empty()) {
+        error = "--force vale só com --output ARQUIVO";
         return false;
     }
     if (options.format == SummaryFormat::Pdf && options.inputs.size() > 1) {
@@ -391,7 +422,7 @@ bool ParseStrategiesOptions(const std::vector<std::string>& args, StrategiesOpti
                           "--format", "formato inválido",
                           {{"text", SummaryFormat::Text}, {"csv", SummaryFormat::Csv}, {"json", SummaryFormat::Json}},
                           options.format),
-                      WholeNumberOption("--jobs", 4, 1, jobs),
+                      JobsOption(jobs),
                       LimitedOption("--met", StrategyMetLimits, s.met),
                       LimitedOption("--clo-summer", StrategyCloLimits, s.cloSummer),
                       LimitedOption("--clo-winter", StrategyCloLimits, s.cloWinter),

@@ -20,6 +20,10 @@
 
 // The options every command that reads weather files shares: pressure
 // source, humidity column and interval.
+// The most files summary and strategies read at the same time (--jobs); never
+// more than there are files.
+inline constexpr unsigned MaxJobs = 64;
+
 struct WeatherOptions {
     ConversionEntries entries;
     bool sawPressure = false;

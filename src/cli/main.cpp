@@ -77,12 +77,10 @@ int main(int argc, char** argv)
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "--help" || command == "-h" || command == "help") {
-        std::fputs(Usage, stdout);
-        return ExitOk;
+        return PrintHelp(Usage);
     }
     if (command == "--version") {
-        std::printf("hygrovia-cli %s\n", HygroviaVersion);
-        return ExitOk;
+        return PrintHelp(std::string("hygrovia-cli ") + HygroviaVersion + "\n");
     }
     if (command == "props")
         return RunProps(args);

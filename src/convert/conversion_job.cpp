@@ -8,6 +8,7 @@
 
 #include "conversion_messages.h"
 #include "engine/file_identity.h"
+#include "engine/physical_ranges.h"
 #include "formats/epw_file.h"
 
 bool ParseDecimal(const std::string& text, double& value)
@@ -47,12 +48,14 @@ bool ParseEnvironmentValue(const std::string& text, bool pressure, float& value)
     while (last > first && blank(text[last - 1]))
         --last;
     double number = 0;
-    if (!ParseDecimal(text.substr(first, last - first), number) || number < 0)
+    // Within the program's one range of each: sites below sea level have a
+    // negative altitude; no pressure exists at 0 kPa.
+    const PhysicalRange range = pressure ? PressureRangeKPa : AltitudeRangeM;
+    if (!ParseDecimal(text.substr(first, last - first), number) || !range.Contains(number))
         return false;
-    const float v = static_cast<float>(number);
-    if (pressure && !(v > 0))
-        return false;
-    value = v;
+    value = static_cast<float>(number);
+    if (value == 0)
+        value = 0;  // -0 typed is 0
     return true;
 }
 
@@ -91,8 +94,7 @@ ConversionResult Refusal(ConversionOutcome why)
 // pass (the interval then set on the engine).
 ConversionOutcome CheckValueAndInterval(TFuncoes& engine, const ConversionEntries& e, float& value)
 {
-    // A negative value is no pressure and no altitude; neither is a pressure
-    // of 0 kPa, under which no moist-air property exists.
+    // A value outside the program's ranges of pressure and altitude is refused.
     if (e.pressureSource == PressureSource::Entered && !ParseEnvironmentValue(e.valueText, e.pressureGiven, value))
         return ConversionOutcome::InvalidValue;
     if (!engine.SetInterval(e.start.day, e.start.month, e.start.hour, e.end.day, e.end.month, e.end.hour))

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physical_ranges.h"
 #include "engine/funcoes.h"
 #include "engine/progress.h"
 #include "hour_readers.h"
@@ -107,15 +108,15 @@ struct WeatherHours {
 // file's radiation and wind.
 struct WeatherHoursLimits {
     std::optional<float> pressureKPa;
-    double dryBulbMinC = -std::numeric_limits<double>::infinity();
-    double dryBulbMaxC = std::numeric_limits<double>::infinity();
+    double dryBulbMinC = DryBulbRangeC.low;
+    double dryBulbMaxC = DryBulbRangeC.high;
     bool solarAndWind = false;
 };
 WeatherHours LoadWeatherHours(const ConversionEntries& entries, const WeatherHoursLimits& limits = {});
 
 // The pressure (kPa) or altitude (m) as typed: a decimal number with a point
-// or a comma ("101.325", "101,325"), blanks around it allowed; not negative,
-// and a pressure above zero. False for anything else.
+// or a comma ("101.325", "101,325"), blanks around it allowed, within
+// PressureRangeKPa or AltitudeRangeM. False for anything else.
 bool ParseEnvironmentValue(const std::string& text, bool pressure, float& value);
 
 // A decimal number with a point or a comma; false for anything else,

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "engine/physical_ranges.h"
 #include "formats/epw_file.h"
 #include "formats/try_record.h"
 
@@ -181,6 +182,10 @@ std::string DescribeRunStop(const RunResult& r)
     case RunStop::PressureNotPositive:
         return "Pressão atmosférica inválida na linha " + line + " do arquivo de entrada, campo " +
                std::to_string(r.field) + FieldName(r.field) + ": \"" + r.text + "\"";
+    case RunStop::ElevationOutOfRange:
+        return "Elevação de " + Number(r.value, "%g") + " m na linha " + line +
+               " do arquivo de entrada (LOCATION, campo 10): fora da faixa de " + Number(AltitudeRangeM.low, "%g") +
+               " a " + Number(AltitudeRangeM.high, "%g") + " m; dê a pressão ou a altitude do local";
     }
     return {};
 }
@@ -202,6 +207,9 @@ std::string DescribeConversion(const ConversionResult& result, ConversionKind ki
     case ConversionOutcome::OutputExists:
         return ExistsMessage(kind);
     case ConversionOutcome::InputNotOpened:
+        // A pipe or a FIFO is of no kind yet: nothing of it was read.
+        if (result.inputError == NotRegularFileError)
+            return "Arquivo de entrada não pode ser aberto";
         if (NamedEpw(result.inputPath))
             return "Arquivo EPW de entrada não pode ser aberto";
         return props ? "Arquivo TRY de entrada não pode ser aberto" : "Arquivo Arq de entrada não pode ser aberto";

@@ -1,5 +1,7 @@
 #include "hour_readers.h"
 
+#include "engine/physical_ranges.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -169,6 +171,12 @@ bool EpwHours::ReadHeader(RunResult& result)
         return false;
     }
     if (pressure_ == PressureSource::FileElevation) {
+        // The elevation gives every hour's pressure: one out of the program's
+        // range would give pressures no other entry may.
+        if (!AltitudeRangeM.Contains(header_.elevationM)) {
+            result.StopAt(RunStop::ElevationOutOfRange, 1, header_.elevationM).field = 10;
+            return false;
+        }
         TFuncoes site;
         site.SetPressureFromAltitude(static_cast<float>(header_.elevationM));
         pressureKPa_ = site.Pressure;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/physical_ranges.h"
 #include "engine/funcoes.h"
 #include "engine/moist_air_relations.h"
 #include "engine/progress.h"
@@ -157,8 +158,8 @@ public:
     // (DryBulbOutOfRange), as those the file marks as missing do.
     // With solarAndWind each hour has the record's radiation and wind.
     EpwHours(const TFuncoes& job, std::FILE* in, HumiditySource humidity, PressureSource pressure,
-             double dryBulbMinC = -std::numeric_limits<double>::infinity(),
-             double dryBulbMaxC = std::numeric_limits<double>::infinity(), bool solarAndWind = false);
+             double dryBulbMinC = DryBulbRangeC.low,
+             double dryBulbMaxC = DryBulbRangeC.high, bool solarAndWind = false);
     // Reads the header; false with the stop when it is refused.
     bool ReadHeader(RunResult& result);
     const EpwHeader& Header() const { return header_; }

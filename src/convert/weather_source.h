@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/physical_ranges.h"
 #include "engine/funcoes.h"
 #include "engine/progress.h"
 #include "formats/epw_file.h"
@@ -27,9 +28,10 @@ struct WeatherReading {
     bool rawData = false;  // a file that is not EPW holds raw data (TRY generation), else TRY records
     PressureSource pressure = PressureSource::Entered;
     HumiditySource humidity = HumiditySource::DewPoint;
-    // EPW dry bulbs outside this range stop the run, naming line and field.
-    double dryBulbMinC = -std::numeric_limits<double>::infinity();
-    double dryBulbMaxC = std::numeric_limits<double>::infinity();
+    // EPW dry bulbs outside this range (the program's one range, the EPW
+    // format's own) stop the run, naming line and field.
+    double dryBulbMinC = DryBulbRangeC.low;
+    double dryBulbMaxC = DryBulbRangeC.high;
     bool solarAndWind = false;  // EPW hours with their radiation and wind
 };
 

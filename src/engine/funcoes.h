@@ -32,6 +32,7 @@ enum class RunStop {
     BadDate,              // month, day or hour outside the calendar
     NotConsecutive,       // a date that does not follow the previous one by one hour
     PressureNotPositive,  // a station pressure of 0 Pa or below
+    ElevationOutOfRange,  // the LOCATION's elevation, used for the pressure, outside AltitudeRangeM
     // TRY files: the record's line and field (1 dry bulb, 2 wet bulb) say where.
     BadTryField,          // a temperature field that holds no number
     CutTryRecord,         // a line that ends before column 11

@@ -11,43 +11,15 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "epw_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Header()
-{
-    return "LOCATION,Teste,SP,BRA,Teste,000001,-23.5,-46.6,-3.0,760\n"
-           "DESIGN CONDITIONS,0\n"
-           "TYPICAL/EXTREME PERIODS,0\n"
-           "GROUND TEMPERATURES,0\n"
-           "HOLIDAYS/DAYLIGHT SAVINGS,No,0,0,0\n"
-           "COMMENTS 1,\n"
-           "COMMENTS 2,\n"
-           "DATA PERIODS,1,1,Data,Sunday, 1/ 1,12/31\n";
-}
+std::string Header() { return EpwHeader(); }
 
-// `hours` consecutive records from 1 January 1 h, dry bulb 20 + k/10 degC.
-std::string Records(int hours)
-{
-    std::string text;
-    int month = 1, day = 1, hour = 1;
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    for (int k = 0; k < hours; ++k) {
-        text += "2026," + std::to_string(month) + "," + std::to_string(day) + "," + std::to_string(hour) +
-                ",60,*," + std::to_string(20 + k % 10) + ".5,12.0,60,92697,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0," +
-                "0,0,0,0,0,0,0,0,0,0\n";  // the 35 fields of an EPW record
-        if (++hour > 24) {
-            hour = 1;
-            if (++day > days[month - 1]) {
-                day = 1;
-                ++month;
-            }
-        }
-    }
-    return text;
-}
+std::string Records(int hours) { return EpwRecords(hours); }
 
 void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 

@@ -213,12 +213,16 @@ TEST_F(TForm2Test, ChecksComeInTheirOrderWithTheirMessagesAndFocus)
         QWidget* focus;
     };
     const Case cases[] = {
-        {"negative altitude", "-1", false, nullptr, "two_days.TRY", "out.txt", "Valor inválido em dados de entrada",
+        {"altitude below the lowest site", "-401", false, nullptr, "two_days.TRY", "out.txt", "Valor inválido em dados de entrada",
          dialog->Edit5},
-        {"value before interval", "-5", false, "03", "two_days.TRY", "out.txt", "Valor inválido em dados de entrada",
+        {"value before interval", "-500", false, "03", "two_days.TRY", "out.txt", "Valor inválido em dados de entrada",
          dialog->Edit5},
         {"zero pressure", "0", true, nullptr, "two_days.TRY", "out.txt", "Valor inválido em dados de entrada",
          dialog->Edit5},
+        {"pressure above the range", "500", true, nullptr, "two_days.TRY", "out.txt",
+         "Valor inválido em dados de entrada", dialog->Edit5},
+        {"altitude above the range", "20000", false, nullptr, "two_days.TRY", "out.txt",
+         "Valor inválido em dados de entrada", dialog->Edit5},
         {"pressure without digits", "abc", true, nullptr, "two_days.TRY", "out.txt",
          "Valor inválido em dados de entrada", dialog->Edit5},
         {"empty pressure", "", true, nullptr, "two_days.TRY", "out.txt", "Valor inválido em dados de entrada",

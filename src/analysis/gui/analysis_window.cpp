@@ -41,6 +41,7 @@
 #include "summary/gui/comfort_report_page.h"
 #include "strategies/gui/strategies_page.h"
 #include "processes/gui/processes_page.h"
+#include "engine/physical_ranges.h"
 
 namespace {
 
@@ -277,8 +278,8 @@ QWidget* AnalysisWindow::NewSettingsBar()
                            QStringLiteral("Altitude digitada"), QStringLiteral("Pressão da estação, hora a hora")});
     PressureBox->setToolTip(QStringLiteral("De onde vem a pressão barométrica das horas; um arquivo sem altitude "
                                            "(TRY, dados brutos) fica a 0 m com \"Altitude do arquivo EPW\""));
-    PressureSpin = NewSpin(bar, 10, 120, 3, 0.1, QStringLiteral(" kPa"));
-    AltitudeSpin = NewSpin(bar, 0, 9000, 0, 10, QStringLiteral(" m"));
+    PressureSpin = NewSpin(bar, PressureRangeKPa.low, PressureRangeKPa.high, 3, 0.1, QStringLiteral(" kPa"));
+    AltitudeSpin = NewSpin(bar, AltitudeRangeM.low, AltitudeRangeM.high, 0, 10, QStringLiteral(" m"));
     HumidityBox = new QComboBox(bar);
     HumidityBox->addItems({QStringLiteral("Ponto de orvalho"), QStringLiteral("Umidade relativa")});
     HumidityBox->setToolTip(QStringLiteral("A coluna do arquivo EPW de que vem a umidade de cada hora"));
@@ -745,8 +746,8 @@ void AnalysisWindow::RestoreSettings()
     const int pressure = s.value(QStringLiteral("pressao"), 0).toInt();
     if (pressure >= 0 && pressure <= 3)
         r.pressure = static_cast<AnalysisRequest::Pressure>(pressure);
-    r.pressureKPa = number("pressaoKPa", r.pressureKPa, 10, 120);
-    r.altitudeM = number("altitudeM", r.altitudeM, 0, 9000);
+    r.pressureKPa = number("pressaoKPa", r.pressureKPa, PressureRangeKPa.low, PressureRangeKPa.high);
+    r.altitudeM = number("altitudeM", r.altitudeM, AltitudeRangeM.low, AltitudeRangeM.high);
     r.humidity = s.value(QStringLiteral("umidade"), 0).toInt() == 1 ? HumiditySource::RelativeHumidity
                                                                     : HumiditySource::DewPoint;
     r.start = date("inicio", r.start);

@@ -19,7 +19,7 @@
 
 #include "gui_common/message_boxes.h"
 #include "summary/gui/report_page.h"
-#include "save_file.h"
+#include "engine/qt/save_file.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "save_file.h"
+#include "engine/qt/save_file.h"
 
 #include <cerrno>
 
 #include <QFile>
 
-#include "atomic_file.h"
+#include "engine/atomic_file.h"
 
 bool SaveFileWhole(const QString& path, const std::function<bool(QIODevice&)>& write, int* error)
 {

@@ -1,6 +1,6 @@
 #include "plot_export.h"
 
-#include "save_file.h"
+#include "engine/qt/save_file.h"
 
 #include <algorithm>
 #include <functional>

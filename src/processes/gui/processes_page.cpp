@@ -29,7 +29,8 @@
 #include "process_dialog.h"
 #include "processes/process_report.h"
 #include "state_dialog.h"
-#include "save_file.h"
+#include "engine/qt/save_file.h"
+#include "engine/physical_ranges.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ ProcessesPage::ProcessesPage(QWidget* parent)
     PressureSpin->setValue(101.325);
     AltitudeSpin = new QDoubleSpinBox(this);
     AltitudeSpin->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    AltitudeSpin->setRange(-400, 5000);
+    AltitudeSpin->setRange(AltitudeRangeM.low, AltitudeRangeM.high);
     AltitudeSpin->setDecimals(0);
     AltitudeSpin->setSingleStep(50);
     AltitudeSpin->setSuffix(QStringLiteral(" m"));

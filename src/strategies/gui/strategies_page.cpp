@@ -23,7 +23,7 @@
 #include "convert/conversion_messages.h"
 #include "strategy_month_bars.h"
 #include "summary/strategies_report.h"
-#include "save_file.h"
+#include "engine/qt/save_file.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "summary/qt/report_pdf.h"
 #include "report_tables.h"
 #include "summary/file_summary.h"
-#include "save_file.h"
+#include "engine/qt/save_file.h"
 
 namespace {
 
