@@ -1,6 +1,6 @@
 #include "report_pdf.h"
 
-#include "save_file.h"
+#include "engine/qt/save_file.h"
 
 #include <algorithm>
 #include <cmath>
