@@ -2,13 +2,19 @@
 // columns used (and the pressure of the hours), the rest is the file, read
 // to its end or first refusal, then read again through the program's opener
 // of weather sources as the hours of a conversion, each wet bulb checked
-// against the search without the cache.
+// against the search without the cache. The station's name is written as
+// JSON, whatever bytes it holds.
 
 #include <cmath>
 #include <cstring>
 
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "convert/weather_source.h"
 #include "engine/funcoes.h"
+#include "engine/text_utf8.h"
 #include "formats/epw_file.h"
 #include "fuzz_input.h"
 
@@ -70,6 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     EpwHeader header;
     EpwProblem problem;
     if (reader.ReadHeader(header, problem)) {
+        // The station's name, whatever its bytes (latin-1, NUL), goes into
+        // JSON as UTF-8 without aborting and into text whole.
+        const std::string station = TextAsUtf8(header.station);
+        if (!IsUtf8(station) || station.size() < header.station.size())
+            __builtin_trap();
+        const std::string json = nlohmann::json{{"station", station}}.dump(2);
+        if (json.size() < station.size())
+            __builtin_trap();
         EpwRecord record;
         long records = 0;
         long previousLine = 0;

@@ -32,6 +32,16 @@ OptionRule JobsOption(int& jobs)
             }};
 }
 
+// A picture is written to a file: "-" is no name for one, and standard
+// output is not offered for pictures.
+bool PictureOutput(const std::string& output, std::string& error)
+{
+    if (output != "-")
+        return true;
+    error = "a figura é gravada num arquivo: - (a saída padrão) não vale aqui";
+    return false;
+}
+
 }  // namespace
 
 OptionTable WeatherOptionTable(WeatherOptions& o, bool withInterval)
@@ -178,7 +188,7 @@ bool ParseChartOptions(const std::vector<std::string>& args, ChartOptions& optio
         options.help = true;
         return true;
     }
-    return TakeTwoFiles(parsed.positional, options.input, options.output, error);
+    return TakeTwoFiles(parsed.positional, options.input, options.output, error) && PictureOutput(options.output, error);
 }
 
 bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& o, std::string& error)
@@ -278,7 +288,7 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
     }
     if (!FinishWeatherOptions(o.weather, error))
         return false;
-    return TakeTwoFiles(parsed.positional, o.input, o.output, error);
+    return TakeTwoFiles(parsed.positional, o.input, o.output, error) && PictureOutput(o.output, error);
 }
 
 bool ParseSummaryOptions(const std::vector<std::string>& args, SummaryOptions& options, std::string& error)

@@ -233,6 +233,8 @@ TEST_F(UntrustedIo, JobsOutputAndRepeatedOptionsFollowOneGrammar)
         {"summary year.epw --format json --format csv", "opção repetida: --format"},
         {"props year.epw out.txt --pressure 90 --pressure=95", "opção repetida: --pressure"},
         {"summary year.epw --format pdf --output -", "o PDF precisa de --output ARQUIVO.pdf"},
+        {"plot year.epw -", "a figura é gravada num arquivo: - (a saída padrão) não vale aqui"},
+        {"chart year.epw - --force", "a figura é gravada num arquivo: - (a saída padrão) não vale aqui"},
     };
     for (const Case& c : usage) {
         SCOPED_TRACE(c.args);

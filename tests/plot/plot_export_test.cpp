@@ -8,6 +8,8 @@
 #include <QXmlStreamReader>
 
 #include <array>
+#include <cerrno>
+#include <filesystem>
 #include <cmath>
 #include <optional>
 #include <map>
@@ -18,6 +20,7 @@
 #include "plot/qt/plot_export.h"
 #include "plot/qt/qt_plot_painter.h"
 #include "plot_fixtures.h"
+#include "small_disk.h"
 
 // The exports and the QPainter painter, offscreen.
 
@@ -129,6 +132,32 @@ TEST(PlotExport, EachFileIsWhatItSays)
     // A file in a folder that does not exist is refused.
     for (PlotFileFormat f : {PlotFileFormat::Png, PlotFileFormat::Svg, PlotFileFormat::Pdf})
         EXPECT_FALSE(ExportPlot(model, dir.filePath("nada/carta"), f, 800, 600));
+}
+
+// A full disk: every format fails with its reason, and the file that was
+// there stays whole, with no fragment beside it.
+TEST(PlotExport, FullDiskFailsAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::filesystem::path disk = std::filesystem::path(dir.path().toStdString()) / "disk";
+    SmallDisk small(disk, 16);
+    if (!small.Mounted())
+        GTEST_SKIP() << small.Why();
+    const PlotModel model(RandomYear(2000, 5), PlotOptions{});
+    for (PlotFileFormat f : {PlotFileFormat::Png, PlotFileFormat::Svg, PlotFileFormat::Pdf}) {
+        const QString path = QString::fromStdString((disk / "carta").string());
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old picture\n");
+        }
+        int error = 0;
+        EXPECT_FALSE(ExportPlot(model, path, f, 1600, 1000, &error));
+        EXPECT_EQ(error, ENOSPC);
+        EXPECT_EQ(Slurp(path), QByteArray("old picture\n"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk), std::filesystem::directory_iterator()), 1);
+    }
 }
 
 // The marks carry their month's colour into the picture.

@@ -85,6 +85,7 @@ const char* const kStateAdded = "Estado %1 criado no ponto clicado";
 const char* const kOpened = "Projeto aberto: %1";
 const char* const kNotRead = "Não foi possível ler o projeto %1: %2";
 const char* const kNoFile = "o arquivo não pôde ser aberto";
+const char* const kTooLong = "maior que 16 MiB: não é um projeto";
 const char* const kSaved = "Gravado em %1";
 const char* const kNotSaved = "Não foi possível gravar %1";
 const char* const kCopied = "Tabelas copiadas";
@@ -879,7 +880,14 @@ bool ProcessesPage::OpenProject(const QString& fileName)
         MessageLabel->show();
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    // A project is a few kilobytes; a device or a huge file is not read whole.
+    constexpr qint64 MaxProjectBytes = qint64{16} << 20;
+    const QByteArray bytes = file.read(MaxProjectBytes + 1);
+    if (bytes.size() > MaxProjectBytes) {
+        MessageLabel->setText(T(text::kNotRead).arg(shown, T(text::kTooLong)));
+        MessageLabel->show();
+        return false;
+    }
     const ProjectReading reading = ReadProjectJson(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     if (!reading.ok) {
         MessageLabel->setText(T(text::kNotRead).arg(shown, QString::fromStdString(reading.reason)));
