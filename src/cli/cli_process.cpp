@@ -3,12 +3,12 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "cli_common.h"
 #include "command_options.h"
+#include "engine/text_utf8.h"
 #include "processes/process_report.h"
 
 namespace {
@@ -32,52 +32,51 @@ const char* const ProcessUsage =
     "evaporative (effectiveness, padrão 0,8), steam (w ou rh; steam_C, padrão 100).\n"
     "Cada processo recebe a vazão da sua entrada; dê flow_m3h (m³/h) quando a entrada\n"
     "ainda não tem vazão. O nome de um processo nomeia o estado que sai dele.\n"
-    "  --format text|json|csv   tabelas em texto (padrão), JSON (uma lista para vários\n"
-    "                           projetos) ou CSV\n"
+    "Uma chave desconhecida ou repetida e um projeto sem estados são recusados.\n"
+    "  --format text|json|csv   tabelas em texto (padrão), JSON ou CSV\n"
+    "JSON: sempre uma lista, também para um projeto, com um elemento por projeto na\n"
+    "ordem dada: {\"file\", \"pressure_kPa\", \"states\", \"processes\"}, ou\n"
+    "{\"file\", \"error\"} no lugar de um projeto recusado.\n"
+    "CSV: um bloco por projeto na ordem dada, com uma linha em branco entre os\n"
+    "blocos: a linha \"Arquivo,NOME\" e as tabelas Estados e Processos (cada uma com\n"
+    "a linha do título, o cabeçalho, as linhas e a nota, uma linha em branco entre\n"
+    "elas; decimais com ponto), ou a linha \"Erro,MENSAGEM\" de um projeto recusado.\n"
     "\"-\" lê o projeto da entrada padrão. Saída 1 quando um projeto é recusado.\n";
 
 constexpr const char* StandardInputName = "entrada padrão";
 
-// Each project's answer in the chosen format; a refused project says why
-// on stderr (and in JSON, as {"file", "error"}).
-struct ProjectAnswer {
-    bool ok = false;
-    std::string output;  // text or CSV
-    nlohmann::ordered_json json;
-};
+// Prints one of the program's messages to stderr whole: a project's names
+// may hold NUL bytes.
+void SayWhole(const std::string& message)
+{
+    std::fwrite(message.data(), 1, message.size(), stderr);
+    std::fputc('\n', stderr);
+}
 
-ProjectAnswer Answer(const std::string& input, ProcessFormat format)
+// One project file read and computed; a refused one says why on stderr.
+ProjectAnswer Answer(const std::string& input)
 {
     ProjectAnswer a;
-    const std::string name = input == "-" ? StandardInputName : input;
+    a.file = input == "-" ? StandardInputName : input;
+    const std::string name = TextAsUtf8(a.file);
     std::string text;
-    std::string error;
     std::string why;
     if (!ReadWholeInput(input, text, why)) {
-        error = "Arquivo de projeto não pode ser aberto: " + name + " (" + why + ")";
+        a.error = "Arquivo de projeto não pode ser aberto: " + name + " (" + why + ")";
     } else {
         const ProjectReading reading = ReadProjectJson(text);
         if (!reading.ok) {
-            error = "Projeto " + name + ": " + reading.reason;
+            a.error = "Projeto " + name + ": " + reading.reason;
         } else {
-            const ProjectResult result = ComputeProject(reading.project);
-            if (!result.ok()) {
-                error = "Projeto " + name + ": " + ProjectRefusalText(result.refusal);
-            } else {
-                a.ok = true;
-                if (format == ProcessFormat::Json)
-                    a.json = nlohmann::ordered_json::parse(ProjectResultJson(result));
-                else if (format == ProcessFormat::Csv)
-                    a.output = ProjectResultCsv(result);
-                else
-                    a.output = ProjectResultText(result);
-            }
+            ProjectResult result = ComputeProject(reading.project);
+            if (result.ok())
+                a.result = std::move(result);
+            else
+                a.error = "Projeto " + name + ": " + ProjectRefusalText(result.refusal);
         }
     }
-    if (!a.ok) {
-        Say(error);
-        a.json = {{"file", name}, {"error", error}};
-    }
+    if (!a.result)
+        SayWhole(a.error);
     return a;
 }
 
@@ -90,36 +89,31 @@ int RunProcess(const std::vector<std::string>& args)
     if (!ParseProcessOptions(args, options, error))
         return UsageError(error, ProcessUsage);
     if (options.help) {
-        std::fputs(ProcessUsage, stdout);
+        if (!WriteStandardOutput(ProcessUsage)) {
+            Say("Erro ao gravar o arquivo de saída");
+            return ExitRefused;
+        }
         return ExitOk;
     }
+    std::vector<ProjectAnswer> answers;
     bool failed = false;
-    std::string out;
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    const bool several = options.inputs.size() > 1;
     for (const std::string& input : options.inputs) {
-        const ProjectAnswer a = Answer(input, options.format);
-        failed = failed || !a.ok;
-        if (options.format == ProcessFormat::Json) {
-            if (several) {
-                nlohmann::ordered_json element = a.json;
-                if (a.ok)
-                    element["file"] = input == "-" ? StandardInputName : input;
-                array.push_back(element);
-            } else if (a.ok) {
-                out = a.json.dump(2) + "\n";
-            }
-            continue;
-        }
-        if (!a.ok)
-            continue;
-        if (several)
-            out += (out.empty() ? "" : "\n") + ("# " + input + "\n");
-        out += a.output;
+        answers.push_back(Answer(input));
+        failed = failed || !answers.back().result;
     }
-    if (options.format == ProcessFormat::Json && several)
-        out = array.dump(2) + "\n";
-    if (std::fputs(out.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+    std::string out;
+    switch (options.format) {
+    case ProcessFormat::Json:
+        out = ProjectAnswersJson(answers);
+        break;
+    case ProcessFormat::Csv:
+        out = ProjectAnswersCsv(answers);
+        break;
+    case ProcessFormat::Text:
+        out = ProjectAnswersText(answers);
+        break;
+    }
+    if (!WriteStandardOutput(out)) {
         Say("Erro ao gravar o arquivo de saída");
         return ExitRefused;
     }

@@ -1,9 +1,11 @@
 #include "process_report.h"
 
 #include <cmath>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text_utf8.h"
 #include "summary/summary_report.h"
 
 namespace {
@@ -18,6 +20,17 @@ constexpr const char* kProject = "Projeto";
 constexpr const char* kKey = ", chave \"";
 
 constexpr const char* kNotJson = "o arquivo não é JSON válido";
+constexpr const char* kTooDeep = "o arquivo aninha objetos e listas em mais de 64 níveis";
+constexpr const char* kTooMany = "o arquivo tem mais de um milhão de valores";
+constexpr const char* kUnknownKey = "chave desconhecida \"";
+constexpr const char* kRepeatedKey = "chave repetida \"";
+constexpr const char* kProjectKeys = "\" (use pressure_kPa, altitude_m, states e processes)";
+constexpr const char* kStateKeys = "\" (use name, db, wb, dp, rh, w e h)";
+constexpr const char* kProcessKeys =
+    "\" (use type, name, input, inputs, flows_m3h, flow_m3h, db, power_kW, adp, bypass_factor, leaving, "
+    "effectiveness, w, rh e steam_C)";
+constexpr const char* kLeavingKeys = "\" (use db com rh ou wb)";
+constexpr const char* kNoStates = "dê um estado ou mais";
 constexpr const char* kNotObject = "o projeto deve ser um objeto JSON";
 constexpr const char* kNotArray = "deve ser uma lista";
 constexpr const char* kNotText = "deve ser um texto";
@@ -95,6 +108,8 @@ constexpr const char* kLatent = "Latente (kW)";
 constexpr const char* kShr = "FCS";
 constexpr const char* kWater = "Água (kg/h)";
 constexpr const char* kNote = "Observação";
+constexpr const char* kFileLine = "Arquivo";
+constexpr const char* kErrorLine = "Erro";
 constexpr const char* kProcessesNote =
     "Cargas positivas: o tipo diz o sentido. FCS: fator de calor sensível. Água: condensada na "
     "serpentina ou na mistura, acrescentada nos umidificadores. TO e UR sobre água líquida.";
@@ -118,11 +133,108 @@ struct ReadError {
 
 std::string Place(bool inProcess, const std::string& where, const std::string& key)
 {
-    std::string s = where.empty() ? text::kProject : std::string(inProcess ? text::kProcess : text::kState) + where;
+    std::string s =
+        where.empty() ? text::kProject : std::string(inProcess ? text::kProcess : text::kState) + TextAsUtf8(where);
     if (!key.empty())
         s += text::kKey + key + "\"";
     return s + ": ";
 }
+
+// One step of the way from the project's object to a value: a key, or an
+// index in a list.
+struct PathStep {
+    bool isIndex = false;
+    std::string key;
+    std::size_t index = 0;
+};
+
+// What the text holds before the document is built: nesting no deeper
+// than ProjectMaxDepth, at most ProjectMaxValues values, and the first key
+// repeated within one object with the way to that object. The parse stops
+// at the first fault, so a deep or endless text costs no more memory than
+// these limits allow.
+class ProjectScan : public json::json_sax_t {
+public:
+    enum class Fault { None, NotJson, TooDeep, TooMany, RepeatedKey };
+
+    Fault fault = Fault::None;
+    std::vector<PathStep> repeatedAt;  // the object holding the repeated key
+    std::string repeatedKey;
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+
+    bool start_object(std::size_t) override { return Open(true); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& k) override
+    {
+        Level& level = levels_.back();
+        if (!level.keys.insert(k).second) {
+            fault = Fault::RepeatedKey;
+            repeatedKey = k;
+            for (std::size_t i = 0; i + 1 < levels_.size(); ++i)
+                repeatedAt.push_back(levels_[i].step);
+            return false;
+        }
+        level.step = PathStep{false, k, 0};
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
+    {
+        fault = Fault::NotJson;
+        return false;
+    }
+
+private:
+    struct Level {
+        bool object = false;
+        std::size_t count = 0;  // a list's values so far
+        PathStep step;          // the key or index of the value being read
+        std::set<std::string> keys;
+    };
+
+    // A value starts: counted, and in a list its index is the step.
+    bool Value()
+    {
+        if (++values_ > ProjectMaxValues) {
+            fault = Fault::TooMany;
+            return false;
+        }
+        if (!levels_.empty() && !levels_.back().object)
+            levels_.back().step = PathStep{true, "", levels_.back().count++};
+        return true;
+    }
+
+    bool Open(bool object)
+    {
+        if (!Value())
+            return false;
+        if (static_cast<int>(levels_.size()) >= ProjectMaxDepth) {
+            fault = Fault::TooDeep;
+            return false;
+        }
+        levels_.push_back(Level{object, 0, {}, {}});
+        return true;
+    }
+
+    bool Close()
+    {
+        levels_.pop_back();
+        return true;
+    }
+
+    std::vector<Level> levels_;
+    long values_ = 0;
+};
 
 // Reads the project's JSON, throwing ReadError at the first fault.
 class Reader {
@@ -168,6 +280,21 @@ public:
             v.push_back(x.get<double>());
         }
         return v;
+    }
+
+    // Refuses the first key of o that is not among known; hint ends the
+    // reason with the keys to use. key names where o stands ("" for the
+    // entry itself).
+    void Keys(const json& o, const std::vector<const char*>& known, const char* hint,
+              const std::string& key = "") const
+    {
+        for (const auto& item : o.items()) {
+            bool found = false;
+            for (const char* k : known)
+                found = found || item.key() == k;
+            if (!found)
+                Fail(key, text::kUnknownKey + item.key() + hint);
+        }
     }
 
     // "input": a text, or "inputs": a list of texts (either key, either form).
@@ -242,9 +369,27 @@ const json& Entries(const json& project, const char* key, json& empty)
     return *it;
 }
 
+// The keys of a project file where they stand.
+const std::vector<const char*> ProjectKeys = {"pressure_kPa", "altitude_m", "states", "processes"};
+const std::vector<const char*> ProcessKeys = {
+    "type", "name",     "input",         "inputs", "flows_m3h", "flow_m3h", "db", "power_kW",
+    "adp",  "bypass_factor", "leaving", "effectiveness", "w",  "rh",        "steam_C"};
+
+// The six state properties, and "name" before them for a state.
+std::vector<const char*> StateKeys(bool withName)
+{
+    std::vector<const char*> keys;
+    if (withName)
+        keys.push_back("name");
+    for (int k = 0; k < StateKeyCount; ++k)
+        keys.push_back(StateKeyJson(static_cast<StateKey>(k)));
+    return keys;
+}
+
 StateDefinition ReadState(const json& o, std::size_t index)
 {
     const Reader r(false, Where(o, index));
+    r.Keys(o, StateKeys(true), text::kStateKeys);
     StateDefinition d;
     d.name = r.Text(o, "name").value_or("");
     r.Pair(o, d.keyA, d.valueA, d.keyB, d.valueB);
@@ -254,6 +399,7 @@ StateDefinition ReadState(const json& o, std::size_t index)
 ProcessDefinition ReadProcess(const json& o, std::size_t index)
 {
     const Reader r(true, Where(o, index));
+    r.Keys(o, ProcessKeys, text::kProcessKeys);
     ProcessDefinition d;
     const std::optional<std::string> type = r.Text(o, "type");
     if (!type || !ProcessTypeOfJson(*type, d.type))
@@ -270,6 +416,7 @@ ProcessDefinition ReadProcess(const json& o, std::size_t index)
     if (leaving != o.end() && !leaving->is_null()) {
         if (!leaving->is_object())
             r.Fail("leaving", text::kLeavingPair);
+        r.Keys(*leaving, StateKeys(false), text::kLeavingKeys, "leaving");
         CoilLeaving l;
         StateKey a = StateKey::DryBulb, b = StateKey::DryBulb;
         double va = 0, vb = 0;
@@ -292,6 +439,10 @@ ProcessDefinition ReadProcess(const json& o, std::size_t index)
     return d;
 }
 
+// The document as written, two spaces a level. Every text put in is UTF-8
+// already; should one not be, it is written with U+FFFD rather than thrown.
+std::string Dump(const json& j) { return j.dump(2, ' ', false, json::error_handler_t::replace) + "\n"; }
+
 // Rounded as the report rounds, null when absent.
 json Rounded(const std::optional<double>& v, int decimals) { return SummaryJsonNumber(v, decimals); }
 
@@ -303,7 +454,7 @@ std::string InputNames(const ProjectResult& result, const ProcessResult& p)
 {
     std::string s;
     for (int i : p.inputStates)
-        s += (s.empty() ? "" : " + ") + result.states[i].name;
+        s += (s.empty() ? "" : " + ") + TextAsUtf8(result.states[i].name);
     return s;
 }
 
@@ -317,7 +468,7 @@ std::vector<SummaryTable> ResultTables(const ProjectResult& result)
                         text::kPressureNote + PressureCell(result.pressureKPa)};
     for (const ResultState& s : result.states) {
         const AirState& a = s.air;
-        states.rows.push_back({s.name, Cell(a.dryBulbC, kTemperatureDecimals), Cell(a.wetBulbC, kTemperatureDecimals),
+        states.rows.push_back({TextAsUtf8(s.name), Cell(a.dryBulbC, kTemperatureDecimals), Cell(a.wetBulbC, kTemperatureDecimals),
                                Cell(a.dewPointC, kTemperatureDecimals),
                                Cell(a.relativeHumidityPercent, kPercentDecimals),
                                Cell(a.humidityGPerKg, kHumidityRatioDecimals), Cell(a.enthalpyKJPerKg, kEnthalpyDecimals),
@@ -330,7 +481,7 @@ std::vector<SummaryTable> ResultTables(const ProjectResult& result)
                            {},
                            text::kProcessesNote};
     for (const ProcessResult& p : result.processes) {
-        processes.rows.push_back({p.name, ProcessTypeName(p.type), InputNames(result, p),
+        processes.rows.push_back({TextAsUtf8(p.name), ProcessTypeName(p.type), InputNames(result, p),
                                   Cell(p.totalKW, kPowerDecimals), Cell(p.sensibleKW, kPowerDecimals),
                                   Cell(p.latentKW, kPowerDecimals), Cell(p.shr, kShrDecimals),
                                   Cell(p.waterKgH, kWaterDecimals), ProcessNote(p)});
@@ -340,12 +491,59 @@ std::vector<SummaryTable> ResultTables(const ProjectResult& result)
 
 }  // namespace
 
-ProjectReading ReadProjectJson(std::string_view text)
+namespace {
+
+// Where a repeated key stands, as the reading names places: the project, a
+// state or a process, with the key of the project, state or process under
+// which the object lies.
+std::string RepeatedKeyReason(const json& project, const ProjectScan& scan)
+{
+    const std::vector<PathStep>& at = scan.repeatedAt;
+    const std::string reason = text::kRepeatedKey + scan.repeatedKey + "\"";
+    const auto keyAt = [&at](std::size_t i) { return i < at.size() && !at[i].isIndex ? at[i].key : std::string(); };
+    if (at.size() >= 2 && !at[0].isIndex && at[1].isIndex && (at[0].key == "states" || at[0].key == "processes")) {
+        const json& list = project.at(at[0].key);
+        const json& entry = list.at(at[1].index);
+        return Place(at[0].key == "processes", Where(entry, at[1].index), keyAt(2)) + reason;
+    }
+    return Place(false, "", keyAt(0)) + reason;
+}
+
+}  // namespace
+
+ProjectReading ReadProjectJson(std::string_view bytes)
 {
     ProjectReading reading;
+    // Files written in Brazil by older editors are Windows-1252.
+    std::string converted;
+    std::string_view text = bytes;
+    if (!IsUtf8(bytes)) {
+        converted = TextAsUtf8(bytes);
+        text = converted;
+    }
+    ProjectScan scan;
+    json::sax_parse(text.begin(), text.end(), &scan);
+    switch (scan.fault) {
+    case ProjectScan::Fault::NotJson:
+        reading.reason = text::kNotJson;
+        return reading;
+    case ProjectScan::Fault::TooDeep:
+        reading.reason = text::kTooDeep;
+        return reading;
+    case ProjectScan::Fault::TooMany:
+        reading.reason = text::kTooMany;
+        return reading;
+    case ProjectScan::Fault::None:
+    case ProjectScan::Fault::RepeatedKey:
+        break;
+    }
     const json j = json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) {
         reading.reason = text::kNotJson;
+        return reading;
+    }
+    if (scan.fault == ProjectScan::Fault::RepeatedKey) {
+        reading.reason = RepeatedKeyReason(j, scan);
         return reading;
     }
     if (!j.is_object()) {
@@ -354,6 +552,7 @@ ProjectReading ReadProjectJson(std::string_view text)
     }
     try {
         const Reader project(false, "");
+        project.Keys(j, ProjectKeys, text::kProjectKeys);
         ProcessProject& p = reading.project;
         const std::optional<double> kPa = project.Number(j, "pressure_kPa");
         const std::optional<double> altitude = project.Number(j, "altitude_m");
@@ -372,6 +571,8 @@ ProjectReading ReadProjectJson(std::string_view text)
         const json& processes = Entries(j, "processes", empty);
         for (std::size_t i = 0; i < processes.size(); ++i)
             p.processes.push_back(ReadProcess(processes[i], i));
+        if (p.states.empty())
+            project.Fail("states", text::kNoStates);
     } catch (const ReadError& e) {
         reading.project = {};
         reading.reason = e.where + e.reason;
@@ -390,22 +591,25 @@ std::string ProjectJson(const ProcessProject& project)
         j["pressure_kPa"] = project.pressure.pressureKPa;
     json states = json::array();
     for (const StateDefinition& s : project.states) {
-        json o = {{"name", s.name}};
+        json o = {{"name", TextAsUtf8(s.name)}};
         o[StateKeyJson(s.keyA)] = s.valueA;
         o[StateKeyJson(s.keyB)] = s.valueB;
         states.push_back(o);
     }
     json processes = json::array();
     for (const ProcessDefinition& d : project.processes) {
-        json o = {{"type", ProcessTypeJson(d.type)}, {"name", d.name}};
+        json o = {{"type", ProcessTypeJson(d.type)}, {"name", TextAsUtf8(d.name)}};
+        json inputs = json::array();
+        for (const std::string& input : d.inputs)
+            inputs.push_back(TextAsUtf8(input));
         if (d.type == ProcessType::Mix) {
-            o["inputs"] = d.inputs;
+            o["inputs"] = inputs;
             o["flows_m3h"] = d.flowsM3h;
         } else {
-            if (d.inputs.size() == 1)
-                o["input"] = d.inputs[0];
+            if (inputs.size() == 1)
+                o["input"] = inputs[0];
             else
-                o["inputs"] = d.inputs;
+                o["inputs"] = inputs;
             if (d.flowM3h)
                 o["flow_m3h"] = *d.flowM3h;
         }
@@ -429,7 +633,7 @@ std::string ProjectJson(const ProcessProject& project)
     }
     j["states"] = states;
     j["processes"] = processes;
-    return j.dump(2) + "\n";
+    return Dump(j);
 }
 
 std::string StateProblemText(StateProblem problem)
@@ -568,12 +772,14 @@ std::string ProcessNote(const ProcessResult& p)
     return "";
 }
 
-std::string ProjectResultJson(const ProjectResult& result)
+namespace {
+
+json ResultJson(const ProjectResult& result)
 {
     json states = json::array();
     for (const ResultState& s : result.states) {
         const AirState& a = s.air;
-        states.push_back({{"name", s.name},
+        states.push_back({{"name", TextAsUtf8(s.name)},
                           {"db", Rounded(a.dryBulbC, kTemperatureDecimals)},
                           {"wb", Rounded(a.wetBulbC, kTemperatureDecimals)},
                           {"dp", Rounded(a.dewPointC, kTemperatureDecimals)},
@@ -590,12 +796,12 @@ std::string ProjectResultJson(const ProjectResult& result)
         if (p.type == ProcessType::Mix) {
             input = json::array();
             for (int i : p.inputStates)
-                input.push_back(result.states[i].name);
+                input.push_back(TextAsUtf8(result.states[i].name));
         } else {
-            input = result.states[p.inputStates[0]].name;
+            input = TextAsUtf8(result.states[p.inputStates[0]].name);
         }
         const std::string note = ProcessNote(p);
-        processes.push_back({{"name", p.name},
+        processes.push_back({{"name", TextAsUtf8(p.name)},
                              {"type", ProcessTypeJson(p.type)},
                              {"input", input},
                              {"mass_flow_kg_s", Rounded(p.massFlowKgS, kMassFlowDecimals)},
@@ -606,11 +812,14 @@ std::string ProjectResultJson(const ProjectResult& result)
                              {"water_kg_h", Rounded(p.waterKgH, kWaterDecimals)},
                              {"note", note.empty() ? json(nullptr) : json(note)}});
     }
-    const json j = {{"pressure_kPa", Rounded(result.pressureKPa, kPressureDecimals)},
-                    {"states", states},
-                    {"processes", processes}};
-    return j.dump(2) + "\n";
+    return {{"pressure_kPa", Rounded(result.pressureKPa, kPressureDecimals)},
+            {"states", states},
+            {"processes", processes}};
 }
+
+}  // namespace
+
+std::string ProjectResultJson(const ProjectResult& result) { return Dump(ResultJson(result)); }
 
 std::string ProjectResultText(const ProjectResult& result)
 {
@@ -623,4 +832,49 @@ std::string ProjectResultText(const ProjectResult& result)
 std::string ProjectResultCsv(const ProjectResult& result)
 {
     return SummaryTablesCsv(ResultTables(result), CsvStyle{',', '.'});
+}
+
+std::string ProjectAnswersJson(const std::vector<ProjectAnswer>& answers)
+{
+    json array = json::array();
+    for (const ProjectAnswer& a : answers) {
+        json element = {{"file", TextAsUtf8(a.file)}};
+        if (a.result) {
+            const json result = ResultJson(*a.result);
+            for (const auto& item : result.items())
+                element[item.key()] = item.value();
+        } else {
+            element["error"] = TextAsUtf8(a.error);
+        }
+        array.push_back(element);
+    }
+    return Dump(array);
+}
+
+std::string ProjectAnswersCsv(const std::vector<ProjectAnswer>& answers)
+{
+    std::string out;
+    for (const ProjectAnswer& a : answers) {
+        if (!out.empty())
+            out += '\n';
+        out += std::string(text::kFileLine) + ',' + CsvField(TextAsUtf8(a.file)) + '\n';
+        if (a.result)
+            out += ProjectResultCsv(*a.result);
+        else
+            out += std::string(text::kErrorLine) + ',' + CsvField(TextAsUtf8(a.error)) + '\n';
+    }
+    return out;
+}
+
+std::string ProjectAnswersText(const std::vector<ProjectAnswer>& answers)
+{
+    std::string out;
+    for (const ProjectAnswer& a : answers) {
+        if (!a.result)
+            continue;
+        if (answers.size() > 1)
+            out += (out.empty() ? "# " : "\n# ") + TextAsUtf8(a.file) + "\n";
+        out += ProjectResultText(*a.result);
+    }
+    return out;
 }

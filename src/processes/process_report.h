@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "air_processes.h"
 
@@ -14,11 +16,22 @@ struct ProjectReading {
     std::string reason;  // Portuguese, naming the state or process and the key
 };
 
-// Reads a project file's text; refuses what is not JSON, a key of the wrong
-// type, an unknown process type or state property, a number that is not
-// finite. Unknown keys are ignored.
+// The deepest nesting of objects and lists a project file may have (a
+// project needs four: project, list, process, its leaving state) and the
+// most values it may hold; both are checked before the document is built.
+inline constexpr int ProjectMaxDepth = 64;
+inline constexpr long ProjectMaxValues = 1000000;
+
+// Reads a project file's text (UTF-8, or Windows-1252 when it is not valid
+// UTF-8); refuses what is not JSON, nesting deeper than ProjectMaxDepth or
+// more than ProjectMaxValues values, a key repeated in one object, a key
+// unknown where it stands (project, state, process, a coil's leaving state),
+// a key of the wrong type, an unknown process type, a number that is not
+// finite and a project without states. The names read are valid UTF-8.
 ProjectReading ReadProjectJson(std::string_view text);
-// The project as a project file (ReadProjectJson reads it back the same).
+// The project as a project file (ReadProjectJson reads it back the same
+// when it has states); names that are not UTF-8 are written as
+// Windows-1252 read into UTF-8 (text_utf8.h).
 std::string ProjectJson(const ProcessProject& project);
 
 // The refusal in Portuguese: "Estado EXT, chave \"rh\": ...".
@@ -38,11 +51,37 @@ const char* ProcessTypeName(ProcessType type);
 // "serpentina seca"), empty when there is none.
 std::string ProcessNote(const ProcessResult& process);
 
+// The writers below give every name as UTF-8 (names that are not are read
+// as Windows-1252) and whole, NUL bytes included.
+
 // {"pressure_kPa", "states": [...], "processes": [...]}, the figures that do
 // not apply as null.
 std::string ProjectResultJson(const ProjectResult& result);
 // Readable Portuguese tables of the states and the processes.
 std::string ProjectResultText(const ProjectResult& result);
-// Two CSV tables (states, then processes) separated by an empty line,
-// decimal points, ',' between fields, text quoted where it needs it.
+// Two CSV tables, each a block of its title line ("Estados", "Processos"),
+// its header, its rows and its note, an empty line between them; decimal
+// points, ',' between fields, text quoted where it needs it.
 std::string ProjectResultCsv(const ProjectResult& result);
+
+// What the command line says of one project file: the file's name as given
+// (any bytes) and the project's result, or the program's message when the
+// file or the project was refused.
+struct ProjectAnswer {
+    std::string file;
+    std::optional<ProjectResult> result;  // none when refused
+    std::string error;
+};
+
+// The answers as one JSON array, also for one project, an element per
+// project in order: {"file", "pressure_kPa", "states", "processes"}, or
+// {"file", "error"} for a refused one.
+std::string ProjectAnswersJson(const std::vector<ProjectAnswer>& answers);
+// The answers as CSV, a block per project in order with an empty line
+// between blocks: the line "Arquivo,NOME", then the project's two tables
+// (ProjectResultCsv) or, for a refused one, the line "Erro,MENSAGEM".
+std::string ProjectAnswersCsv(const std::vector<ProjectAnswer>& answers);
+// The answers' tables as text; with several projects each under a line
+// "# NOME". Refused projects are left out (the command line says why on
+// standard error).
+std::string ProjectAnswersText(const std::vector<ProjectAnswer>& answers);

@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <vector>
+
 #include "processes/process_report.h"
 
 namespace {
@@ -105,7 +108,18 @@ TEST(ProcessReport, RefusalTexts)
              "processes": [{"name": "P", "type": "cool", "input": "A", "adp": 25, "bypass_factor": 0.1,
                             "flow_m3h": 100}]})",
          "Processo P, chave \"adp\": o ponto de orvalho do aparelho (ADP) deve estar abaixo da TBS de entrada"},
-        {R"({"altitude_m": 9000})", "Projeto, chave \"altitude_m\": pressão fora de 50 a 110 kPa"},
+        // The project's pressure is refused under the key that gave it. These
+        // projects gained a state once a project without states was refused.
+        {R"({"altitude_m": 9000, "states": [{"name": "A", "db": 20, "rh": 50}]})",
+         "Projeto, chave \"altitude_m\": pressão fora de 50 a 110 kPa"},
+        {R"({"altitude_m": -1e9, "states": [{"name": "A", "db": 20, "rh": 50}]})",
+         "Projeto, chave \"altitude_m\": pressão fora de 50 a 110 kPa"},
+        {R"({"altitude_m": 1e300, "states": [{"name": "A", "db": 20, "rh": 50}]})",
+         "Projeto, chave \"altitude_m\": pressão fora de 50 a 110 kPa"},
+        {R"({"pressure_kPa": 200, "states": [{"name": "A", "db": 20, "rh": 50}]})",
+         "Projeto, chave \"pressure_kPa\": pressão fora de 50 a 110 kPa"},
+        {R"({"pressure_kPa": 0, "states": [{"name": "A", "db": 20, "rh": 50}]})",
+         "Projeto, chave \"pressure_kPa\": pressão fora de 50 a 110 kPa"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -151,6 +165,201 @@ TEST(ProcessReport, TextAndCsvTables)
     EXPECT_NE(csv.find("Nome,TBS (°C),TBU (°C),TO (°C),UR (%),W (g/kg),h (kJ/kg)"), std::string::npos);
     EXPECT_NE(csv.find("\nINS,Serpentina de resfriamento,MIS,"), std::string::npos);
     EXPECT_EQ(csv.find("13,4"), std::string::npos);  // decimal points
+}
+
+// A misspelt key once read as absent: "altitude" gave sea level and
+// "efectiveness" the default effectiveness, without a word.
+TEST(ProcessReport, UnknownKeyIsRefusedNamingItAndWhere)
+{
+    struct Case {
+        const char* json;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"({"altitude": 760, "states": [{"name": "A", "db": 20, "rh": 50}]})",
+         "Projeto: chave desconhecida \"altitude\" (use pressure_kPa, altitude_m, states e processes)"},
+        {R"({"states": [{"name": "A", "db": 20, "rh": 50}, {"db": 20, "RH": 50}]})",
+         "Estado #2: chave desconhecida \"RH\" (use name, db, wb, dp, rh, w e h)"},
+        {R"({"states": [{"name": "A", "db": 20, "rh": 50, "comment": "sala"}]})",
+         "Estado A: chave desconhecida \"comment\" (use name, db, wb, dp, rh, w e h)"},
+        {R"({"states": [{"name": "EXT", "db": 32, "wb": 24}],
+             "processes": [{"type": "evaporative", "name": "EVA", "input": "EXT", "flow_m3h": 100,
+                            "efectiveness": 0.6}]})",
+         "Processo EVA: chave desconhecida \"efectiveness\" (use type, name, input, inputs, flows_m3h, flow_m3h, "
+         "db, power_kW, adp, bypass_factor, leaving, effectiveness, w, rh e steam_C)"},
+        {R"({"states": [{"name": "EXT", "db": 32, "wb": 24}],
+             "processes": [{"type": "cool", "name": "INS", "input": "EXT", "flow_m3h": 100,
+                            "leaving": {"db": 14, "rh": 90, "tbs": 14}}]})",
+         "Processo INS, chave \"leaving\": chave desconhecida \"tbs\" (use db com rh ou wb)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const ProjectReading r = ReadProjectJson(c.json);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.reason, c.reason);
+    }
+}
+
+// A key given twice in one object once took its last value silently.
+TEST(ProcessReport, RepeatedKeyIsRefusedNamingItAndWhere)
+{
+    struct Case {
+        const char* json;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"({"pressure_kPa": 90, "pressure_kPa": 101.325, "states": [{"name": "A", "db": 20, "rh": 50}]})",
+         "Projeto: chave repetida \"pressure_kPa\""},
+        {R"({"states": [{"name": "A", "db": 20, "rh": 50, "rh": 60}]})", "Estado A: chave repetida \"rh\""},
+        {R"({"states": [{"name": "A", "db": 20, "rh": 50}, {"db": 20, "db": 21, "rh": 60}]})",
+         "Estado #2: chave repetida \"db\""},
+        {R"({"states": [{"name": "EXT", "db": 32, "wb": 24}],
+             "processes": [{"type": "cool", "name": "INS", "input": "EXT", "adp": 12, "adp": 10,
+                            "bypass_factor": 0.1, "flow_m3h": 100}]})",
+         "Processo INS: chave repetida \"adp\""},
+        {R"({"states": [{"name": "EXT", "db": 32, "wb": 24}],
+             "processes": [{"type": "cool", "name": "INS", "input": "EXT", "flow_m3h": 100,
+                            "leaving": {"db": 14, "rh": 90, "db": 15}}]})",
+         "Processo INS, chave \"leaving\": chave repetida \"db\""},
+        {R"({"states": {"a": 1, "a": 2}})", "Projeto, chave \"states\": chave repetida \"a\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const ProjectReading r = ReadProjectJson(c.json);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.reason, c.reason);
+    }
+    // The same key in different objects is no repetition.
+    EXPECT_TRUE(ReadProjectJson(R"({"states": [{"name": "A", "db": 20, "rh": 50}, {"name": "B", "db": 20, "rh": 60}]})")
+                    .ok);
+}
+
+// "{}" once gave empty tables and success.
+TEST(ProcessReport, ProjectWithoutStatesIsRefused)
+{
+    for (const char* json : {"{}", R"({"states": []})", R"({"pressure_kPa": 90, "states": null, "processes": []})"}) {
+        SCOPED_TRACE(json);
+        const ProjectReading r = ReadProjectJson(json);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.reason, "Projeto, chave \"states\": dê um estado ou mais");
+    }
+}
+
+// Nesting ten million lists deep once built the whole document (764 MB)
+// before it was refused; the depth is now counted as the text is parsed.
+TEST(ProcessReport, DeepNestingIsRefusedBeforeTheDocumentIsBuilt)
+{
+    const auto nested = [](std::size_t lists) {
+        return R"({"states": [{"name": "A", "db": 20, "rh": 50}], "pressure_kPa": )" + std::string(lists, '[') +
+               std::string(lists, ']') + "}";
+    };
+    const std::string tooDeep = "o arquivo aninha objetos e listas em mais de 64 níveis";
+    // 63 lists under the project's object make 64 levels: read, and refused
+    // for what they are.
+    EXPECT_EQ(ReadProjectJson(nested(ProjectMaxDepth - 1)).reason, "Projeto, chave \"pressure_kPa\": deve ser um número");
+    EXPECT_EQ(ReadProjectJson(nested(ProjectMaxDepth)).reason, tooDeep);
+    EXPECT_EQ(ReadProjectJson("{\"states\": " + std::string(10000000, '[')).reason, tooDeep);
+    EXPECT_EQ(ReadProjectJson(std::string(10000000, '{')).reason, "o arquivo não é JSON válido");
+}
+
+TEST(ProcessReport, MoreValuesThanAProjectCouldHoldAreRefused)
+{
+    // The project's object and the list are two values.
+    const auto list = [](long zeros) {
+        std::string s = R"({"states": [)";
+        for (long i = 0; i < zeros; ++i)
+            s += i ? ",0" : "0";
+        return s + "]}";
+    };
+    EXPECT_EQ(ReadProjectJson(list(ProjectMaxValues - 2)).reason,
+              "Projeto, chave \"states\": cada item deve ser um objeto JSON");
+    EXPECT_EQ(ReadProjectJson(list(ProjectMaxValues - 1)).reason, "o arquivo tem mais de um milhão de valores");
+}
+
+// A project written in Windows-1252 (latin-1) was refused as not JSON.
+TEST(ProcessReport, Windows1252FileIsReadAsUtf8)
+{
+    const ProjectReading r = ReadProjectJson("{\"states\": [{\"name\": \"SAL\xC3O\", \"db\": 24, \"rh\": 50}]}");
+    ASSERT_TRUE(r.ok) << r.reason;
+    EXPECT_EQ(r.project.states[0].name, "SAL\u00C3O");
+}
+
+// A name holding a NUL byte or bytes that are not UTF-8 (a project built by
+// a program, not read): the JSON writers once threw on the latter, and the
+// text writers now keep the former whole.
+TEST(ProcessReport, NamesWithNulOrNotUtf8AreWrittenWhole)
+{
+    const std::string nul("R\0ET", 4);
+    const std::string latin1 = "SAL\xC3O";
+    ProcessProject project;
+    project.states = {{nul, StateKey::DryBulb, 24, StateKey::RelativeHumidity, 50},
+                      {latin1, StateKey::DryBulb, 32, StateKey::WetBulb, 24}};
+    ProcessDefinition mix;
+    mix.type = ProcessType::Mix;
+    mix.name = "MIS\xE9";
+    mix.inputs = {nul, latin1};
+    mix.flowsM3h = {3000, 1000};
+    project.processes = {mix};
+    const ProjectResult result = ComputeProject(project);
+    ASSERT_TRUE(result.ok()) << ProjectRefusalText(result.refusal);
+
+    const nlohmann::json j = nlohmann::json::parse(ProjectResultJson(result));
+    EXPECT_EQ(j["states"][0]["name"], nul);
+    EXPECT_EQ(j["states"][1]["name"], "SAL\u00C3O");
+    EXPECT_EQ(j["processes"][0]["name"], "MIS\u00E9");
+    EXPECT_EQ(j["processes"][0]["input"], nlohmann::json::array({nul, "SAL\u00C3O"}));
+
+    for (const std::string& out : {ProjectResultText(result), ProjectResultCsv(result)}) {
+        EXPECT_NE(out.find(nul), std::string::npos);
+        EXPECT_NE(out.find(nul + " + SAL\u00C3O"), std::string::npos);
+        EXPECT_NE(out.find("Processos"), std::string::npos);  // nothing cut after the NUL
+    }
+
+    const ProjectReading back = ReadProjectJson(ProjectJson(project));
+    ASSERT_TRUE(back.ok) << back.reason;
+    EXPECT_EQ(back.project.states[0].name, nul);
+    EXPECT_EQ(back.project.states[1].name, "SAL\u00C3O");
+    EXPECT_EQ(back.project.processes[0].inputs[1], "SAL\u00C3O");
+}
+
+TEST(ProcessReport, AnswersAsJsonAreAlwaysAListNamingTheirFiles)
+{
+    const ProjectResult result = ComputeProject(ReadProjectJson(Chain).project);
+    ASSERT_TRUE(result.ok());
+    const nlohmann::ordered_json one = nlohmann::ordered_json::parse(ProjectAnswersJson({{"a.json", result, ""}}));
+    ASSERT_TRUE(one.is_array());
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].begin().key(), "file");
+    EXPECT_EQ(one[0]["file"], "a.json");
+    EXPECT_EQ(one[0]["states"].size(), 7u);
+
+    // A file name in latin-1 bytes once aborted the program on writing.
+    const nlohmann::json two = nlohmann::json::parse(
+        ProjectAnswersJson({{"proj\xE9.json", std::nullopt, "Projeto proj\xE9.json: falhou"}, {"b.json", result, ""}}));
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0], (nlohmann::json{{"file", "proj\u00E9.json"}, {"error", "Projeto proj\u00E9.json: falhou"}}));
+    EXPECT_EQ(two[1]["file"], "b.json");
+    EXPECT_EQ(two[1]["pressure_kPa"], 101.325);
+}
+
+TEST(ProcessReport, AnswersAsCsvAreABlockPerProject)
+{
+    const ProjectResult result = ComputeProject(ReadProjectJson(Chain).project);
+    ASSERT_TRUE(result.ok());
+    const std::string csv = ProjectAnswersCsv(
+        {{"a.json", result, ""}, {"b,c.json", std::nullopt, "Projeto b,c.json: Projeto: chave repetida \"db\""}});
+    const std::string first = "Arquivo,a.json\n" + ProjectResultCsv(result);
+    EXPECT_EQ(csv, first + "\nArquivo,\"b,c.json\"\nErro,\"Projeto b,c.json: Projeto: chave repetida \"\"db\"\"\"\n");
+    EXPECT_EQ(ProjectResultCsv(result).rfind("Estados\n", 0), 0u);
+}
+
+TEST(ProcessReport, AnswersAsTextNameTheirFilesWhenSeveral)
+{
+    const ProjectResult result = ComputeProject(ReadProjectJson(Chain).project);
+    const std::string tables = ProjectResultText(result);
+    EXPECT_EQ(ProjectAnswersText({{"a.json", result, ""}}), tables);
+    EXPECT_EQ(ProjectAnswersText({{"a.json", result, ""}, {"b.json", std::nullopt, "x"}, {"c\xE9.json", result, ""}}),
+              "# a.json\n" + tables + "\n# c\u00E9.json\n" + tables);
 }
 
 }  // namespace
