@@ -20,16 +20,15 @@ constexpr const char* kProject = "Projeto";
 constexpr const char* kKey = ", chave \"";
 
 constexpr const char* kNotJson = "o arquivo não é JSON válido";
+// ProjectMaxDepth and ProjectMaxValues.
 constexpr const char* kTooDeep = "o arquivo aninha objetos e listas em mais de 64 níveis";
 constexpr const char* kTooMany = "o arquivo tem mais de um milhão de valores";
+// "chave desconhecida \"x\" (use a, b e c)"
 constexpr const char* kUnknownKey = "chave desconhecida \"";
-constexpr const char* kRepeatedKey = "chave repetida \"";
-constexpr const char* kProjectKeys = "\" (use pressure_kPa, altitude_m, states e processes)";
-constexpr const char* kStateKeys = "\" (use name, db, wb, dp, rh, w e h)";
-constexpr const char* kProcessKeys =
-    "\" (use type, name, input, inputs, flows_m3h, flow_m3h, db, power_kW, adp, bypass_factor, leaving, "
-    "effectiveness, w, rh e steam_C)";
+constexpr const char* kUse = "\" (use ";
+constexpr const char* kAnd = " e ";
 constexpr const char* kLeavingKeys = "\" (use db com rh ou wb)";
+constexpr const char* kRepeatedKey = "chave repetida \"";
 constexpr const char* kNoStates = "dê um estado ou mais";
 constexpr const char* kNotObject = "o projeto deve ser um objeto JSON";
 constexpr const char* kNotArray = "deve ser uma lista";
@@ -282,18 +281,22 @@ public:
         return v;
     }
 
-    // Refuses the first key of o that is not among known; hint ends the
-    // reason with the keys to use. key names where o stands ("" for the
-    // entry itself).
-    void Keys(const json& o, const std::vector<const char*>& known, const char* hint,
+    // Refuses the first key of o that is not among known, naming the keys
+    // to use, or ending the reason with hint when one is given. key names
+    // where o stands ("" for the entry itself).
+    void Keys(const json& o, const std::vector<const char*>& known, const char* hint = nullptr,
               const std::string& key = "") const
     {
         for (const auto& item : o.items()) {
             bool found = false;
             for (const char* k : known)
                 found = found || item.key() == k;
-            if (!found)
-                Fail(key, text::kUnknownKey + item.key() + hint);
+            if (found)
+                continue;
+            std::string use = text::kUse;
+            for (std::size_t i = 0; i < known.size(); ++i)
+                use += (i == 0 ? "" : i + 1 == known.size() ? text::kAnd : ", ") + std::string(known[i]);
+            Fail(key, text::kUnknownKey + item.key() + (hint ? std::string(hint) : use + ")"));
         }
     }
 
@@ -371,9 +374,9 @@ const json& Entries(const json& project, const char* key, json& empty)
 
 // The keys of a project file where they stand.
 const std::vector<const char*> ProjectKeys = {"pressure_kPa", "altitude_m", "states", "processes"};
-const std::vector<const char*> ProcessKeys = {
-    "type", "name",     "input",         "inputs", "flows_m3h", "flow_m3h", "db", "power_kW",
-    "adp",  "bypass_factor", "leaving", "effectiveness", "w",  "rh",        "steam_C"};
+const std::vector<const char*> ProcessKeys = {"type", "name", "input", "inputs", "flows_m3h", "flow_m3h",
+                                              "db", "power_kW", "adp", "bypass_factor", "leaving",
+                                              "effectiveness", "w", "rh", "steam_C"};
 
 // The six state properties, and "name" before them for a state.
 std::vector<const char*> StateKeys(bool withName)
@@ -389,7 +392,7 @@ std::vector<const char*> StateKeys(bool withName)
 StateDefinition ReadState(const json& o, std::size_t index)
 {
     const Reader r(false, Where(o, index));
-    r.Keys(o, StateKeys(true), text::kStateKeys);
+    r.Keys(o, StateKeys(true));
     StateDefinition d;
     d.name = r.Text(o, "name").value_or("");
     r.Pair(o, d.keyA, d.valueA, d.keyB, d.valueB);
@@ -399,7 +402,7 @@ StateDefinition ReadState(const json& o, std::size_t index)
 ProcessDefinition ReadProcess(const json& o, std::size_t index)
 {
     const Reader r(true, Where(o, index));
-    r.Keys(o, ProcessKeys, text::kProcessKeys);
+    r.Keys(o, ProcessKeys);
     ProcessDefinition d;
     const std::optional<std::string> type = r.Text(o, "type");
     if (!type || !ProcessTypeOfJson(*type, d.type))
@@ -552,7 +555,7 @@ ProjectReading ReadProjectJson(std::string_view bytes)
     }
     try {
         const Reader project(false, "");
-        project.Keys(j, ProjectKeys, text::kProjectKeys);
+        project.Keys(j, ProjectKeys);
         ProcessProject& p = reading.project;
         const std::optional<double> kPa = project.Number(j, "pressure_kPa");
         const std::optional<double> altitude = project.Number(j, "altitude_m");
