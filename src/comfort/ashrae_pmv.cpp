@@ -55,9 +55,12 @@ AshraePmvRange FirstInputOutOfRange(const AshraePmvInput& in)
 CoolingEffect CoolingEffectOfAirSpeed(const SetInput& in)
 {
     CoolingEffect r;
+    // Both SETs without the activity's bound on the convective coefficient,
+    // as the standard's code finds the cooling effect.
     const auto set = [&in](double drop, double speed) {
         return SetUnchecked({in.airTempC - drop, in.radiantTempC - drop, speed, in.relativeHumidityPercent, in.met,
-                             in.clo, in.pressureKPa});
+                             in.clo, in.pressureKPa},
+                            SetConvection::NoActivityBound);
     };
     const std::optional<SetState> moving = set(0.0, in.airSpeedMS);
     if (!moving)
@@ -131,8 +134,8 @@ CoolingEffect CoolingEffectOfAirSpeed(const SetInput& in)
 namespace {
 
 // The standard's procedure without the range checks; r.range says whether
-// the cooling effect and the PMV were found.
-AshraePmvResult AshraePmvOf(const AshraePmvInput& in)
+// the cooling effect, the PMV and (withSet) the SET were found.
+AshraePmvResult AshraePmvOf(const AshraePmvInput& in, bool withSet)
 {
     AshraePmvResult r;
     r.relativeAirSpeedMS = RelativeAirSpeedMS(in.airSpeedMS, in.met);
@@ -152,10 +155,19 @@ AshraePmvResult AshraePmvOf(const AshraePmvInput& in)
                       in.relativeHumidityPercent, in.met, r.cloDynamic});
     if (!pmv)
         return r;  // NoConvergence
+    if (withSet) {
+        // The SET proper, with the activity's bound that the cooling effect's
+        // search leaves out.
+        const std::optional<SetState> set = SetUnchecked({in.airTempC, in.radiantTempC, r.relativeAirSpeedMS,
+                                                          in.relativeHumidityPercent, in.met, r.cloDynamic,
+                                                          in.pressureKPa});
+        if (!set)
+            return r;  // NoConvergence
+        r.setC = set->setC;
+    }
     r.range = AshraePmvRange::Ok;
     r.pmv = *pmv;
     r.ppd = PpdOfPmv(*pmv);
-    r.setC = ce.setC;
     r.coolingEffectK = ce.coolingEffectK;
     r.pmvInRecommendedRange = PmvRecommendedLimits.Contains(*pmv);
     return r;
@@ -172,7 +184,7 @@ AshraePmvResult ComputeAshraePmv(const AshraePmvInput& in)
         r.range = refused;
         return r;
     }
-    return AshraePmvOf(in);
+    return AshraePmvOf(in, true);
 }
 
 std::optional<double> AshraePmvUnchecked(const AshraePmvInput& in)
@@ -181,7 +193,7 @@ std::optional<double> AshraePmvUnchecked(const AshraePmvInput& in)
         !std::isfinite(in.relativeHumidityPercent) || !std::isfinite(in.met) || !std::isfinite(in.clo) ||
         !std::isfinite(in.pressureKPa))
         return std::nullopt;
-    const AshraePmvResult r = AshraePmvOf(in);
+    const AshraePmvResult r = AshraePmvOf(in, false);
     if (!r.ok())
         return std::nullopt;
     return r.pmv;

@@ -64,7 +64,7 @@ struct AshraePmvResult {
     AshraePmvRange range = AshraePmvRange::NoConvergence;
     double pmv = 0;                 // only when ok()
     double ppd = 0;                 // %, only when ok()
-    double setC = 0;                // SET at the relative air speed and dynamic clothing (degC), only when ok()
+    double setC = 0;                // SET proper at the relative air speed and dynamic clothing (degC), only when ok()
     double coolingEffectK = 0;      // 0 in still air, only when ok()
     double relativeAirSpeedMS = 0;  // v_ar
     double cloDynamic = 0;          // clo_d
@@ -84,7 +84,10 @@ enum class CoolingEffectFound {
 struct CoolingEffect {
     CoolingEffectFound found = CoolingEffectFound::NoConvergence;
     double coolingEffectK = 0;  // only when ok()
-    double setC = 0;            // SET of the moving air (degC), only when ok()
+    // SET of the moving air as the search compares it, without the activity's
+    // bound on the convective coefficient (degC), only when ok(); the SET
+    // proper is SetUnchecked's with SetConvection::ActivityBound.
+    double setC = 0;
 
     bool ok() const { return found == CoolingEffectFound::Ok; }
 };
@@ -92,7 +95,9 @@ struct CoolingEffect {
 // Cooling effect (K) of the air speed in `in`, taken as the relative air
 // speed, with in.clo the clothing as worn (dynamic): the drop CE of air and
 // mean radiant temperature with SET(ta - CE, tr - CE, 0.1 m/s) equal to the
-// SET of `in`, by bisection on 0-40 K to 1e-4 K. No range checks. 0 at
+// SET of `in`, both SETs without the activity's bound on the convective
+// coefficient (SetConvection::NoActivityBound) as the standard's code finds
+// it, by regula falsi (Illinois) on 0-40 K to 1e-4 K. No range checks. 0 at
 // 0.1 m/s and below, and where the still air's SET is already at or below
 // the moving air's (air movement that does not cool); BeyondBound where the
 // root lies past 40 K.

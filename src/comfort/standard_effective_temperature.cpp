@@ -3,9 +3,19 @@
 // its code. Vapour pressures in torr (mmHg) and the Lewis relation of 2.2 K
 // per torr, as in that code; kelvins as degC + 273.15.
 //
+// The convective coefficient has the activity's own as a lower bound,
+// 5.66 (met - 0.85)^0.39 W/(m2 K) (Gagge, Fobelets and Berglund 1986), in the
+// actual environment as well as in the standard one, as the standard's code
+// in the CBE comfort tool has it (pierceSET and its switch for the cooling
+// effect): without the bound in the actual environment a person at 4 met in
+// still air keeps the 3 W/(m2 K) of a seated one there but not in the
+// standard environment, and the SET comes out 5 K above the validation
+// table. The same code leaves the bound out in both environments while it
+// finds the cooling effect (SetConvection::NoActivityBound).
+//
 // Departures from the code as printed: the clothing surface temperature and
 // the final SET are iterated to 1e-6 K instead of 0.01 K (see the header),
-// and the effective radiating area is that of a seated body (see below).
+// and the effective radiating area is that of a standing body (see below).
 
 #include "standard_effective_temperature.h"
 
@@ -18,10 +28,14 @@ constexpr double BodyWeightKg = 69.9;
 constexpr double BodySurfaceM2 = 1.8258;
 constexpr double WattsPerMet = 58.2;            // W/m2, the two-node model's own
 constexpr double StefanBoltzmann = 5.6697e-8;   // W/(m2 K4)
-// Effective radiating area of a seated body, as a fraction of its surface:
-// 0.70 reproduces the standard's SET validation table to 0.08 K, where the
-// 0.72 of older prints of the code leaves up to 0.2 K.
-constexpr double RadiatingAreaFraction = 0.70;
+// Clothing emissivity times the effective radiating area of a standing body
+// as a fraction of its surface, 0.95 x 0.73, as the CBE comfort tool's copy
+// of the code takes them for the cooling effect: with the activity's bound on
+// h_c this reproduces the standard's SET validation table and the CBE
+// validation data's SETs for the cooling effect to 0.05 K, where 0.70 leaves
+// 0.12 K, the seated 0.95 x 0.70 0.3 K and the 0.72 of older prints 0.2 K.
+constexpr double ClothingEmissivity = 0.95;
+constexpr double RadiatingAreaFraction = ClothingEmissivity * 0.73;
 constexpr double SweatCoefficient = 170.0;      // g/(m2 h K)
 constexpr double DilationCoefficient = 120.0;   // L/(m2 h K)
 constexpr double ConstrictionCoefficient = 0.5;
@@ -30,6 +44,7 @@ constexpr double CoreNeutralC = 36.8;
 constexpr double BodyNeutralC = 36.49;
 constexpr double SkinBloodFlowNeutral = 6.3;  // L/(m2 h)
 constexpr double ClothingAreaPerClo = 0.25;   // standard clothing: 1 + 0.25 Icl
+constexpr double StillAirChc = 3.0;           // W/(m2 K), natural convection at sea level
 constexpr double StandardPressureKPa = 101.325;
 constexpr int ExposureMinutes = 60;
 constexpr double Tolerance = 1e-6;  // K
@@ -41,9 +56,16 @@ double SaturationTorr(double tC)
     return std::exp(18.6686 - 4030.183 / (tC + 235.0));
 }
 
+// Convective coefficient of the activity itself (W/(m2 K)), Gagge et al. 1986:
+// 5.66 (met - 0.85)^0.39 above 0.85 met, none at or below.
+double ActivityChc(double met)
+{
+    return met > 0.85 ? 5.66 * std::pow(met - 0.85, 0.39) : 0.0;
+}
+
 }  // namespace
 
-std::optional<SetState> SetUnchecked(const SetInput& in)
+std::optional<SetState> SetUnchecked(const SetInput& in, SetConvection convection)
 {
     const double ta = in.airTempC;
     const double tr = in.radiantTempC;
@@ -60,7 +82,11 @@ std::optional<SetState> SetUnchecked(const SetInput& in)
     double m = restingM;
     const double wcrit = clo <= 0 ? 0.38 * std::pow(speed, -0.29) : 0.59 * std::pow(speed, -0.08);
     const double icl = clo <= 0 ? 1.0 : 0.45;  // vapour permeation efficiency
-    const double chc = std::max(3.0 * std::pow(atm, 0.53), 8.600001 * std::pow(speed * atm, 0.53));
+    // Natural or forced convection, whichever is larger, and, for the SET
+    // itself, at least the activity's own.
+    const double activityChc = convection == SetConvection::ActivityBound ? ActivityChc(met) : 0.0;
+    const double chc =
+        std::max({StillAirChc * std::pow(atm, 0.53), 8.600001 * std::pow(speed * atm, 0.53), activityChc});
 
     double tsk = SkinNeutralC;
     double tcr = CoreNeutralC;
@@ -145,7 +171,7 @@ std::optional<SetState> SetUnchecked(const SetInput& in)
     // heat loss, with the standard clothing of the activity.
     const double hsk = dry + esk;
     const double chrs = chr;
-    const double chcs = met < 0.85 ? 3.0 : std::max(5.66 * std::pow(met - 0.85, 0.39), 3.0);
+    const double chcs = std::max(StillAirChc, activityChc);
     const double ctcs = chcs + chrs;
     const double rclos = 1.52 / (met + 0.6944) - 0.1835;  // standard clothing, clo
     const double rcls = 0.155 * rclos;

@@ -10,7 +10,12 @@
 // 60 minutes of exposure, then the temperature of the standard environment
 // (still air, 50 % relative humidity, mean radiant equal to air temperature,
 // standard clothing for the activity) in which the skin would lose the same
-// heat. Temperatures in degC, air speed in m/s, relative humidity in percent,
+// heat. In both environments the convective coefficient is at least the
+// activity's own, 5.66 (met - 0.85)^0.39 W/(m2 K) above 0.85 met (Gagge,
+// Fobelets and Berglund 1986), as the standard's code in the CBE comfort tool
+// has it; only the cooling effect's search leaves that bound out
+// (SetConvection).
+// Temperatures in degC, air speed in m/s, relative humidity in percent,
 // metabolic rate in met (1 met = 58.2 W/m2 in this model), clothing in clo,
 // barometric pressure in kPa; external work is taken as zero.
 struct SetInput {
@@ -68,13 +73,22 @@ struct SetResult {
     bool ok() const { return range == SetRange::Ok; }
 };
 
+// Which lower bounds the convective coefficient takes. The standard's code
+// finds the cooling effect of moving air with the activity's coefficient left
+// out in both environments, and gives the SET itself with it.
+enum class SetConvection {
+    ActivityBound,    // h_c at least 5.66 (met - 0.85)^0.39 in the actual and standard environments: the SET
+    NoActivityBound,  // h_c from air speed and pressure alone: the SETs the cooling effect compares
+};
+
 // SET of the standard's code without range checks. Its two iterations run
 // tighter than the code's 0.01 K so that the SET is smooth enough for the
 // cooling effect's root search: the clothing surface temperature (fixed
 // point, each minute) to 1e-6 K, at most 100 steps; the SET itself (the
 // code's secant step of 1e-4 K) to 1e-6 K, at most 100 steps. nullopt when
 // either does not settle or the result is not a number.
-std::optional<SetState> SetUnchecked(const SetInput& in);
+std::optional<SetState> SetUnchecked(const SetInput& in,
+                                     SetConvection convection = SetConvection::ActivityBound);
 
 // SET after ASHRAE 55; refuses (range != Ok) an input outside the model's
 // ranges, checked in the order of SetRange, and a failed iteration.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "comfort/ashrae_pmv.h"
 
@@ -87,6 +88,48 @@ TEST(AshraePmv, CoolingEffectAndPmvAtElevatedAirSpeedAgreeWithTheCbeValidationDa
         EXPECT_NEAR(*pmv, c.pmv, 0.005);
         EXPECT_NEAR(PpdOfPmv(*pmv), c.ppd, 0.1);
     }
+}
+
+TEST(AshraePmv, CoolingEffectComparesSetsWithoutTheActivityBound)
+{
+    // The standard's code (pierceSET in the CBE comfort tool, with its switch
+    // for the cooling effect) finds the cooling effect with the activity's
+    // convective coefficient left out of both SETs it compares. At 4 met and
+    // 1 m/s the drop found makes those two SETs agree; the SETs proper, with
+    // the bound, stay about 6.7 K apart at the same drop, so a search that
+    // used them would find another cooling effect.
+    const SetInput moving{30, 30, 1.0, 50, 4, 0.5};
+    const CoolingEffect ce = CoolingEffectOfAirSpeed(moving);
+    ASSERT_TRUE(ce.ok());
+    const double drop = ce.coolingEffectK;
+    const SetInput still{30 - drop, 30 - drop, 0.1, 50, 4, 0.5};
+    const std::optional<SetState> searchMoving = SetUnchecked(moving, SetConvection::NoActivityBound);
+    const std::optional<SetState> searchStill = SetUnchecked(still, SetConvection::NoActivityBound);
+    ASSERT_TRUE(searchMoving.has_value());
+    ASSERT_TRUE(searchStill.has_value());
+    EXPECT_NEAR(searchStill->setC, searchMoving->setC, 1e-3);
+    EXPECT_NEAR(ce.setC, searchMoving->setC, 1e-9);
+    const std::optional<SetState> properMoving = SetUnchecked(moving);
+    const std::optional<SetState> properStill = SetUnchecked(still);
+    ASSERT_TRUE(properMoving.has_value());
+    ASSERT_TRUE(properStill.has_value());
+    EXPECT_GT(std::fabs(properStill->setC - properMoving->setC), 1.0);
+}
+
+TEST(AshraePmv, ReportedSetIsTheSetWithTheActivityBound)
+{
+    // The SET beside the PMV is the SET proper at the relative air speed and
+    // dynamic clothing, not the one the cooling effect's search compares.
+    // 0.2 m/s at 4 met is 1.1 m/s relative; 0.5 / 0.7 clo worn at 4 met is
+    // 0.5 clo dynamic: the validation table's row 25 degC, 1.1 m/s, 50 %,
+    // 4 met, 0.5 clo, SET 30.3 degC (CBE validation data, ts_set.json;
+    // tolerance 0.1 K). Without the activity's bound in the standard
+    // environment the same inputs give about 21.4 degC.
+    const AshraePmvResult r = ComputeAshraePmv({25, 25, 0.2, 50, 4, 0.5 / 0.7});
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r.relativeAirSpeedMS, 1.1, 1e-12);
+    EXPECT_NEAR(r.cloDynamic, 0.5, 1e-12);
+    EXPECT_NEAR(r.setC, 30.3, 0.1);
 }
 
 TEST(AshraePmv, RelativeAirSpeedAndDynamicClothing)

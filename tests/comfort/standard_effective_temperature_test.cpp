@@ -14,30 +14,24 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(StandardEffectiveTemperature, ReproducesTheValidationTableOfAshrae55)
 {
-    // ASHRAE 55-2017, normative appendix D, table D3 (validation of SET
-    // computer programs), as the CBE comfort-model validation data reproduce
-    // it; the rows at 2 and 4 met as table D3 prints them (29.7 and 36.0
-    // degC), not the data's 25.9 and 30.5, which are the CBE tool's with its
-    // relative air speed and dynamic clothing applied. The table prints SET
-    // to 0.1 degC; the validation data's tolerance, 0.1 K, is taken here.
+    // ASHRAE 55, normative appendix D, the validation table of SET computer
+    // programs, as the CBE comfort-model validation data (ts_set.json, rows
+    // with source "ASHRAE 55 2017") reproduce it: the rows at 1 met and
+    // below; those above 1 met are in SetMatchesValidationTableForActivePeople.
+    // The table prints SET to 0.1 degC; the validation data's tolerance,
+    // 0.1 K, is taken here.
     struct Case {
         double ta, tr, v, rh, met, clo;
         double set;
     };
     const Case cases[] = {
-        {25, 25, 0.15, 50, 1, 0.5, 23.8},   {0, 25, 0.15, 50, 1, 0.5, 12.1},    {10, 25, 0.15, 50, 1, 0.5, 16.8},
-        {15, 25, 0.15, 50, 1, 0.5, 19.2},   {20, 25, 0.15, 50, 1, 0.5, 21.5},   {30, 25, 0.15, 50, 1, 0.5, 26.4},
-        {40, 25, 0.15, 50, 1, 0.5, 34.3},   {25, 25, 0.15, 10, 1, 0.5, 23.3},   {25, 25, 0.15, 90, 1, 0.5, 24.9},
-        {25, 25, 0.1, 50, 1, 0.5, 24.0},    {25, 25, 0.6, 50, 1, 0.5, 21.3},    {25, 25, 1.1, 50, 1, 0.5, 20.2},
-        {25, 25, 3.0, 50, 1, 0.5, 18.6},    {25, 10, 0.15, 50, 1, 0.5, 15.3},   {25, 40, 0.15, 50, 1, 0.5, 31.6},
-        {25, 25, 0.15, 50, 1, 0.1, 20.7},   {25, 25, 0.15, 50, 1, 1.0, 27.2},   {25, 25, 0.15, 50, 1, 2.0, 32.4},
-        {25, 25, 0.15, 50, 1, 4.0, 37.6},   {25, 25, 0.15, 50, 0.8, 0.5, 23.3}, {25, 25, 0.15, 50, 2, 0.5, 29.7},
-        {25, 25, 0.15, 50, 4, 0.5, 36.0},   {25, 25, 1.1, 50, 2, 0.5, 24.0},    {25, 25, 1.1, 50, 3, 0.5, 27.4},
-        {25, 25, 1.1, 50, 4, 0.5, 30.3},    {25, 25, 1.1, 50, 1.5, 0.5, 22.3},  {25, 25, 1.1, 50, 1.5, 0.75, 24.8},
-        {25, 25, 1.1, 50, 1.5, 0.1, 17.6},  {29, 25, 1.1, 50, 1.5, 0.5, 25.0},  {27, 25, 1.1, 50, 1.5, 0.75, 26.2},
-        {20, 25, 1.1, 50, 1.5, 0.1, 13.3},  {25, 27, 1.1, 50, 1.5, 0.5, 22.9},  {25, 29, 1.1, 50, 1.5, 0.5, 23.5},
-        {25, 31, 1.1, 50, 1.5, 0.5, 24.0},  {25, 27, 1.3, 50, 1.5, 0.5, 22.5},  {25, 29, 1.5, 50, 1.5, 0.5, 22.8},
-        {25, 31, 1.7, 50, 1.5, 0.5, 23.1},
+        {25, 25, 0.15, 50, 1, 0.5, 23.8},   {0, 25, 0.15, 50, 1, 0.5, 12.1},  {10, 25, 0.15, 50, 1, 0.5, 16.8},
+        {15, 25, 0.15, 50, 1, 0.5, 19.2},   {20, 25, 0.15, 50, 1, 0.5, 21.5}, {30, 25, 0.15, 50, 1, 0.5, 26.4},
+        {40, 25, 0.15, 50, 1, 0.5, 34.3},   {25, 25, 0.15, 10, 1, 0.5, 23.3}, {25, 25, 0.15, 90, 1, 0.5, 24.9},
+        {25, 25, 0.1, 50, 1, 0.5, 24.0},    {25, 25, 0.6, 50, 1, 0.5, 21.3},  {25, 25, 1.1, 50, 1, 0.5, 20.2},
+        {25, 25, 3.0, 50, 1, 0.5, 18.6},    {25, 10, 0.15, 50, 1, 0.5, 15.3}, {25, 40, 0.15, 50, 1, 0.5, 31.6},
+        {25, 25, 0.15, 50, 1, 0.1, 20.7},   {25, 25, 0.15, 50, 1, 1.0, 27.2}, {25, 25, 0.15, 50, 1, 2.0, 32.4},
+        {25, 25, 0.15, 50, 1, 4.0, 37.6},   {25, 25, 0.15, 50, 0.8, 0.5, 23.3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ta << "/" << c.tr << " degC " << c.v << " m/s " << c.rh << " % "
@@ -48,6 +42,86 @@ TEST(StandardEffectiveTemperature, ReproducesTheValidationTableOfAshrae55)
         const std::optional<SetState> unchecked = SetUnchecked({c.ta, c.tr, c.v, c.rh, c.met, c.clo});
         ASSERT_TRUE(unchecked.has_value());
         EXPECT_EQ(unchecked->setC, r.setC);
+    }
+}
+
+TEST(StandardEffectiveTemperature, SetMatchesValidationTableForActivePeople)
+{
+    // The 17 rows above 1 met of the same validation data (ts_set.json,
+    // source "ASHRAE 55 2017"), SET printed to 0.1 degC, tolerance 0.1 K.
+    // They need the activity's convective coefficient, 5.66 (met - 0.85)^0.39
+    // W/(m2 K), as the lower bound of h_c in the actual environment as well
+    // as in the standard one, as the standard's code in the CBE comfort tool
+    // has it. Without it in the actual environment, a person at 2 and 4 met
+    // in still air (0.15 m/s) got 29.7 and 36.0 degC, the figures that
+    // ASHRAE 55-2017 printed in its table D3 from the code of the time; this
+    // test expected those until now. The validation data give 25.9 and 30.5,
+    // and so does the code with the bound. The rows at 1.1 m/s and above
+    // have a forced coefficient above the activity's and do not move.
+    struct Case {
+        double ta, tr, v, rh, met, clo;
+        double set;
+    };
+    const Case cases[] = {
+        {25, 25, 0.15, 50, 2, 0.5, 25.9},   {25, 25, 0.15, 50, 4, 0.5, 30.5},    {25, 25, 1.1, 50, 2, 0.5, 24.0},
+        {25, 25, 1.1, 50, 3, 0.5, 27.4},    {25, 25, 1.1, 50, 4, 0.5, 30.3},     {25, 25, 1.1, 50, 1.5, 0.5, 22.3},
+        {25, 25, 1.1, 50, 1.5, 0.75, 24.8}, {25, 25, 1.1, 50, 1.5, 0.1, 17.6},   {29, 25, 1.1, 50, 1.5, 0.5, 25.0},
+        {27, 25, 1.1, 50, 1.5, 0.75, 26.2}, {20, 25, 1.1, 50, 1.5, 0.1, 13.3},   {25, 27, 1.1, 50, 1.5, 0.5, 22.9},
+        {25, 29, 1.1, 50, 1.5, 0.5, 23.5},  {25, 31, 1.1, 50, 1.5, 0.5, 24.0},   {25, 27, 1.3, 50, 1.5, 0.5, 22.5},
+        {25, 29, 1.5, 50, 1.5, 0.5, 22.8},  {25, 31, 1.7, 50, 1.5, 0.5, 23.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ta << "/" << c.tr << " degC " << c.v << " m/s " << c.rh << " % "
+                                        << c.met << " met " << c.clo << " clo");
+        const SetResult r = ComputeSet({c.ta, c.tr, c.v, c.rh, c.met, c.clo});
+        ASSERT_TRUE(r.ok());
+        EXPECT_NEAR(r.setC, c.set, 0.1);
+        const std::optional<SetState> unchecked = SetUnchecked({c.ta, c.tr, c.v, c.rh, c.met, c.clo});
+        ASSERT_TRUE(unchecked.has_value());
+        EXPECT_EQ(unchecked->setC, r.setC);
+    }
+
+    // The data's one row in IP units, an office at 1.2 met where the bound
+    // acts at a slower air speed: 77 degF, 0.328 ft/s (0.1 m/s), 50 %,
+    // 0.5 clo, SET 75.8 degF to 0.1 degF. The code without the bound in the
+    // actual environment gave about 25.3 degC (77.5 degF).
+    const SetResult office = ComputeSet({25, 25, 0.328 * 0.3048, 50, 1.2, 0.5});
+    ASSERT_TRUE(office.ok());
+    EXPECT_NEAR(office.setC * 1.8 + 32, 75.8, 0.1);
+}
+
+TEST(StandardEffectiveTemperature, CoolingEffectSearchLeavesTheActivityBoundOut)
+{
+    // The SETs the standard's code compares while it finds the cooling
+    // effect have h_c from air speed and pressure alone: the rows of the CBE
+    // validation data (ts_set.json) marked "calculate_ce", SET printed to
+    // 0.1 degC, tolerance 0.1 K. Each lies 1.7 to 6.5 K below the SET proper of
+    // the same row in SetMatchesValidationTableForActivePeople.
+    struct Case {
+        double ta, tr, v, rh, met, clo;
+        double set;
+    };
+    const Case cases[] = {
+        {25, 25, 1.1, 50, 2, 0.5, 20.5},    {25, 25, 1.1, 50, 3, 0.5, 20.9},    {25, 25, 1.1, 50, 1.5, 0.5, 20.5},
+        {25, 25, 1.1, 50, 1.5, 0.75, 23.1}, {25, 25, 1.1, 50, 1.5, 0.1, 15.6},  {29, 25, 1.1, 50, 1.5, 0.5, 23.3},
+        {27, 25, 1.1, 50, 1.5, 0.75, 24.5}, {20, 25, 1.1, 50, 1.5, 0.1, 11.2},  {25, 27, 1.1, 50, 1.5, 0.5, 21.1},
+        {25, 29, 1.1, 50, 1.5, 0.5, 21.7},  {25, 31, 1.1, 50, 1.5, 0.5, 22.3},  {25, 27, 1.3, 50, 1.5, 0.5, 20.8},
+        {25, 29, 1.5, 50, 1.5, 0.5, 21.0},  {25, 31, 1.7, 50, 1.5, 0.5, 21.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ta << "/" << c.tr << " degC " << c.v << " m/s " << c.rh << " % "
+                                        << c.met << " met " << c.clo << " clo");
+        const std::optional<SetState> search =
+            SetUnchecked({c.ta, c.tr, c.v, c.rh, c.met, c.clo}, SetConvection::NoActivityBound);
+        ASSERT_TRUE(search.has_value());
+        EXPECT_NEAR(search->setC, c.set, 0.1);
+    }
+
+    // At and below 0.85 met the activity adds nothing: both ways agree.
+    for (double met : {0.8, 0.85}) {
+        SCOPED_TRACE(met);
+        const SetInput in{25, 25, 0.15, 50, met, 0.5};
+        EXPECT_EQ(SetUnchecked(in, SetConvection::NoActivityBound)->setC, SetUnchecked(in)->setC);
     }
 }
 

@@ -739,8 +739,10 @@ TEST(PlotModel, AshraeZoneAtElevatedAirSpeedFollowsTheModelAndThePressure)
     for (size_t i = 0; i < ashrae.size(); ++i) {
         SCOPED_TRACE(i);
         const PlotState state = model.StateAt(ashrae[i]);
+        // The saturated corner maps back to 100 % give or take the last bit,
+        // and the standard's procedure refuses anything above 100 %.
         const AshraePmvResult r = ComputeAshraePmv(
-            {state.dryBulbC, state.dryBulbC, 0.8, state.relativeHumidityPercent, 1.1, 0.5, 80.0});
+            {state.dryBulbC, state.dryBulbC, 0.8, std::min(state.relativeHumidityPercent, 100.0), 1.1, 0.5, 80.0});
         ASSERT_TRUE(r.ok());
         EXPECT_NEAR(r.pmv, i < 41 ? -0.5 : 0.5, 2e-3);
     }
