@@ -143,29 +143,41 @@ TEST_F(Cli, RefusedRunsLeaveTheOutputUntouched)
     Write("keep.txt", "precious\n");
     struct Case {
         const char* args;
-        const char* message;
+        int code;
+        const char* message;  // the first line of standard error
     };
+    // A pressure or an altitude outside the program's ranges is a usage
+    // error naming the option, as every other refused option value.
     const Case cases[] = {
-        {"props hours.TRY keep.txt", "Arquivo psicrométrico já existente."},
-        {"props hours.TRY keep.txt --force --pressure -1", "Valor inválido em dados de entrada"},
-        {"props hours.TRY keep.txt --force --pressure 0", "Valor inválido em dados de entrada"},
-        {"props hours.TRY keep.txt --force --pressure abc", "Valor inválido em dados de entrada"},
-        {"props hours.TRY keep.txt --force --altitude -5", "Valor inválido em dados de entrada"},
-        {"props hours.TRY keep.txt --force --pressure 1e2", "Valor inválido em dados de entrada"},
-        {"props hours.TRY keep.txt --force --start 2/1/0 --end 1/1/0", "Intervalo de tempo nao adequado"},
-        {"props missing.TRY keep.txt --force",
+        {"props hours.TRY keep.txt", 1, "Arquivo psicrométrico já existente."},
+        {"props hours.TRY keep.txt --force --pressure -1", 2,
+         "hygrovia-cli: valor inválido em --pressure: -1 (use de 50 a 110 kPa)"},
+        {"props hours.TRY keep.txt --force --pressure 0", 2,
+         "hygrovia-cli: valor inválido em --pressure: 0 (use de 50 a 110 kPa)"},
+        {"props hours.TRY keep.txt --force --pressure abc", 2,
+         "hygrovia-cli: valor inválido em --pressure: abc (use de 50 a 110 kPa)"},
+        {"props hours.TRY keep.txt --force --altitude -401", 2,
+         "hygrovia-cli: valor inválido em --altitude: -401 (use de -400 a 5500 m)"},
+        {"props hours.TRY keep.txt --force --pressure 1e2", 2,
+         "hygrovia-cli: valor inválido em --pressure: 1e2 (use de 50 a 110 kPa)"},
+        {"props hours.TRY keep.txt --force --start 2/1/0 --end 1/1/0", 1, "Intervalo de tempo nao adequado"},
+        {"props missing.TRY keep.txt --force", 1,
          "Arquivo TRY de entrada não pode ser aberto: missing.TRY (arquivo inexistente)"},
-        {"try hours.raw keep.txt", "Arquivo TRY já existente."},
-        {"try missing.raw keep.txt --force",
+        {"try hours.raw keep.txt", 1, "Arquivo TRY já existente."},
+        {"try missing.raw keep.txt --force", 1,
          "Arquivo Arq de entrada não pode ser aberto: missing.raw (arquivo inexistente)"},
-        {"try hours.raw keep.txt --force --start 1/1/5 --data-start 1/1/6", "Inicio dos dados no arquivo nao adequado"},
-        {"try hours.raw keep.txt --force --start 2/1/0 --end 1/1/0 --data-start 3/1/0", "Intervalo de tempo nao adequado"},
+        {"try hours.raw keep.txt --force --start 1/1/5 --data-start 1/1/6", 1,
+         "Inicio dos dados no arquivo nao adequado"},
+        {"try hours.raw keep.txt --force --start 2/1/0 --end 1/1/0 --data-start 3/1/0", 1,
+         "Intervalo de tempo nao adequado"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
         const Result r = Cmd(c.args);
-        EXPECT_EQ(r.code, 1);
-        EXPECT_EQ(r.err, std::string(c.message) + "\n");
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.message);
+        if (c.code == 1)
+            EXPECT_EQ(r.err, std::string(c.message) + "\n");
         EXPECT_EQ(Slurp("keep.txt"), "precious\n");
     }
     const Result r = Cmd("props hours.TRY no/such/dir/out.txt");
@@ -275,12 +287,13 @@ TEST_F(Cli, FailedWriteSaysOnlyThatTheWriteFailed)
 
 TEST_F(Cli, PropsBelowTheVapourPressureStopsAtTheLineAndKeepsTheLinesBefore)
 {
-    // 25.0/18.0 degC holds about 1.6 kPa of vapour, 5.0/4.0 degC about 0.8 kPa.
-    Write("cold_then_warm.TRY", "82599 50 40\n82599 50 40\n82599250180\n82599 50 40\n");
-    const Result r = Cmd("props cold_then_warm.TRY low.props --pressure 1");
+    // 5.0/4.0 degC holds about 0.8 kPa of vapour, 95.0/94.0 degC about 81 kPa,
+    // above the lowest pressure the program takes (50 kPa).
+    Write("cold_then_hot.TRY", "82599 50 40\n82599 50 40\n82599950940\n82599 50 40\n");
+    const Result r = Cmd("props cold_then_hot.TRY low.props --pressure 50");
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err,
-              "Pressão barométrica de 1 kPa abaixo da pressão de vapor do ar na linha 3 do arquivo de entrada\n"
+              "Pressão barométrica de 50 kPa abaixo da pressão de vapor do ar na linha 3 do arquivo de entrada\n"
               "2 horas gravadas\n");
     const std::string props = Slurp("low.props");
     EXPECT_EQ(std::count(props.begin(), props.end(), '\n'), 3) << props;
@@ -384,8 +397,8 @@ TEST_F(Cli, SummaryOfSeveralFilesReportsEachFailureAndSummarisesTheOthers)
     EXPECT_NE(text.out.find("Horas: 672"), std::string::npos) << text.out;
 
     const Result none = Cmd("summary " + tryFile + " --start 1/2/0 --end 28/2/23 --pressure 0");
-    EXPECT_EQ(none.code, 1);
-    EXPECT_NE(none.err.find("Valor inválido em dados de entrada"), std::string::npos);
+    EXPECT_EQ(none.code, 2);
+    EXPECT_NE(none.err.find("valor inválido em --pressure: 0 (use de 50 a 110 kPa)"), std::string::npos);
     EXPECT_EQ(Cmd("summary --format xml " + tryFile).code, 2);
     EXPECT_EQ(Cmd("summary").code, 2);
 }

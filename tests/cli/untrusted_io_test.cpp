@@ -72,7 +72,7 @@ TEST_F(UntrustedIo, Latin1StationAndFileNamesNeverAbortTheJson)
 TEST_F(UntrustedIo, NulInAStationNameIsWrittenWhole)
 {
     Write(dir / "nul.epw",
-          EpwHeader(std::string("LOCATION,Mia\0mi,FL,USA,TMY3,722020,25.8,-80.3,-5.0,2", 54)) + EpwRecords(48));
+          EpwHeader(std::string("LOCATION,Mia") + '\0' + "mi,FL,USA,TMY3,722020,25.8,-80.3,-5.0,2") + EpwRecords(48));
     const CliRun text = RunCliIn(dir, "summary nul.epw year.epw");
     EXPECT_EQ(text.exitCode, 0) << text.err;
     EXPECT_NE(text.out.find(std::string("Mia\0mi", 6)), std::string::npos);
@@ -115,7 +115,8 @@ TEST_F(UntrustedIo, FullDiskIsAFailureAndTheOldFileStays)
         const CliRun r = RunCliIn(dir, c.command);
         EXPECT_EQ(r.exitCode, 1) << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-        EXPECT_EQ(r.err.find("gravad"), std::string::npos) << r.err;
+        for (const char* success : {"gravado em", "gravada em", "gravados em", "horas gravadas"})
+            EXPECT_EQ(r.err.find(success), std::string::npos) << r.err;
         EXPECT_EQ(Slurp(dir / c.output), "the good old file\n");
         fs::remove(dir / c.output);
         EXPECT_TRUE(fs::is_empty(disk)) << "a fragment was left";
@@ -154,9 +155,9 @@ TEST_F(UntrustedIo, PipeOrFifoIsNamedForWhatItIsAndNeverWaits)
     for (const char* command : {"summary fifo.epw", "props fifo.epw out.txt", "strategies fifo.epw",
                                 "plot fifo.epw out.png"}) {
         SCOPED_TRACE(command);
-        const CliRun r = RunCliIn(dir, std::string("timeout 60 ") + command);  // a hang fails, not blocks
-        EXPECT_EQ(r.exitCode, 1) << r.err;
-        EXPECT_NE(r.err.find("não é um arquivo regular"), std::string::npos) << r.err;
+        EXPECT_EQ(Bash(command), 1);  // a hang fails, not blocks
+        const std::string err = Slurp(dir / "stderr.txt");
+        EXPECT_NE(err.find("não é um arquivo regular"), std::string::npos) << err;
     }
     // The path of a pipe, as the shell gives it.
     EXPECT_EQ(Bash("summary <(cat year.epw)"), 1);
