@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/physical_ranges.h"
+
 // Moist-air states fixed by two properties, with the program's own relations
 // (engine/moist_air_relations.h: IFC-67 saturation over liquid water, the
 // humidity ratio 0.62198 pv / (p - pv), the wet-bulb relation searched by
@@ -49,8 +51,8 @@ enum class StateProblem {
 
 inline constexpr double StateDryBulbMinC = -50;
 inline constexpr double StateDryBulbMaxC = 100;
-inline constexpr double StatePressureMinKPa = 50;
-inline constexpr double StatePressureMaxKPa = 110;
+inline constexpr double StatePressureMinKPa = PressureRangeKPa.low;
+inline constexpr double StatePressureMaxKPa = PressureRangeKPa.high;
 
 struct StateOutcome {
     StateProblem problem = StateProblem::None;

@@ -7,6 +7,7 @@
 
 #include "engine/text_utf8.h"
 #include "summary/summary_report.h"
+#include "engine/physical_ranges.h"
 
 namespace {
 
@@ -48,6 +49,9 @@ constexpr const char* kPairDoesNotFix =
 constexpr const char* kNotANumber = "valor que não é um número";
 constexpr const char* kDryBulbRange = "TBS fora de -50 a 100 °C";
 constexpr const char* kPressureRange = "pressão fora de 50 a 110 kPa";
+constexpr const char* kAltitudeRange = "altitude fora de -400 a 5500 m";
+static_assert(PressureRangeKPa.low == 50 && PressureRangeKPa.high == 110, "the words of kPressureRange");
+static_assert(AltitudeRangeM.low == -400 && AltitudeRangeM.high == 5500, "the words of kAltitudeRange");
 constexpr const char* kNoVapour = "umidade nula ou negativa: o ar não teria vapor";
 constexpr const char* kBeyondSaturation =
     "além da saturação: mais água do que o ar saturado contém a essa temperatura";
@@ -563,6 +567,8 @@ ProjectReading ReadProjectJson(std::string_view bytes)
             project.Fail("altitude_m", text::kPressureAndAltitude);
         if (kPa)
             p.pressure.pressureKPa = *kPa;
+        if (altitude && !AltitudeRangeM.Contains(*altitude))
+            project.Fail("altitude_m", text::kAltitudeRange);
         if (altitude) {
             p.pressure.fromAltitude = true;
             p.pressure.altitudeM = *altitude;

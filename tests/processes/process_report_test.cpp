@@ -110,12 +110,16 @@ TEST(ProcessReport, RefusalTexts)
          "Processo P, chave \"adp\": o ponto de orvalho do aparelho (ADP) deve estar abaixo da TBS de entrada"},
         // The project's pressure is refused under the key that gave it. These
         // projects gained a state once a project without states was refused.
+        // An altitude is held to the program's one range of altitudes, as
+        // --altitude and the windows' altitude are.
         {R"({"altitude_m": 9000, "states": [{"name": "A", "db": 20, "rh": 50}]})",
-         "Projeto, chave \"altitude_m\": pressão fora de 50 a 110 kPa"},
+         "Projeto, chave \"altitude_m\": altitude fora de -400 a 5500 m"},
+        {R"({"altitude_m": 5600, "states": [{"name": "A", "db": 20, "rh": 50}]})",
+         "Projeto, chave \"altitude_m\": altitude fora de -400 a 5500 m"},
         {R"({"altitude_m": -1e9, "states": [{"name": "A", "db": 20, "rh": 50}]})",
-         "Projeto, chave \"altitude_m\": pressão fora de 50 a 110 kPa"},
+         "Projeto, chave \"altitude_m\": altitude fora de -400 a 5500 m"},
         {R"({"altitude_m": 1e300, "states": [{"name": "A", "db": 20, "rh": 50}]})",
-         "Projeto, chave \"altitude_m\": pressão fora de 50 a 110 kPa"},
+         "Projeto, chave \"altitude_m\": altitude fora de -400 a 5500 m"},
         {R"({"pressure_kPa": 200, "states": [{"name": "A", "db": 20, "rh": 50}]})",
          "Projeto, chave \"pressure_kPa\": pressão fora de 50 a 110 kPa"},
         {R"({"pressure_kPa": 0, "states": [{"name": "A", "db": 20, "rh": 50}]})",
