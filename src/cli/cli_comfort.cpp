@@ -3,23 +3,15 @@
 // ISO 7730), SET, the adaptive models of ASHRAE 55 and EN 16798-1, and the
 // UTCI.
 
-#include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <optional>
-#include <sstream>
+#include <cstddef>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "cli_common.h"
 #include "command_options.h"
 #include "comfort_answer.h"
 #include "comfort_cases.h"
-#include "convert/conversion_messages.h"
-#include "summary/summary_report.h"
+#include "comfort_output.h"
+#include "engine/text_utf8.h"
 
 namespace {
 
@@ -71,213 +63,16 @@ const char* const ComfortUsage =
     "    de 0,5 m/s tomado como 0,5), pressão de vapor até 50 hPa. Exemplo:\n"
     "      hygrovia-cli comfort --tdb 30 --tr 38 --rh 50 --wind10 2\n"
     "Fora dos limites de um modelo não há resposta dele, e a saída diz por quê\n"
-    "(\"reason\" em JSON); a saída é 1 quando algum modelo pedido não respondeu.\n"
+    "(\"reason\" em JSON); a saída é 1 quando algum modelo pedido não respondeu\n"
+    "ou quando a resposta não pôde ser gravada.\n"
     "\n"
     "Tabela de casos (--cases): a primeira linha dá os nomes das colunas, tdb e rh e\n"
     "quaisquer de tr, air_speed, met, clo, t_pma, t_rm e wind10; o que não tem coluna\n"
     "(ou tem a célula vazia) vem das opções. Separador vírgula, ou ponto e vírgula\n"
     "(então o decimal pode ser vírgula). Uma linha ilegível tem o seu motivo e não\n"
-    "impede as outras. Exemplo:\n"
+    "impede as outras; uma tabela com um byte nulo ou maior que 256 MiB é recusada.\n"
+    "Exemplo:\n"
     "      printf 'tdb;rh;t_rm\\n25;50;20\\n28,5;60;22\\n' | hygrovia-cli comfort --cases - --format csv\n";
-
-// A value of the JSON answer, to 0.01 as the text gives it.
-double Hundredths(double value) { return std::round(value * 100) / 100; }
-
-nlohmann::json Reason(const std::string& why) { return {{"reason", why}}; }
-
-const char* const CategoryNames[En16798Categories] = {"I", "II", "III"};
-const char* const CategoryKeys[En16798Categories] = {"category_i", "category_ii", "category_iii"};
-
-std::string EnCategory(const En16798Comfort& c)
-{
-    const std::optional<int> category = En16798CategoryOf(c);
-    return category ? CategoryNames[*category] : "fora";
-}
-
-nlohmann::json AnswerJson(const ComfortCase& in, const ComfortAnswer& a)
-{
-    nlohmann::json j;
-    j["model"] = PmvModelKey(a.model);
-    if (a.PmvOk()) {
-        j["pmv"] = Hundredths(a.Pmv());
-        j["ppd"] = std::round(a.Ppd() * 10) / 10;
-    } else {
-        j["pmv"] = Reason(a.PmvReason());
-        j["ppd"] = Reason(a.PmvReason());
-        j["pmv_outside_model"] = a.PmvReason();
-    }
-    j["set"] = a.set.ok() ? nlohmann::json(Hundredths(a.set.setC)) : Reason(SetRangeText(a.set.range));
-    if (a.model == PmvModel::Ashrae55) {
-        j["cooling_effect"] = a.PmvOk() ? nlohmann::json(Hundredths(a.ashrae.coolingEffectK)) : Reason(a.PmvReason());
-        j["relative_air_speed"] = Hundredths(RelativeAirSpeedMS(in.airSpeedMS, in.met));
-        j["clo_dynamic"] = Hundredths(DynamicClothingClo(in.clo, in.met));
-    }
-    if (a.adaptiveAshrae) {
-        const AdaptiveAirSpeedComfort& r = *a.adaptiveAshrae;
-        nlohmann::json adaptive;
-        if (r.ok()) {
-            const AdaptiveComfort& c = r.comfort;
-            adaptive = {{"operative_temperature", Hundredths(r.operativeTempC)},
-                        {"comfort_temperature", Hundredths(c.comfortTempC)},
-                        {"limits_80", {Hundredths(c.limits80.lowC), Hundredths(c.limits80.highC)}},
-                        {"limits_90", {Hundredths(c.limits90.lowC), Hundredths(c.limits90.highC)}},
-                        {"acceptable_80", c.acceptable80},
-                        {"acceptable_90", c.acceptable90}};
-        } else {
-            adaptive = Reason(AdaptiveAshrae55RangeText(r.range));
-        }
-        j["adaptive_ashrae"] = adaptive;
-        j["adaptive"] = adaptive;  // the name this object had first
-    }
-    if (a.adaptiveEn) {
-        const En16798Comfort& c = *a.adaptiveEn;
-        if (c.ok()) {
-            nlohmann::json en = {{"running_mean", Hundredths(*in.trmC)},
-                                 {"operative_temperature", Hundredths(a.operativeC)},
-                                 {"comfort_temperature", Hundredths(c.comfortTempC)},
-                                 {"category", EnCategory(c)}};
-            for (size_t i = 0; i < En16798Categories; ++i)
-                en[CategoryKeys[i]] = {c.lowerLimitsGiven ? nlohmann::json(Hundredths(c.lowerC[i])) : nlohmann::json(),
-                                       Hundredths(c.upperC[i])};
-            j["adaptive_en"] = en;
-        } else {
-            j["adaptive_en"] = Reason(AdaptiveEn16798RangeText(c.range));
-        }
-    }
-    if (a.utci) {
-        const UtciResult& u = *a.utci;
-        j["utci"] = u.ok() ? nlohmann::json{{"value", Hundredths(u.utciC)}, {"category", UtciStressName(u.stress)}}
-                           : Reason(UtciRangeText(u.range));
-    }
-    return j;
-}
-
-std::string Comma(double value, const char* format) { return DecimalComma(value, format); }
-
-void PrintText(const ComfortCase& in, const ComfortAnswer& a)
-{
-    std::printf("Modelo: %s (PMV e PPD)\n", PmvModelName(a.model));
-    if (a.PmvOk()) {
-        std::printf("PMV: %s\nPPD: %s %%\n", Comma(a.Pmv(), "%.2f").c_str(), Comma(a.Ppd(), "%.1f").c_str());
-        if (!a.PmvInRecommendedRange())
-            std::printf("(a %s recomenda o PMV só entre -2 e +2)\n", PmvModelName(a.model));
-    } else {
-        std::printf("PMV: fora do domínio do modelo (%s)\n", a.PmvReason());
-    }
-    if (a.set.ok())
-        std::printf("SET: %s °C\n", Comma(a.set.setC, "%.2f").c_str());
-    else
-        std::printf("SET: fora do domínio do modelo (%s)\n", SetRangeText(a.set.range));
-    if (a.model == PmvModel::Ashrae55) {
-        if (a.PmvOk())
-            std::printf("Efeito de resfriamento: %s K\n", Comma(a.ashrae.coolingEffectK, "%.2f").c_str());
-        std::printf("Velocidade relativa do ar: %s m/s\nVestimenta dinâmica: %s clo\n",
-                    Comma(RelativeAirSpeedMS(in.airSpeedMS, in.met), "%.2f").c_str(),
-                    Comma(DynamicClothingClo(in.clo, in.met), "%.2f").c_str());
-    }
-    if (a.adaptiveAshrae) {
-        const AdaptiveAirSpeedComfort& r = *a.adaptiveAshrae;
-        if (r.ok()) {
-            const AdaptiveComfort& c = r.comfort;
-            std::printf("Temperatura operativa de conforto: %s °C\n", Comma(c.comfortTempC, "%.2f").c_str());
-            std::printf("Aceitável 80 %%: %s a %s °C (%s)\n", Comma(c.limits80.lowC, "%.2f").c_str(),
-                        Comma(c.limits80.highC, "%.2f").c_str(), c.acceptable80 ? "sim" : "não");
-            std::printf("Aceitável 90 %%: %s a %s °C (%s)\n", Comma(c.limits90.lowC, "%.2f").c_str(),
-                        Comma(c.limits90.highC, "%.2f").c_str(), c.acceptable90 ? "sim" : "não");
-        } else {
-            std::printf("Modelo adaptativo: fora do domínio (%s)\n", AdaptiveAshrae55RangeText(r.range));
-        }
-    }
-    if (a.adaptiveEn) {
-        const En16798Comfort& c = *a.adaptiveEn;
-        if (c.ok()) {
-            std::printf("EN 16798-1, temperatura de conforto: %s °C (t_rm %s °C, operativa %s °C)\n",
-                        Comma(c.comfortTempC, "%.2f").c_str(), Comma(*in.trmC, "%.2f").c_str(),
-                        Comma(a.operativeC, "%.2f").c_str());
-            for (size_t i = 0; i < En16798Categories; ++i) {
-                if (c.lowerLimitsGiven)
-                    std::printf("Categoria %s: %s a %s °C\n", CategoryNames[i], Comma(c.lowerC[i], "%.2f").c_str(),
-                                Comma(c.upperC[i], "%.2f").c_str());
-                else
-                    std::printf("Categoria %s: até %s °C\n", CategoryNames[i], Comma(c.upperC[i], "%.2f").c_str());
-            }
-            std::printf("Categoria EN 16798-1: %s\n", EnCategory(c).c_str());
-        } else {
-            std::printf("Modelo adaptativo EN 16798-1: fora do domínio (%s)\n", AdaptiveEn16798RangeText(c.range));
-        }
-    }
-    if (a.utci) {
-        const UtciResult& u = *a.utci;
-        if (u.ok()) {
-            std::printf("UTCI: %s °C (%s)\n", Comma(u.utciC, "%.2f").c_str(), UtciStressName(u.stress).c_str());
-            if (u.windRaisedToMinimum)
-                std::printf("(vento abaixo de 0,5 m/s tomado como 0,5 m/s)\n");
-        } else {
-            std::printf("UTCI: fora do domínio do modelo (%s)\n", UtciRangeText(u.range));
-        }
-    }
-}
-
-// The CSV of a table of cases: one line per row, decimal points, a cell
-// left empty where a model was not asked for or did not answer.
-const char* const CsvHeader =
-    "row,model,pmv,ppd,set,cooling_effect,operative_temperature,adaptive_ashrae_comfort_temperature,"
-    "adaptive_ashrae_acceptable_80,adaptive_ashrae_acceptable_90,adaptive_en_comfort_temperature,adaptive_en_category,"
-    "utci,utci_category,reason\n";
-
-std::string Fixed(double value, const char* format)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-// The reasons of the models that did not answer, each named.
-std::string Reasons(const ComfortAnswer& a)
-{
-    std::string text;
-    const auto add = [&text](const std::string& model, const char* why) {
-        text += (text.empty() ? "" : "; ") + model + ": " + why;
-    };
-    if (!a.PmvOk())
-        add(std::string("PMV ") + PmvModelName(a.model), a.PmvReason());
-    if (!a.set.ok())
-        add("SET", SetRangeText(a.set.range));
-    if (a.adaptiveAshrae && !a.adaptiveAshrae->ok())
-        add("adaptativo ASHRAE 55", AdaptiveAshrae55RangeText(a.adaptiveAshrae->range));
-    if (a.adaptiveEn && !a.adaptiveEn->ok())
-        add("adaptativo EN 16798-1", AdaptiveEn16798RangeText(a.adaptiveEn->range));
-    if (a.utci && !a.utci->ok())
-        add("UTCI", UtciRangeText(a.utci->range));
-    return text;
-}
-
-std::string CsvLine(const ComfortCaseRow& row, const std::optional<ComfortAnswer>& answer, PmvModel model)
-{
-    std::string line = std::to_string(row.line) + "," + PmvModelKey(model);
-    if (!answer)
-        return line + ",,,,,,,,,,,,," + CsvField(row.reason) + "\n";
-    const ComfortAnswer& a = *answer;
-    const auto cell = [&line](const std::string& text) { line += "," + text; };
-    const bool pmv = a.PmvOk();
-    cell(pmv ? Fixed(a.Pmv(), "%.2f") : "");
-    cell(pmv ? Fixed(a.Ppd(), "%.1f") : "");
-    cell(a.set.ok() ? Fixed(a.set.setC, "%.2f") : "");
-    cell(pmv && a.model == PmvModel::Ashrae55 ? Fixed(a.ashrae.coolingEffectK, "%.2f") : "");
-    cell(Fixed(a.operativeC, "%.2f"));
-    const bool ashrae = a.adaptiveAshrae && a.adaptiveAshrae->ok();
-    cell(ashrae ? Fixed(a.adaptiveAshrae->comfort.comfortTempC, "%.2f") : "");
-    cell(ashrae ? (a.adaptiveAshrae->comfort.acceptable80 ? "true" : "false") : "");
-    cell(ashrae ? (a.adaptiveAshrae->comfort.acceptable90 ? "true" : "false") : "");
-    const bool en = a.adaptiveEn && a.adaptiveEn->ok();
-    cell(en ? Fixed(a.adaptiveEn->comfortTempC, "%.2f") : "");
-    cell(en ? EnCategory(*a.adaptiveEn) : "");
-    const bool utci = a.utci && a.utci->ok();
-    cell(utci ? Fixed(a.utci->utciC, "%.2f") : "");
-    cell(utci ? CsvField(UtciStressName(a.utci->stress)) : "");
-    cell(CsvField(Reasons(a)));
-    return line + "\n";
-}
 
 ComfortCase CaseOfOptions(const ComfortOptions& o)
 {
@@ -296,13 +91,43 @@ ComfortCase CaseOfOptions(const ComfortOptions& o)
     return c;
 }
 
+// Standard output in pieces of about 64 KiB, each written whole and checked.
+class ChunkedOutput {
+public:
+    bool Write(const std::string& text)
+    {
+        buffer_ += text;
+        return buffer_.size() < ChunkBytes || Flush();
+    }
+    bool Flush()
+    {
+        const bool ok = WriteStandardOutput(buffer_);
+        buffer_.clear();
+        return ok;
+    }
+
+private:
+    static constexpr std::size_t ChunkBytes = std::size_t{1} << 16;
+    std::string buffer_;
+};
+
+int WriteFailed()
+{
+    Say("Erro ao gravar o arquivo de saída");
+    return ExitRefused;
+}
+
 int RunCases(const ComfortOptions& options)
 {
     std::string text;
-    const std::string name = *options.cases == "-" ? "entrada padrão" : *options.cases;
+    const std::string name = *options.cases == "-" ? "entrada padrão" : TextAsUtf8(*options.cases);
     std::string why;
     if (!ReadWholeInput(*options.cases, text, why)) {
-        Say("Arquivo de casos não pode ser aberto: " + name + " (" + why + ")");
+        // A file that opened but is no table says so as a bad table does.
+        if (why == NotTextReason || why == TooLongReason)
+            Say("Arquivo de casos " + name + ": " + why);
+        else
+            Say("Arquivo de casos não pode ser aberto: " + name + " (" + why + ")");
         return ExitRefused;
     }
     const ComfortCaseTable table = ReadComfortCases(text, CaseOfOptions(options));
@@ -310,38 +135,16 @@ int RunCases(const ComfortOptions& options)
         Say("Arquivo de casos " + name + ": " + table.error);
         return ExitRefused;
     }
-    bool all = true;
-    nlohmann::json rows = nlohmann::json::array();
-    if (options.format == ComfortFormat::Csv)
-        std::fputs(CsvHeader, stdout);
-    for (const ComfortCaseRow& row : table.rows) {
-        std::optional<ComfortAnswer> answer;
-        if (row.ok())
-            answer = AnswerComfortCase(row.values);
-        all = all && answer && answer->Answered();
-        switch (options.format) {
-        case ComfortFormat::Json: {
-            nlohmann::json j = answer ? AnswerJson(row.values, *answer) : Reason(row.reason);
-            j["row"] = row.line;
-            rows.push_back(std::move(j));
-            break;
-        }
-        case ComfortFormat::Csv:
-            std::fputs(CsvLine(row, answer, options.settings.model).c_str(), stdout);
-            break;
-        case ComfortFormat::Text:
-            std::printf("Linha %d:\n", row.line);
-            if (answer)
-                PrintText(row.values, *answer);
-            else
-                std::printf("Linha ilegível: %s\n", row.reason.c_str());
-            std::printf("\n");
-            break;
-        }
-    }
-    if (options.format == ComfortFormat::Json)
-        std::printf("%s\n", rows.dump(2).c_str());
-    return all ? ExitOk : ExitRefused;
+    text = std::string();  // the rows keep none of it
+    ChunkedOutput out;
+    bool answered = false;
+    const bool written =
+        WriteComfortCaseAnswers(table, options.settings.model, options.format,
+                                [&out](const std::string& piece) { return out.Write(piece); }, answered) &&
+        out.Flush();
+    if (!written)
+        return WriteFailed();
+    return answered ? ExitOk : ExitRefused;
 }
 
 }  // namespace
@@ -352,17 +155,15 @@ int RunComfort(const std::vector<std::string>& args)
     std::string error;
     if (!ParseComfortOptions(args, options, error))
         return UsageError(error, ComfortUsage);
-    if (options.help) {
-        std::fputs(ComfortUsage, stdout);
-        return ExitOk;
-    }
+    if (options.help)
+        return WriteStandardOutput(ComfortUsage) ? ExitOk : WriteFailed();
     if (options.cases)
         return RunCases(options);
     const ComfortCase c = CaseOfOptions(options);
     const ComfortAnswer answer = AnswerComfortCase(c);
-    if (options.format == ComfortFormat::Json)
-        std::printf("%s\n", AnswerJson(c, answer).dump(2).c_str());
-    else
-        PrintText(c, answer);
+    const std::string text =
+        options.format == ComfortFormat::Json ? ComfortAnswerJsonText(c, answer) : ComfortAnswerText(c, answer);
+    if (!WriteStandardOutput(text))
+        return WriteFailed();
     return answer.Answered() ? ExitOk : ExitRefused;
 }

@@ -6,6 +6,7 @@
 
 #include "cli_options.h"
 #include "convert/conversion_job.h"
+#include "engine/text_utf8.h"
 
 namespace {
 
@@ -60,11 +61,26 @@ std::vector<std::string_view> Cells(std::string_view line, char separator)
     return cells;
 }
 
-// A cell as typed, cut short for a message.
+// A cell as typed, for a message: as UTF-8 (read as Windows-1252 when it is
+// not), a NUL or another control byte as U+FFFD, cut short after 40
+// characters, never inside one.
 std::string Shown(std::string_view cell)
 {
     constexpr size_t MaxShown = 40;
-    return cell.size() > MaxShown ? std::string(cell.substr(0, MaxShown)) + "..." : std::string(cell);
+    const std::string text = TextAsUtf8(cell);
+    std::string shown;
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool starts = (c & 0xC0) != 0x80;
+        if (starts && ++characters > MaxShown)
+            return shown + "...";
+        if (c < 0x20 && c != '\t')
+            shown += "\xEF\xBF\xBD";  // U+FFFD
+        else
+            shown += text[i];
+    }
+    return shown;
 }
 
 }  // namespace

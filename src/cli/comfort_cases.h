@@ -15,7 +15,9 @@
 // cells may be padded with blanks or wrapped in double quotes; a byte order
 // mark, CR line ends, blank lines and rows of empty cells are skipped. Nothing is printed: the
 // reader returns the rows, or why the header is refused, in the program's
-// words (Portuguese).
+// words (Portuguese), always UTF-8: a cell quoted in a reason is read as
+// Windows-1252 when it is not UTF-8, a NUL or another control byte in it
+// is shown as U+FFFD, and it is cut short after 40 characters.
 
 // One row: its line in the text (the first line is 1) and its case, or why
 // it cannot be read.

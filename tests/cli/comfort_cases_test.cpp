@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/comfort_cases.h"
+#include "engine/text_utf8.h"
 
 namespace {
 
@@ -19,6 +20,13 @@ ComfortCase Defaults()
     c.tpmaC = 21;
     c.model = PmvModel::Iso7730;
     return c;
+}
+
+// A literal's bytes, NUL bytes included.
+template <size_t N>
+std::string Bytes(const char (&text)[N])
+{
+    return std::string(text, N - 1);
 }
 
 // A row as the test expects it: its line and either a reason or the main
@@ -135,4 +143,51 @@ TEST(ComfortCases, ColumnsOverrideTheOptionsAndBlankCellsKeepThem)
     EXPECT_EQ(blank.tpmaC, 21);
     EXPECT_FALSE(blank.trmC.has_value());  // no option gave one: the model is not asked for
     EXPECT_FALSE(blank.wind10MS.has_value());
+}
+
+// A cell quoted in a reason once went out byte for byte: a latin-1 cell, or
+// one cut at 40 bytes inside a UTF-8 character, made text that is not
+// UTF-8 (and the JSON writer aborted on it), and a NUL byte in a cell cut
+// the CSV line short. Expected characters: the Windows-1252 code page
+// (0xE3 is U+00E3 "ã", 0x80 is U+20AC "€"); U+FFFD is Unicode's
+// replacement character.
+TEST(ComfortCases, CellsQuotedInReasonsAreUtf8WithoutNulBytes)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string reason;  // of the row on line 2
+    };
+    const std::string cut(39, 'x');
+    const Case cases[] = {
+        {"latin-1 cell", "tdb,rh\n25,S\xE3o\n", "número inválido em rh: São"},
+        {"Windows-1252 euro sign", "tdb,rh\n\x80 25,50\n", "número inválido em tdb: € 25"},
+        {"UTF-8 cell kept", "tdb,rh\n25,São\n", "número inválido em rh: São"},
+        {"cut after 40 characters, not inside one", "tdb,rh\n25," + cut + "ããã\n",
+         "número inválido em rh: " + cut + "ã..."},
+        {"latin-1 cell cut after 40 characters", "tdb,rh\n25," + cut + "\xE3\xE3\xE3\n",
+         "número inválido em rh: " + cut + "ã..."},
+        {"NUL inside a number", Bytes("tdb,rh\n25,5\0" "0\n"), "número inválido em rh: 5\xEF\xBF\xBD" "0"},
+        {"NUL alone is no blank cell", Bytes("tdb,rh\n\0,50\n"), "número inválido em tdb: \xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ComfortCaseTable table = ReadComfortCases(c.text + "26,40\n", Defaults());
+        ASSERT_TRUE(table.ok()) << table.error;
+        ASSERT_EQ(table.rows.size(), 2u);
+        EXPECT_EQ(table.rows[0].line, 2);
+        EXPECT_EQ(table.rows[0].reason, c.reason);
+        EXPECT_TRUE(IsUtf8(table.rows[0].reason));
+        EXPECT_EQ(table.rows[0].reason.find('\0'), std::string::npos);
+        // The next row is read on its own.
+        EXPECT_EQ(table.rows[1].line, 3);
+        EXPECT_TRUE(table.rows[1].ok()) << table.rows[1].reason;
+    }
+
+    const ComfortCaseTable header = ReadComfortCases("tdb,rh,press\xE3o\n25,50,1\n", Defaults());
+    EXPECT_EQ(header.error,
+              "coluna desconhecida no cabeçalho: pressão (use tdb, rh, tr, air_speed, met, clo, t_pma, t_rm ou wind10)");
+    const ComfortCaseTable nul = ReadComfortCases(Bytes("tdb,r\0h\n"), Defaults());
+    EXPECT_EQ(nul.error, "coluna desconhecida no cabeçalho: r\xEF\xBF\xBDh (use tdb, rh, tr, air_speed, met, clo, t_pma, "
+                         "t_rm ou wind10)");
 }
