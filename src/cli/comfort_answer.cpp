@@ -45,8 +45,7 @@ ComfortAnswer AnswerComfortCase(const ComfortCase& c)
             a.set.range = SetRange::Ok;
             a.set.setC = a.ashrae.setC;
         } else {
-            a.set = ComputeSet({c.tdbC, a.radiantC, RelativeAirSpeedMS(c.airSpeedMS, c.met), c.rhPercent, c.met,
-                                DynamicClothingClo(c.clo, c.met), c.pressureKPa});
+            a.set = ComputeSet({c.tdbC, a.radiantC, c.airSpeedMS, c.rhPercent, c.met, c.clo, c.pressureKPa});
         }
     }
     a.operativeC = OperativeTemperatureAshrae55C(c.tdbC, a.radiantC, c.airSpeedMS);

@@ -157,9 +157,11 @@ AshraePmvResult AshraePmvOf(const AshraePmvInput& in, bool withSet)
         return r;  // NoConvergence
     if (withSet) {
         // The SET proper, with the activity's bound that the cooling effect's
-        // search leaves out.
-        const std::optional<SetState> set = SetUnchecked({in.airTempC, in.radiantTempC, r.relativeAirSpeedMS,
-                                                          in.relativeHumidityPercent, in.met, r.cloDynamic,
+        // search leaves out, of the air speed and clothing as given: the
+        // standard's SET code and its validation table take them so (the
+        // activity's bound on h_c already stands for the body's movement).
+        const std::optional<SetState> set = SetUnchecked({in.airTempC, in.radiantTempC, in.airSpeedMS,
+                                                          in.relativeHumidityPercent, in.met, in.clo,
                                                           in.pressureKPa});
         if (!set)
             return r;  // NoConvergence

@@ -64,7 +64,7 @@ struct AshraePmvResult {
     AshraePmvRange range = AshraePmvRange::NoConvergence;
     double pmv = 0;                 // only when ok()
     double ppd = 0;                 // %, only when ok()
-    double setC = 0;                // SET proper at the relative air speed and dynamic clothing (degC), only when ok()
+    double setC = 0;                // SET of the inputs as given, as the standard's SET table (degC), only when ok()
     double coolingEffectK = 0;      // 0 in still air, only when ok()
     double relativeAirSpeedMS = 0;  // v_ar
     double cloDynamic = 0;          // clo_d

@@ -62,8 +62,9 @@ TEST(AnalysisRequest, ThePressureSourceGoesIntoTheEntries)
 
 TEST(AnalysisRequest, ATypedPressureReachesTheEngineAsTyped)
 {
-    // Values a spin box gives with three decimals; the engine keeps floats.
-    for (double kpa : {101.325, 83.067, 0.001, 99.999, 120.0}) {
+    // Values a spin box gives with three decimals, across the program's range
+    // of pressures (50 to 110 kPa); the engine keeps floats.
+    for (double kpa : {101.325, 83.067, 50.0, 50.001, 99.999, 110.0}) {
         SCOPED_TRACE(kpa);
         AnalysisRequest r;
         r.pressure = AnalysisRequest::Pressure::TypedPressure;

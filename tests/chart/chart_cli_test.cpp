@@ -159,7 +159,7 @@ TEST_F(ChartCliTest, RefusedFiles)
     const Case cases[] = {
         {"missing.TRY out.bmp", "Arquivo TRY de entrada não pode ser aberto: missing.TRY (arquivo inexistente)\n"},
         {"'*.TRY' out.bmp", "Arquivo TRY de entrada não pode ser aberto: *.TRY (arquivo inexistente)\n"},
-        {"a.TRY no/such/folder/out.bmp", "Arquivo de imagem não pôde ser gravado: no/such/folder/out.bmp\n"},
+        {"a.TRY no/such/folder/out.bmp", "Arquivo de imagem não pôde ser gravado: no/such/folder/out.bmp (pasta inexistente)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

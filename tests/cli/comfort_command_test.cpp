@@ -187,6 +187,28 @@ TEST_F(ComfortCommand, TextThatIsNotUtf8NeverAborts)
     EXPECT_EQ(r.out, "");
 }
 
+// SET was low by up to 2.8 K for active people. The standard's SET table
+// (CBE validation data, ts_set.json): 25 degC, 50 %, 0.15 m/s, 4 met,
+// 0.5 clo gives 30.5 degC (the program printed 27.7), by either model, and
+// the same row in a table of cases.
+TEST_F(ComfortCommand, SetOfActivePeopleFollowsTheStandardsTable)
+{
+    Write("active.csv", "tdb,rh,air_speed,met,clo\n25,50,0.15,4,0.5\n");
+    for (const std::string& command :
+         {std::string("comfort --tdb 25 --rh 50 --air-speed 0.15 --met 4 --clo 0.5 --format json"),
+          std::string("comfort --model iso --tdb 25 --rh 50 --air-speed 0.15 --met 4 --clo 0.5 --format json"),
+          std::string("comfort --cases active.csv --format json")}) {
+        SCOPED_TRACE(command);
+        const CliRun r = Run(command);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        nlohmann::json j = nlohmann::json::parse(r.out);
+        if (j.is_array())
+            j = j[0];
+        ASSERT_TRUE(j.contains("set") && j["set"].is_number()) << r.out;
+        EXPECT_NEAR(j["set"].get<double>(), 30.5, 0.1) << r.out;
+    }
+}
+
 // The program's JSON of a table is the dump of the array it parses to.
 TEST_F(ComfortCommand, JsonOfATableIsItsArrayDumped)
 {

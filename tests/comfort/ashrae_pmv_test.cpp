@@ -116,20 +116,25 @@ TEST(AshraePmv, CoolingEffectComparesSetsWithoutTheActivityBound)
     EXPECT_GT(std::fabs(properStill->setC - properMoving->setC), 1.0);
 }
 
-TEST(AshraePmv, ReportedSetIsTheSetWithTheActivityBound)
+TEST(AshraePmv, ReportedSetIsTheSetOfTheInputsWithTheActivityBound)
 {
-    // The SET beside the PMV is the SET proper at the relative air speed and
-    // dynamic clothing, not the one the cooling effect's search compares.
-    // 0.2 m/s at 4 met is 1.1 m/s relative; 0.5 / 0.7 clo worn at 4 met is
-    // 0.5 clo dynamic: the validation table's row 25 degC, 1.1 m/s, 50 %,
-    // 4 met, 0.5 clo, SET 30.3 degC (CBE validation data, ts_set.json;
-    // tolerance 0.1 K). Without the activity's bound in the standard
-    // environment the same inputs give about 21.4 degC.
-    const AshraePmvResult r = ComputeAshraePmv({25, 25, 0.2, 50, 4, 0.5 / 0.7});
-    ASSERT_TRUE(r.ok());
-    EXPECT_NEAR(r.relativeAirSpeedMS, 1.1, 1e-12);
-    EXPECT_NEAR(r.cloDynamic, 0.5, 1e-12);
-    EXPECT_NEAR(r.setC, 30.3, 0.1);
+    // The SET beside the PMV is the SET proper of the air speed and clothing
+    // as given (the relative speed and dynamic clothing are the PMV's), with
+    // the activity's bound on the convective coefficient that the cooling
+    // effect's search leaves out. Validation rows of SET (CBE validation data,
+    // ts_set.json; tolerance 0.1 K, the table's rounding): 25 degC, 50 %,
+    // 0.15 m/s, 0.5 clo at 4 met, SET 30.5 degC (the program once gave 27.7);
+    // at 2 met, 25.9 degC.
+    struct Case {
+        double met;
+        double setC;
+    };
+    for (const Case& c : {Case{4, 30.5}, Case{2, 25.9}}) {
+        SCOPED_TRACE(c.met);
+        const AshraePmvResult r = ComputeAshraePmv({25, 25, 0.15, 50, c.met, 0.5});
+        ASSERT_TRUE(r.ok());
+        EXPECT_NEAR(r.setC, c.setC, 0.1);
+    }
 }
 
 TEST(AshraePmv, RelativeAirSpeedAndDynamicClothing)
@@ -178,7 +183,9 @@ TEST(AshraePmv, MovingAirCoolsWhereIsoWouldNot)
 TEST(AshraePmv, CoolingEffectGrowsWithAirSpeed)
 {
     // Warm office (28 degC, 50 %, 1.2 met, 0.5 clo): each faster air speed
-    // cools more and lowers the PMV; the moving air's SET falls with it.
+    // cools more and lowers the PMV; the SET falls with it once the air's
+    // convection passes the activity's (below about 0.2 m/s at 1.2 met the
+    // activity's coefficient holds, and the SET stays).
     double previousCe = -1;
     double previousPmv = 10;
     double previousSet = 100;
@@ -188,7 +195,10 @@ TEST(AshraePmv, CoolingEffectGrowsWithAirSpeed)
         ASSERT_TRUE(r.ok());
         EXPECT_GT(r.coolingEffectK, previousCe);
         EXPECT_LT(r.pmv, previousPmv);
-        EXPECT_LT(r.setC, previousSet);
+        if (v > 0.2)
+            EXPECT_LT(r.setC, previousSet);
+        else
+            EXPECT_LE(r.setC, previousSet);
         previousCe = r.coolingEffectK;
         previousPmv = r.pmv;
         previousSet = r.setC;

@@ -581,7 +581,7 @@ TEST_F(TForm2Test, DisabledDialogKeepsItselfOpen)
 
 TEST_F(TForm2Test, EnterPressesOk)
 {
-    dialog->Edit5->setText(QStringLiteral("-1"));
+    dialog->Edit5->setText(QStringLiteral("-401"));
     dialog->Edit6->setText(QStringLiteral("two_days.TRY"));
     dialog->Edit4->setText(QStringLiteral("out.txt"));
     QTest::keyClick(dialog->Edit5, Qt::Key_Return);

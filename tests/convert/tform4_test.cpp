@@ -162,7 +162,7 @@ TEST_F(TForm4Test, ChecksComeInTheirOrderIntervalBeforeDataStart)
         QWidget* focus;
     };
     const Case cases[] = {
-        {"negative value first", "-1", true, "02", "out.TRY", "Valor inválido em dados de entrada", dialog->Edit5},
+        {"value below the lowest site first", "-401", true, "02", "out.TRY", "Valor inválido em dados de entrada", dialog->Edit5},
         {"interval before data start", "0", true, "02", "out.TRY", "Intervalo de tempo nao adequado",
          dialog->ComboBox1},
         {"data start after interval start", "0", false, "02", "out.TRY", "Inicio dos dados no arquivo nao adequado",

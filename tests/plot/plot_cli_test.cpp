@@ -125,7 +125,8 @@ TEST_F(PlotCliTest, RefusesBadArguments)
          "hygrovia-cli: tamanho inválido em --size: 100x100 (use LARGURAxALTURA, de 200x200 até 8000x8000)"},
         {"two_days.TRY c.png --pressure 90 --altitude 10", 2,
          "hygrovia-cli: use só uma de --pressure, --altitude e --station-pressure"},
-        {"two_days.TRY c.png --pressure abc", 1, "Valor inválido em dados de entrada"},
+        {"two_days.TRY c.png --pressure abc", 2,
+         "hygrovia-cli: valor inválido em --pressure: abc (use de 50 a 110 kPa)"},
         {"two_days.TRY c.png --start 30/2/0", 2, "hygrovia-cli: data inválida em --start: 30/2/0 (use DIA/MES/HORA)"},
         {"two_days.TRY c.png --bogus", 2, "hygrovia-cli: opção desconhecida: --bogus"},
         {"two_days.TRY c.png --comfort-zone --met 5", 2,
@@ -138,7 +139,7 @@ TEST_F(PlotCliTest, RefusesBadArguments)
         {"nada.TRY c.png", 1, "Arquivo TRY de entrada não pode ser aberto: nada.TRY (arquivo inexistente)"},
         {"two_days.TRY c.png --station-pressure", 1,
          "A pressão horária da estação só existe em arquivos EPW"},
-        {"two_days.TRY sem/pasta/c.png", 1, "Arquivo da carta não pôde ser gravado: sem/pasta/c.png"},
+        {"two_days.TRY sem/pasta/c.png", 1, "Arquivo da carta não pôde ser gravado: sem/pasta/c.png (pasta inexistente)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -288,7 +289,7 @@ TEST_F(PlotFiguresCliTest, RefusesOptionsOfAnotherKind)
         {"nada.epw m.png --kind heatmap", 1, "Arquivo EPW de entrada não pode ser aberto: nada.epw (arquivo inexistente)"},
         {"synthetic.TRY m.png --kind average-day --station-pressure", 1,
          "A pressão horária da estação só existe em arquivos EPW"},
-        {"synthetic.epw sem/pasta/m.png --kind heatmap", 1, "Arquivo da figura não pôde ser gravado: sem/pasta/m.png"},
+        {"synthetic.epw sem/pasta/m.png --kind heatmap", 1, "Arquivo da figura não pôde ser gravado: sem/pasta/m.png (pasta inexistente)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

@@ -127,10 +127,10 @@ TEST(ProcessReport, RefusalTexts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
+        // An altitude out of its range is refused as the file is read, the
+        // rest once the project is computed.
         const ProjectReading r = ReadProjectJson(c.json);
-        ASSERT_TRUE(r.ok) << r.reason;
-        const ProjectResult result = ComputeProject(r.project);
-        EXPECT_EQ(ProjectRefusalText(result.refusal), c.text);
+        EXPECT_EQ(r.ok ? ProjectRefusalText(ComputeProject(r.project).refusal) : r.reason, c.text);
     }
 }
 
