@@ -67,17 +67,7 @@ protected:
     // nothing.
     CliRun Run(const std::string& args, const std::string& stdoutTo = "stdout.txt", const std::string& before = "") const
     {
-        const fs::path out = dir / "stdout.txt";
-        const fs::path err = dir / "stderr.txt";
-        fs::remove(out);
-        const std::string command = "cd '" + dir.string() + "' && " + before + "timeout 120 '" HYGROVIA_CLI "' " + args +
-                                    " >" + stdoutTo + " 2>'" + err.string() + "'";
-        const int status = std::system(command.c_str());
-        CliRun run;
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = Slurp(out);
-        run.err = Slurp(err);
-        return run;
+        return RunCliThrough(dir, args, stdoutTo, before + "timeout 120 ");
     }
 
     fs::path dir;

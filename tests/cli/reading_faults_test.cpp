@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Header() { return EpwHeader(); }
+std::string Header() { return EpwHeaderText(); }
 
-std::string Records(int hours) { return EpwRecords(hours); }
+std::string Records(int hours) { return EpwRecordsText(hours); }
 
 void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 

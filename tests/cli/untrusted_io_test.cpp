@@ -52,7 +52,7 @@ TEST_F(UntrustedIo, Latin1StationAndFileNamesNeverAbortTheJson)
 {
     // "São Paulo" as a latin-1 editor writes it; a missing file named in latin-1.
     Write(dir / "sp.epw",
-          EpwHeader("LOCATION,S\xE3o Paulo,SP,BRA,INMET,837810,-23.5,-46.6,-3.0,760") + EpwRecords(48));
+          EpwHeaderText("LOCATION,S\xE3o Paulo,SP,BRA,INMET,837810,-23.5,-46.6,-3.0,760") + EpwRecordsText(48));
     for (const char* command : {"summary", "strategies"}) {
         SCOPED_TRACE(command);
         const CliRun r = RunCliIn(dir, std::string(command) + " sp.epw 'caf\xE9.epw' --format json");
@@ -72,7 +72,7 @@ TEST_F(UntrustedIo, Latin1StationAndFileNamesNeverAbortTheJson)
 TEST_F(UntrustedIo, NulInAStationNameIsWrittenWhole)
 {
     Write(dir / "nul.epw",
-          EpwHeader(std::string("LOCATION,Mia") + '\0' + "mi,FL,USA,TMY3,722020,25.8,-80.3,-5.0,2") + EpwRecords(48));
+          EpwHeaderText(std::string("LOCATION,Mia") + '\0' + "mi,FL,USA,TMY3,722020,25.8,-80.3,-5.0,2") + EpwRecordsText(48));
     const CliRun text = RunCliIn(dir, "summary nul.epw year.epw");
     EXPECT_EQ(text.exitCode, 0) << text.err;
     EXPECT_NE(text.out.find(std::string("Mia\0mi", 6)), std::string::npos);
@@ -200,9 +200,9 @@ TEST_F(UntrustedIo, PressureAltitudeAndDryBulbHaveOneRangeInEveryCommand)
 
     // An EPW elevation gives every hour's pressure: out of the range it is
     // refused, unless a pressure is given.
-    Write(dir / "high.epw", EpwHeader("LOCATION,Alto,XX,XXX,Teste,000001,10.0,10.0,0.0,20000") + EpwRecords(48));
+    Write(dir / "high.epw", EpwHeaderText("LOCATION,Alto,XX,XXX,Teste,000001,10.0,10.0,0.0,20000") + EpwRecordsText(48));
     // A dry bulb no air has: the EPW format's own range.
-    Write(dir / "hot.epw", EpwHeader() + EpwRecords(48, "200.0"));
+    Write(dir / "hot.epw", EpwHeaderText() + EpwRecordsText(48, "200.0"));
     const std::string elevation = "Elevação de 20000 m na linha 1 do arquivo de entrada (LOCATION, campo 10): fora "
                                   "da faixa de -400 a 5500 m";
     const std::string hot = "fora da faixa de um arquivo EPW (de -70 a 70 °C)";

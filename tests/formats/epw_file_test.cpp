@@ -10,6 +10,7 @@
 
 #include "formats/epw_file.h"
 #include "temp_file.h"
+#include "epw_text.h"
 
 namespace {
 
@@ -17,17 +18,7 @@ const std::string TestData = HYGROVIA_TEST_DATA;
 const std::string SharedData = HYGROVIA_SHARED_DATA;
 
 // Eight header lines of a station at 12.5 m without design values.
-std::string Header()
-{
-    return "LOCATION,Teste,SP,BRA,Teste,000001,-23.5,-46.6,-3.0,12.5\n"
-           "DESIGN CONDITIONS,0\n"
-           "TYPICAL/EXTREME PERIODS,0\n"
-           "GROUND TEMPERATURES,0\n"
-           "HOLIDAYS/DAYLIGHT SAVINGS,No,0,0,0\n"
-           "COMMENTS 1,\n"
-           "COMMENTS 2,\n"
-           "DATA PERIODS,1,1,Data,Sunday, 1/ 1,12/31\n";
-}
+std::string Header() { return EpwHeaderText("LOCATION,Teste,SP,BRA,Teste,000001,-23.5,-46.6,-3.0,12.5"); }
 
 // A record as EPW writes it (hour 1-24), a few trailing fields after the pressure.
 std::string Record(int month, int day, int hour, const std::string& db = "10.0", const std::string& dp = "5.0",

@@ -51,17 +51,28 @@ inline std::string ShellWord(const std::string& text)
     return quoted + "'";
 }
 
-// `hygrovia-cli ARGS` started in dir, its outputs kept in files there.
-inline CliRun RunCliIn(const std::filesystem::path& dir, const std::string& args)
+// `[before] hygrovia-cli ARGS >stdoutTo` started in dir through the shell,
+// standard error kept in stderr.txt there; out holds stdout.txt, where
+// stdoutTo is left as it is. `before` may be "timeout 120 ", so that a
+// command that would block fails instead of holding up the tests.
+inline CliRun RunCliThrough(const std::filesystem::path& dir, const std::string& args, const std::string& stdoutTo,
+                            const std::string& before)
 {
     const std::filesystem::path out = dir / "stdout.txt";
     const std::filesystem::path err = dir / "stderr.txt";
-    const std::string command = "cd '" + dir.string() + "' && '" HYGROVIA_CLI "' " + args + " >'" + out.string() +
-                                "' 2>'" + err.string() + "'";
+    std::filesystem::remove(out);
+    const std::string command = "cd '" + dir.string() + "' && " + before + "'" HYGROVIA_CLI "' " + args + " >" +
+                                stdoutTo + " 2>'" + err.string() + "'";
     const int status = std::system(command.c_str());
     CliRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.out = Slurp(out);
     run.err = Slurp(err);
     return run;
+}
+
+// `hygrovia-cli ARGS` started in dir, its outputs kept in files there.
+inline CliRun RunCliIn(const std::filesystem::path& dir, const std::string& args)
+{
+    return RunCliThrough(dir, args, "stdout.txt", "");
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 // The eight header lines, LOCATION given whole (without its line end).
-inline std::string EpwHeader(
+inline std::string EpwHeaderText(
     const std::string& location = "LOCATION,Teste,SP,BRA,Teste,000001,-23.5,-46.6,-3.0,760")
 {
     return location + "\n"
@@ -21,7 +21,7 @@ inline std::string EpwHeader(
 
 // `hours` consecutive records from 1 January 1 h, dry bulb 20.5 + k mod 10
 // degC (or `dryBulb` when given), dew point 12 degC, RH 60 %.
-inline std::string EpwRecords(int hours, const char* dryBulb = nullptr)
+inline std::string EpwRecordsText(int hours, const char* dryBulb = nullptr)
 {
     std::string text;
     int month = 1, day = 1, hour = 1;
