@@ -119,6 +119,15 @@ double TryFieldValue(const char* field)
     p = SkipNumber(p, digits);
     if (digits == 0)
         return 0.0;
+    if (digits <= 15 && std::memchr(start, '.', static_cast<size_t>(p - start)) == nullptr) {
+        // A whole number, as TRY fields are: exact in double precision, as
+        // strtod would give it.
+        const bool negative = *start == '-';
+        double whole = 0;
+        for (const char* d = start + (*start == '-' || *start == '+'); d < p; ++d)
+            whole = whole * 10 + (*d - '0');
+        return negative && whole != 0 ? -whole : whole;
+    }
     const std::string number(start, p);
     const double value = std::strtod(number.c_str(), nullptr);
     return value == 0.0 ? 0.0 : value;
@@ -146,6 +155,29 @@ bool IsBlankLine(const std::string& line)
     return true;
 }
 
+// Reads past the next line feed, or to the end of the stream: '\n', or EOF
+// at the end or at a read error. The line is taken a block at a time
+// (fgets), not a character at a time. fgets ends what it read with a NUL,
+// but the line may hold NUL bytes of its own: the block is first filled with
+// line feeds, so that a line feed followed by a NUL is the one read (fgets
+// stops right after it), and a first line feed that is not is one of those
+// put there, after fewer characters than the block holds (the stream ended).
+int SkipRestOfLine(std::FILE* in)
+{
+    char block[128];
+    for (;;) {
+        std::memset(block, '\n', sizeof block);
+        if (!std::fgets(block, sizeof block, in))
+            return EOF;
+        const char* feed = static_cast<const char*>(std::memchr(block, '\n', sizeof block));
+        if (!feed)
+            continue;  // a whole block of the line, the line goes on
+        if (feed + 1 < block + sizeof block && feed[1] == '\0')
+            return '\n';
+        return EOF;
+    }
+}
+
 // One line without its line feed; false at the end of the stream (nothing
 // read) or at a read error.
 bool ReadLine(std::FILE* in, std::string& line)
@@ -166,20 +198,19 @@ TryRead ReadTryRecord(std::FILE* in, float& dryBulb, float& wetBulb, TryRecordPr
     if (std::feof(in))
         return TryRead::End;
     // Only columns 1-11 are kept; the rest of the line is discarded as read.
+    // A stream is read by one thread at a time: its first characters are
+    // taken without locking it for each (getc_unlocked).
     char columns[RecordColumns];
     size_t n = 0;
     int c;
-    while ((c = std::fgetc(in)) != EOF && c != '\n') {
+    while ((c = ::getc_unlocked(in)) != EOF && c != '\n') {
         if (n < RecordColumns)
             columns[n++] = static_cast<char>(c);
         else if (n == RecordColumns)
             break;
     }
-    if (c != EOF && c != '\n') {
-        do {
-            c = std::fgetc(in);
-        } while (c != '\n' && c != EOF);
-    }
+    if (c != EOF && c != '\n')
+        c = SkipRestOfLine(in);
     if (std::ferror(in))
         return TryRead::ReadFailed;
     const std::string start(columns, n);

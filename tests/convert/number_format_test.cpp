@@ -73,6 +73,30 @@ TEST(FormatFixed, RandomValuesGivePrintfsText)
     EXPECT_EQ(checked, 200000);
 }
 
+// Every precision from 0 to 12, for values of every size and for those whose
+// scaled value lies a hair from a tie (k + 1/2 over 10^precision and its
+// neighbours) or around 2^52, where the whole digits no longer have a
+// fraction.
+TEST(FormatFixed, EveryPrecisionGivesPrintfsText)
+{
+    std::mt19937_64 random(20261218);
+    std::uniform_real_distribution<double> magnitude(-10, 17);
+    for (int precision = 0; precision <= 12; ++precision) {
+        SCOPED_TRACE(precision);
+        const double scale = std::pow(10.0, precision);
+        for (int i = 0; i < 20000; ++i) {
+            const double value = (random() & 1 ? -1 : 1) * std::pow(10.0, magnitude(random));
+            ASSERT_EQ(Ours(value, 0, precision), Printf(value, 0, precision)) << value;
+            const double tie = (static_cast<double>(random() % 2000000) - 1000000 + 0.5) / scale;
+            for (double v : {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300), -std::nextafter(tie, -1e300)})
+                ASSERT_EQ(Ours(v, 0, precision), Printf(v, 0, precision)) << v;
+        }
+        const double twoTo52 = 4503599627370496.0 / scale;
+        for (double v : {twoTo52, std::nextafter(twoTo52, 0.0), std::nextafter(twoTo52, 1e300), twoTo52 * 2})
+            ASSERT_EQ(Ours(v, 0, precision), Printf(v, 0, precision)) << v;
+    }
+}
+
 // Every value that the properties of the shipped year print.
 TEST(FormatFixed, EveryValueOfTheExamplesYear)
 {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,51 @@ TEST(TryRecord, ReadingEndsAtTheEndOrAtTheFirstLineThatIsNoRecord)
         EXPECT_EQ(problem.field, c.field);
         EXPECT_EQ(problem.text, c.fieldText);
     }
+}
+
+// The rest of a record's line after column 11 is skipped whole, whatever it
+// holds (NUL bytes, carriage returns, a line feed right after a NUL) and
+// however long it is; the next line is the next record. The temperatures
+// are those written into each line; the last line has no line feed.
+TEST(TryRecord, LongLinesWithNulBytesAreSkippedToTheirLineFeed)
+{
+    struct Line {
+        int dryTenths, wetTenths;
+        std::string tail;
+    };
+    std::vector<Line> lines;
+    for (size_t length = 0; length < 300; ++length) {
+        for (int kind = 0; kind < 4; ++kind) {
+            std::string tail(length, 'x');
+            if (kind == 1 && length > 0)
+                tail[length - 1] = '\0';  // a NUL just before the line feed
+            if (kind == 2)
+                for (size_t i = 0; i < length; i += 7)
+                    tail[i] = '\0';
+            if (kind == 3 && length > 0)
+                tail[length / 2] = '\r';
+            const int n = static_cast<int>(lines.size());
+            lines.push_back({n % 400 - 99, n % 300 - 50, tail});
+        }
+    }
+    std::string text;
+    for (const Line& l : lines) {
+        char record[16];
+        std::snprintf(record, sizeof record, "82599%3d%3d", l.dryTenths, l.wetTenths);
+        text += record + l.tail + "\n";
+    }
+    text.pop_back();
+    std::FILE* f = StreamOf(text);
+    float db = 0, wb = 0;
+    TryRecordProblem problem;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(ReadTryRecord(f, db, wb, problem), TryRead::Record);
+        EXPECT_EQ(db, static_cast<float>(lines[i].dryTenths * 0.1));
+        EXPECT_EQ(wb, static_cast<float>(lines[i].wetTenths * 0.1));
+    }
+    EXPECT_EQ(ReadTryRecord(f, db, wb, problem), TryRead::End);
+    std::fclose(f);
 }
 
 // The fields real TRY files hold: blank-padded numbers, "-0", blanks alone.
