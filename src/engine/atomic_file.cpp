@@ -44,6 +44,21 @@ std::string BaseOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Bytes of a stream's buffer: stdio's own is the file system's block (4 KiB),
+// a write call each; a file of a year's hours takes a quarter of the calls.
+constexpr std::size_t BufferBytes = 16 * 1024;
+
+// Gives the stream a larger buffer than stdio's, owned by buffer; a
+// terminal keeps stdio's line buffering.
+void Enlarge(std::FILE* stream, int fd, std::unique_ptr<char[]>& buffer)
+{
+    if (::isatty(fd))
+        return;
+    if (!buffer)
+        buffer = std::make_unique_for_overwrite<char[]>(BufferBytes);
+    std::setvbuf(stream, buffer.get(), _IOFBF, BufferBytes);
+}
+
 }  // namespace
 
 AtomicFile::~AtomicFile() { Abandon(); }
@@ -83,6 +98,7 @@ bool AtomicFile::Open(const std::string& target, int& error)
             ::close(fd);
             return false;
         }
+        Enlarge(stream_, fd, buffer_);
         return true;
     }
     std::string pattern = FolderOf(target_) + "/." + BaseOf(target_) + ".XXXXXX";
@@ -109,6 +125,7 @@ bool AtomicFile::Open(const std::string& target, int& error)
         ::unlink(pattern.c_str());
         return false;
     }
+    Enlarge(stream_, fd, buffer_);
     temporary_ = pattern;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 // A file written whole or not at all: the text goes to a temporary file in
@@ -33,6 +34,7 @@ public:
 
 private:
     std::FILE* stream_ = nullptr;
+    std::unique_ptr<char[]> buffer_;  // the stream's buffer, kept until the next Open
     std::string target_;     // the file that is replaced (links followed)
     std::string temporary_;  // empty when writing in place
     int error_ = 0;          // errno of the first failed write

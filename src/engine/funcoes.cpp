@@ -19,7 +19,11 @@ bool CloseField(std::FILE*& field)
     return ok;
 }
 
-bool OpenInput(std::FILE*& field, const char* path)
+// Bytes of an input stream's buffer: stdio's own is the file system's block
+// (4 KiB), a read call each; a year of hours takes a quarter of the calls.
+constexpr std::size_t InputBufferBytes = 16 * 1024;
+
+bool OpenInput(std::FILE*& field, std::unique_ptr<char[]>& buffer, const char* path)
 {
     field = nullptr;
     if (!path)
@@ -36,9 +40,14 @@ bool OpenInput(std::FILE*& field, const char* path)
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     field = ::fdopen(fd, "r");
-    if (!field)
+    if (!field) {
         ::close(fd);
-    return field != nullptr;
+        return false;
+    }
+    if (!buffer)
+        buffer = std::make_unique_for_overwrite<char[]>(InputBufferBytes);
+    std::setvbuf(field, buffer.get(), _IOFBF, InputBufferBytes);
+    return true;
 }
 
 bool OpenOutput(AtomicFile& file, std::FILE*& field, const char* path)
@@ -87,9 +96,9 @@ void SkipLine(std::FILE* f)
 
 }  // namespace
 
-bool TFuncoes::OpenTryInput(const char* path) { return OpenInput(TryInFile, path); }
+bool TFuncoes::OpenTryInput(const char* path) { return OpenInput(TryInFile, tryInBuffer_, path); }
 bool TFuncoes::OpenPropsOutput(const char* path) { return OpenOutput(propsOutput_, PropsFile, path); }
-bool TFuncoes::OpenRawInput(const char* path) { return OpenInput(RawFile, path); }
+bool TFuncoes::OpenRawInput(const char* path) { return OpenInput(RawFile, rawBuffer_, path); }
 bool TFuncoes::OpenTryOutput(const char* path) { return OpenOutput(tryOutput_, TryOutFile, path); }
 bool TFuncoes::AttachPropsOutput(std::FILE* stream) { return Attach(PropsFile, stream); }
 bool TFuncoes::AttachTryOutput(std::FILE* stream) { return Attach(TryOutFile, stream); }

@@ -3,6 +3,7 @@
 #include "atomic_file.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "progress.h"
@@ -70,6 +71,9 @@ struct RunResult {
 class TFuncoes {
     AtomicFile propsOutput_;
     AtomicFile tryOutput_;
+    // The input streams' buffers, larger than stdio's own.
+    std::unique_ptr<char[]> tryInBuffer_;
+    std::unique_ptr<char[]> rawBuffer_;
 
 public:
     std::FILE* RawFile = nullptr;
