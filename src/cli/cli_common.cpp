@@ -60,7 +60,9 @@ std::string WriteReason(int error)
 
 void Say(const std::string& message)
 {
-    std::fprintf(stderr, "%s\n", message.c_str());
+    // Whole, NUL bytes of a name included.
+    std::fwrite(message.data(), 1, message.size(), stderr);
+    std::fputc('\n', stderr);
 }
 
 void ForEachIndex(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work)

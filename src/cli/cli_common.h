@@ -62,7 +62,8 @@ bool StandardOutputOk();
 // a message; empty for 0.
 std::string WriteReason(int error);
 
-// Prints one of the program's messages to stderr.
+// Prints one of the program's messages to stderr, whole (NUL bytes of a
+// name included).
 void Say(const std::string& message);
 
 // Subcommands: arguments after the command name.

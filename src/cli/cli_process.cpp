@@ -45,14 +45,6 @@ const char* const ProcessUsage =
 
 constexpr const char* StandardInputName = "entrada padrão";
 
-// Prints one of the program's messages to stderr whole: a project's names
-// may hold NUL bytes.
-void SayWhole(const std::string& message)
-{
-    std::fwrite(message.data(), 1, message.size(), stderr);
-    std::fputc('\n', stderr);
-}
-
 // One project file read and computed; a refused one says why on stderr.
 ProjectAnswer Answer(const std::string& input)
 {
@@ -76,7 +68,7 @@ ProjectAnswer Answer(const std::string& input)
         }
     }
     if (!a.result)
-        SayWhole(a.error);
+        Say(a.error);
     return a;
 }
 
