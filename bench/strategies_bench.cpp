@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "strategies/strategies.h"
-#include "summary/file_strategies.h"
+#include "strategies/file_strategies.h"
 
 namespace {
 

@@ -89,7 +89,7 @@ static void BM_DaysOfAYear(benchmark::State& state)
     state.SetLabel(BenchYearLabel(e));
     for (auto _ : state) {
         s.days = SummariseDays(hours, bases, design);
-        const std::vector<SummaryTable> tables = DailyTables(s);
+        const std::vector<ReportTable> tables = DailyTables(s);
         nlohmann::json j;
         AddDailyJson(s, j);
         benchmark::DoNotOptimize(tables.size());

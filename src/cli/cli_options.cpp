@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "report/report_number.h"
 #include "convert/conversion_messages.h"
 #include "engine/funcoes.h"
 

@@ -19,7 +19,7 @@
 #include "plot/plot_model.h"
 #include "plot/qt/plot_export.h"
 #include "summary/daily_climate.h"
-#include "summary/file_strategies.h"
+#include "strategies/file_strategies.h"
 
 namespace {
 

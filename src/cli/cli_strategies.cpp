@@ -13,8 +13,8 @@
 #include "engine/text_utf8.h"
 #include "command_options.h"
 #include "convert/conversion_messages.h"
-#include "summary/file_strategies.h"
-#include "summary/strategies_report.h"
+#include "strategies/file_strategies.h"
+#include "strategies/strategies_report.h"
 
 namespace {
 

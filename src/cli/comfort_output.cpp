@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <optional>
 
+#include "report/report_number.h"
 #include "convert/conversion_messages.h"
 #include "summary/summary_report.h"
 
 namespace {
 
 // A value of the JSON answer, to 0.01 as the text gives it.
-double Hundredths(double value) { return std::round(value * 100) / 100; }
+double Hundredths(double value) { return RoundedNumber(value, kComfortIndexDecimals); }
 
 nlohmann::json Reason(const std::string& why) { return {{"reason", why}}; }
 
@@ -36,7 +37,7 @@ nlohmann::json AnswerJson(const ComfortCase& in, const ComfortAnswer& a)
     j["model"] = PmvModelKey(a.model);
     if (a.PmvOk()) {
         j["pmv"] = Hundredths(a.Pmv());
-        j["ppd"] = std::round(a.Ppd() * 10) / 10;
+        j["ppd"] = RoundedNumber(a.Ppd(), kPpdDecimals);
     } else {
         j["pmv"] = Reason(a.PmvReason());
         j["ppd"] = Reason(a.PmvReason());
@@ -104,12 +105,7 @@ const char* const CsvHeader =
     "adaptive_ashrae_acceptable_80,adaptive_ashrae_acceptable_90,adaptive_en_comfort_temperature,adaptive_en_category,"
     "utci,utci_category,reason\n";
 
-std::string Fixed(double value, const char* format)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
+std::string Fixed(double value, const char* format) { return PrintfNumber(value, format); }
 
 // The reasons of the models that did not answer, each named.
 std::string Reasons(const ComfortAnswer& a)

@@ -1,5 +1,6 @@
 #include "command_options.h"
 
+#include "report/report_number.h"
 #include "cli_common.h"
 #include "comfort/ashrae_pmv.h"
 #include "comfort/pmv.h"

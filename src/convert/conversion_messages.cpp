@@ -4,20 +4,9 @@
 #include <cstdio>
 
 #include "engine/physical_ranges.h"
+#include "report/report_number.h"
 #include "formats/epw_file.h"
 #include "formats/try_record.h"
-
-std::string DecimalComma(double value, const char* format)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    std::string s = text;
-    for (char& c : s) {
-        if (c == '.')
-            c = ',';
-    }
-    return s;
-}
 
 namespace {
 

@@ -36,10 +36,6 @@ std::string DescribePressure(const ConversionResult& result);
 // column, one per line. Empty for other files.
 std::string DescribeWeatherFile(const ConversionResult& result);
 
-// A number as printf's format writes it, with a decimal comma (the
-// program's messages are in Portuguese).
-std::string DecimalComma(double value, const char* format);
-
 // The question before an existing output is replaced.
 std::string OverwriteQuestion(ConversionKind kind);
 

@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/text_utf8.h"
-#include "summary/summary_report.h"
+#include "report/report_number.h"
+#include "report/report_table.h"
 #include "engine/physical_ranges.h"
 
 namespace {
@@ -117,15 +118,6 @@ constexpr const char* kProcessesNote =
     "Cargas positivas: o tipo diz o sentido. FCS: fator de calor sensível. Água: condensada na "
     "serpentina ou na mistura, acrescentada nos umidificadores. TO e UR sobre água líquida.";
 }  // namespace text
-
-// Decimals of the outputs beyond the report's own (temperature, percent,
-// humidity ratio, enthalpy, pressure: summary_report.h).
-constexpr int kVolumeDecimals = 4;
-constexpr int kVapourDecimals = 4;
-constexpr int kMassFlowDecimals = 4;
-constexpr int kPowerDecimals = 3;
-constexpr int kShrDecimals = 3;
-constexpr int kWaterDecimals = 3;
 
 // A reading error: where and which key.
 struct ReadError {
@@ -451,11 +443,11 @@ ProcessDefinition ReadProcess(const json& o, std::size_t index)
 std::string Dump(const json& j) { return j.dump(2, ' ', false, json::error_handler_t::replace) + "\n"; }
 
 // Rounded as the report rounds, null when absent.
-json Rounded(const std::optional<double>& v, int decimals) { return SummaryJsonNumber(v, decimals); }
+json Rounded(const std::optional<double>& v, int decimals) { return ReportJsonNumber(v, decimals); }
 
-std::string Cell(const std::optional<double>& v, int decimals) { return SummaryCell(v, decimals); }
+std::string Cell(const std::optional<double>& v, int decimals) { return ReportCell(v, decimals); }
 
-std::string PressureCell(double kPa) { return SummaryCell(kPa, kPressureDecimals) + " kPa"; }
+std::string PressureCell(double kPa) { return ReportCell(kPa, kPressureDecimals) + " kPa"; }
 
 std::string InputNames(const ProjectResult& result, const ProcessResult& p)
 {
@@ -465,9 +457,9 @@ std::string InputNames(const ProjectResult& result, const ProcessResult& p)
     return s;
 }
 
-std::vector<SummaryTable> ResultTables(const ProjectResult& result)
+std::vector<ReportTable> ResultTables(const ProjectResult& result)
 {
-    SummaryTable states{text::kStatesTitle,
+    ReportTable states{text::kStatesTitle,
                         {text::kName, text::kKeyLabels[0], text::kKeyLabels[1], text::kKeyLabels[2],
                          text::kKeyLabels[3], text::kKeyLabels[4], text::kKeyLabels[5], text::kVolume, text::kVapour,
                          text::kMassFlow},
@@ -482,7 +474,7 @@ std::vector<SummaryTable> ResultTables(const ProjectResult& result)
                                Cell(a.specificVolumeM3PerKg, kVolumeDecimals), Cell(a.vapourKPa, kVapourDecimals),
                                Cell(s.massFlowKgS, kMassFlowDecimals)});
     }
-    SummaryTable processes{text::kProcessesTitle,
+    ReportTable processes{text::kProcessesTitle,
                            {text::kName, text::kType, text::kInput, text::kTotal, text::kSensible, text::kLatent,
                             text::kShr, text::kWater, text::kNote},
                            {},
@@ -833,14 +825,14 @@ std::string ProjectResultJson(const ProjectResult& result) { return Dump(ResultJ
 std::string ProjectResultText(const ProjectResult& result)
 {
     std::string s;
-    for (const SummaryTable& t : ResultTables(result))
-        s += (s.empty() ? "" : "\n") + SummaryTableText(t);
+    for (const ReportTable& t : ResultTables(result))
+        s += (s.empty() ? "" : "\n") + ReportTableText(t);
     return s;
 }
 
 std::string ProjectResultCsv(const ProjectResult& result)
 {
-    return SummaryTablesCsv(ResultTables(result), CsvStyle{',', '.'});
+    return ReportTablesCsv(ResultTables(result), CsvStyle{',', '.'});
 }
 
 std::string ProjectAnswersJson(const std::vector<ProjectAnswer>& answers)

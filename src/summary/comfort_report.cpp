@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "report/report_number.h"
 #include "convert/conversion_messages.h"
 #include "engine/month_names.h"
 #include "summary_report.h"
@@ -136,9 +137,9 @@ std::vector<std::string> UtciRow(const char* name, const UtciHourCounts& c)
     return row;
 }
 
-SummaryTable UtciTable(const char* title, const UtciHourClasses& u, const char* note)
+ReportTable UtciTable(const char* title, const UtciHourClasses& u, const char* note)
 {
-    SummaryTable t{title, {text::kMonth}, {}, note};
+    ReportTable t{title, {text::kMonth}, {}, note};
     for (const char* name : text::kUtciStress)
         t.columns.push_back(name);
     t.columns.push_back(text::kOutside);
@@ -148,12 +149,7 @@ SummaryTable UtciTable(const char* title, const UtciHourClasses& u, const char* 
     return t;
 }
 
-std::string CsvNumber(double v)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%g", v);
-    return b;
-}
+std::string CsvNumber(double v) { return ShortNumber(v); }
 
 }  // namespace
 
@@ -169,11 +165,9 @@ nlohmann::json ComfortJson(const ComfortSummary& comfort)
     pmv["met"] = comfort.settings.met;
     pmv["clo"] = comfort.settings.clo;
     pmv["air_speed"] = comfort.settings.airSpeedMS;
-    // The SET's pressure, rounded as the summary's own (kPressureDecimals).
-    const double scale = std::pow(10.0, kPressureDecimals);
-    pmv["pressure_kPa"] = comfort.hourlyPressure
-                              ? nlohmann::json(nullptr)
-                              : nlohmann::json(std::round(comfort.settings.pressureKPa * scale) / scale);
+    // The SET's pressure, rounded as the summary's own.
+    pmv["pressure_kPa"] = comfort.hourlyPressure ? nlohmann::json(nullptr)
+                                                 : ReportJsonNumber(comfort.settings.pressureKPa, kPressureDecimals);
     nlohmann::json months = nlohmann::json::array();
     for (const PmvHourCounts& m : k.pmvByMonth)
         months.push_back(PmvCounts(m));
@@ -197,11 +191,11 @@ nlohmann::json ComfortJson(const ComfortSummary& comfort)
             {"utci", utci}};
 }
 
-std::vector<SummaryTable> ComfortTables(const ComfortSummary& comfort)
+std::vector<ReportTable> ComfortTables(const ComfortSummary& comfort)
 {
     const ComfortHourClasses& k = comfort.classes;
     const ComfortSettings& s = comfort.settings;
-    SummaryTable pmv{Formatted(text::kPmvTitle, PmvModelName(s.model)),
+    ReportTable pmv{Formatted(text::kPmvTitle, PmvModelName(s.model)),
                      {text::kMonth, text::kComfortable, text::kCold, text::kWarm},
                      {},
                      {}};
@@ -219,7 +213,7 @@ std::vector<SummaryTable> ComfortTables(const ComfortSummary& comfort)
         pmv.rows.push_back(pmvRow(MonthAbbreviations[m], k.pmvByMonth[m]));
     pmv.rows.push_back(pmvRow(text::kYear, k.pmv));
 
-    SummaryTable adaptive{text::kAdaptiveTitle,
+    ReportTable adaptive{text::kAdaptiveTitle,
                           {text::kMonth, text::kAcceptable80, text::kAcceptable90, text::kBelow, text::kAbove,
                            text::kOutside},
                           {},
@@ -233,7 +227,7 @@ std::vector<SummaryTable> ComfortTables(const ComfortSummary& comfort)
         adaptive.rows.push_back(adaptiveRow(MonthAbbreviations[m], k.adaptiveByMonth[m]));
     adaptive.rows.push_back(adaptiveRow(text::kYear, k.adaptive));
 
-    SummaryTable en{text::kEnTitle,
+    ReportTable en{text::kEnTitle,
                     {text::kMonth, text::kCategories[0], text::kCategories[1], text::kCategories[2], text::kAboveIII,
                      text::kBelowIII, text::kOutside},
                     {},
@@ -244,7 +238,7 @@ std::vector<SummaryTable> ComfortTables(const ComfortSummary& comfort)
         en.rows.push_back(EnRow(MonthAbbreviations[m], k.en16798ByMonth[m]));
     en.rows.push_back(EnRow(text::kYear, k.en16798));
 
-    std::vector<SummaryTable> tables{pmv, adaptive, en};
+    std::vector<ReportTable> tables{pmv, adaptive, en};
     if (comfort.utciFileWind && comfort.utciNoWind) {
         tables.push_back(UtciTable(text::kUtciFileWindTitle, *comfort.utciFileWind, text::kUtciFileWindNote));
         tables.push_back(UtciTable(text::kUtciNoWindTitle, *comfort.utciNoWind, text::kUtciNoWindNote));

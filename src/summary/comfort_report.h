@@ -8,7 +8,7 @@
 
 #include "comfort/comfort_hours.h"
 
-struct SummaryTable;
+struct ReportTable;
 
 // The wind of the UTCI "without wind": the least wind speed at 10 m the
 // polynomial takes (calm air at 10 m is still a breeze at the person).
@@ -45,7 +45,7 @@ nlohmann::json ComfortJson(const ComfortSummary& comfort);
 // interval: PMV (its model in the title), ASHRAE 55 adaptive, EN 16798-1
 // categories and, for an EPW file, UTCI with the file's wind and without
 // wind; for another file a one-cell UTCI table that says it carries no wind.
-std::vector<SummaryTable> ComfortTables(const ComfortSummary& comfort);
+std::vector<ReportTable> ComfortTables(const ComfortSummary& comfort);
 
 // The CSV columns of the comfort part: names, and the values of one summary
 // (the whole interval's counts; the UTCI's empty, with utci_reason, for a

@@ -47,24 +47,15 @@ constexpr const char* kAverageNote = "Média de cada hora do dia sobre as horas 
 constexpr const char* kPercentKeys[3] = {"0.4", "1", "2"};
 constexpr const char* kPercentLabels[3] = {"0,4 %", "1 %", "2 %"};
 
-std::string Cell(const std::optional<double>& v, int decimals) { return SummaryCell(v, decimals); }
+std::string Cell(const std::optional<double>& v, int decimals) { return ReportCell(v, decimals); }
 
 // A base as typed: "18", "18.5" (JSON, CSV) or "18,5" (tables).
-std::string BaseText(double base, char decimal)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", base);
-    std::string s = buf;
-    for (char& c : s)
-        if (c == '.')
-            c = decimal;
-    return s;
-}
+std::string BaseText(double base, char decimal) { return ShortNumber(base, decimal); }
 
-SummaryTable SumsTable(const char* title, const std::vector<DegreeSums>& heating,
+ReportTable SumsTable(const char* title, const std::vector<DegreeSums>& heating,
                        const std::vector<DegreeSums>& cooling, int decimals)
 {
-    SummaryTable t{title, {text::kMonth}, {}, {}};
+    ReportTable t{title, {text::kMonth}, {}, {}};
     for (const DegreeSums& s : heating)
         t.columns.push_back(text::kHeating + BaseText(s.baseC, ',') + " °C");
     for (const DegreeSums& s : cooling)
@@ -85,8 +76,8 @@ nlohmann::json SumsJson(const std::vector<DegreeSums>& sums, int decimals, bool 
     for (const DegreeSums& s : sums) {
         nlohmann::json months = nlohmann::json::array();
         for (double v : s.months)
-            months.push_back(SummaryJsonNumber(v, decimals));
-        nlohmann::json o = {{"base", s.baseC}, {"year", SummaryJsonNumber(s.interval, decimals)}, {"months", months}};
+            months.push_back(ReportJsonNumber(v, decimals));
+        nlohmann::json o = {{"base", s.baseC}, {"year", ReportJsonNumber(s.interval, decimals)}, {"months", months}};
         o["days_left_out"] = withDaysLeftOut ? nlohmann::json(s.daysLeftOut) : nlohmann::json(0);
         a.push_back(o);
     }
@@ -97,26 +88,26 @@ nlohmann::json Hours24(const std::array<std::optional<double>, 24>& v, int decim
 {
     nlohmann::json a = nlohmann::json::array();
     for (const auto& x : v)
-        a.push_back(SummaryJsonNumber(x, decimals));
+        a.push_back(ReportJsonNumber(x, decimals));
     return a;
 }
 
 }  // namespace
 
-std::vector<SummaryTable> DailyTables(const ClimateSummary& s)
+std::vector<ReportTable> DailyTables(const ClimateSummary& s)
 {
     const DailyClimate& d = s.days;
-    std::vector<SummaryTable> tables;
+    std::vector<ReportTable> tables;
 
-    SummaryTable dd = SumsTable(text::kDegreeDays, d.heatingDegreeDays, d.coolingDegreeDays, kDegreeDayDecimals);
+    ReportTable dd = SumsTable(text::kDegreeDays, d.heatingDegreeDays, d.coolingDegreeDays, kDegreeDayDecimals);
     dd.note = text::kDegreeDaysNote + std::to_string(d.wholeDays) + text::kLeftOut + std::to_string(d.daysLeftOut) + ".";
     tables.push_back(dd);
-    SummaryTable dh =
+    ReportTable dh =
         SumsTable(text::kDegreeHours, d.heatingDegreeHours, d.coolingDegreeHours, kDegreeHourDecimals);
     dh.note = text::kDegreeHoursNote;
     tables.push_back(dh);
 
-    SummaryTable range{text::kDailyRange, {text::kMonth, text::kDays, text::kMaxMean, text::kMinMean, text::kRangeMean},
+    ReportTable range{text::kDailyRange, {text::kMonth, text::kDays, text::kMaxMean, text::kMinMean, text::kRangeMean},
                        {}, {}};
     for (int m = 0; m < 12; ++m) {
         const DailyRangeMonth& r = d.dailyRange[m];
@@ -129,7 +120,7 @@ std::vector<SummaryTable> DailyTables(const ClimateSummary& s)
                                 : text::kNoWholeDay;
     tables.push_back(range);
 
-    SummaryTable day{text::kDesignDay, {text::kHour}, {}, {}};
+    ReportTable day{text::kDesignDay, {text::kHour}, {}, {}};
     for (const char* label : kPercentLabels)
         day.columns.push_back(text::kDesignDb + std::string(label) + " (°C)");
     for (int h = 0; h < 24; ++h) {
@@ -157,7 +148,7 @@ std::vector<SummaryTable> DailyTables(const ClimateSummary& s)
     for (const Quantity& q : {Quantity{text::kAverageDb, &AverageDayMonth::dryBulbC, kTemperatureDecimals},
                               Quantity{text::kAverageW, &AverageDayMonth::humidityGPerKg, kHumidityRatioDecimals},
                               Quantity{text::kAverageRh, &AverageDayMonth::relativeHumidityPercent, kPercentDecimals}}) {
-        SummaryTable t{q.title, {text::kHour}, {}, text::kAverageNote};
+        ReportTable t{q.title, {text::kHour}, {}, text::kAverageNote};
         for (const char* m : MonthAbbreviations)
             t.columns.push_back(m);
         for (int h = 0; h < 24; ++h) {
@@ -180,9 +171,9 @@ void AddDailyJson(const ClimateSummary& s, nlohmann::json& j)
                          {"cooling", SumsJson(d.coolingDegreeHours, kDegreeHourDecimals, false)}};
     nlohmann::json months = nlohmann::json::array();
     for (const DailyRangeMonth& r : d.dailyRange)
-        months.push_back({{"max_mean", SummaryJsonNumber(r.maxMeanC, kTemperatureDecimals)},
-                          {"min_mean", SummaryJsonNumber(r.minMeanC, kTemperatureDecimals)},
-                          {"range_mean", SummaryJsonNumber(r.rangeMeanC, kTemperatureDecimals)}});
+        months.push_back({{"max_mean", ReportJsonNumber(r.maxMeanC, kTemperatureDecimals)},
+                          {"min_mean", ReportJsonNumber(r.minMeanC, kTemperatureDecimals)},
+                          {"range_mean", ReportJsonNumber(r.rangeMeanC, kTemperatureDecimals)}});
     const DesignDayProfile& p = d.designDay;
     j["daily_range"] = {{"months", months},
                         {"hottest_month", p.hottestMonth ? nlohmann::json(p.hottestMonth) : nlohmann::json(nullptr)}};
@@ -192,14 +183,14 @@ void AddDailyJson(const ClimateSummary& s, nlohmann::json& j)
         if (p.dryBulbC[i]) {
             nlohmann::json a = nlohmann::json::array();
             for (double t : *p.dryBulbC[i])
-                a.push_back(SummaryJsonNumber(t, kTemperatureDecimals));
+                a.push_back(ReportJsonNumber(t, kTemperatureDecimals));
             day[kPercentKeys[i]] = a;
         } else {
             day[kPercentKeys[i]] = nullptr;
         }
-        mcwb[kPercentKeys[i]] = SummaryJsonNumber(p.mcwbC[i], kTemperatureDecimals);
+        mcwb[kPercentKeys[i]] = ReportJsonNumber(p.mcwbC[i], kTemperatureDecimals);
     }
-    day["range"] = SummaryJsonNumber(p.rangeC, kTemperatureDecimals);
+    day["range"] = ReportJsonNumber(p.rangeC, kTemperatureDecimals);
     day["mcwb"] = mcwb;
     j["design_day"] = day;
     nlohmann::json average = nlohmann::json::array();
@@ -234,12 +225,12 @@ std::vector<std::string> DailyCsvValues(const ClimateSummary& s)
     const auto add = [&](const std::vector<double>& bases, const std::vector<DegreeSums>& sums, int decimals) {
         for (std::size_t i = 0; i < bases.size(); ++i)
             values.push_back(
-                SummaryCsvNumber(i < sums.size() ? std::optional<double>(sums[i].interval) : std::nullopt, decimals));
+                ReportCsvNumber(i < sums.size() ? std::optional<double>(sums[i].interval) : std::nullopt, decimals));
     };
     add(s.bases.heatingC, d.heatingDegreeDays, kDegreeDayDecimals);
     add(s.bases.coolingC, d.coolingDegreeDays, kDegreeDayDecimals);
     add(s.bases.heatingC, d.heatingDegreeHours, kDegreeHourDecimals);
     add(s.bases.coolingC, d.coolingDegreeHours, kDegreeHourDecimals);
-    values.push_back(SummaryCsvNumber(d.designDay.rangeC, kTemperatureDecimals));
+    values.push_back(ReportCsvNumber(d.designDay.rangeC, kTemperatureDecimals));
     return values;
 }

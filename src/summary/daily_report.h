@@ -18,7 +18,7 @@ inline constexpr int kDegreeHourDecimals = 0;
 // Degree-days, degree-hours, daily ranges, the cooling design day and the
 // three tables of the average day (dry bulb, humidity ratio, relative
 // humidity), in report order.
-std::vector<SummaryTable> DailyTables(const ClimateSummary& summary);
+std::vector<ReportTable> DailyTables(const ClimateSummary& summary);
 
 // The JSON members degree_days, degree_hours, daily_range, design_day and
 // average_day, added to j.

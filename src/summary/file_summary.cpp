@@ -1,7 +1,7 @@
 #include "file_summary.h"
 #include "engine/text_utf8.h"
 
-#include "file_strategies.h"
+#include "strategies/file_strategies.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,10 @@
 #include "summary/summary_report.h"
 
-#include "summary/strategies_report.h"
+#include "strategies/strategies_report.h"
 #include "summary/daily_report.h"
 
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <optional>
-#include <string_view>
 
 #include "engine/month_names.h"
 
@@ -24,7 +21,6 @@ constexpr const char* kHours = "Horas: ";
 constexpr const char* kFileColumn = "Arquivo";
 constexpr const char* kStationColumn = "Estação";
 constexpr const char* kPressureColumn = "Pressão";
-constexpr const char* kAbsent = "—";
 
 constexpr const char* kHeating = "Condições de projeto: aquecimento";
 constexpr const char* kCooling = "Condições de projeto: resfriamento";
@@ -83,64 +79,13 @@ constexpr const char* kExceededKeys[3] = {"0.4", "1", "2"};
 constexpr const char* kHeatingLabels[2] = {"99,6 %", "99 %"};
 constexpr const char* kExceededLabels[3] = {"0,4 %", "1 %", "2 %"};
 
-double Rounded(double value, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    const double r = std::round(value * scale) / scale;
-    return r == 0 ? 0.0 : r;  // no "-0.00"
-}
+std::string Cell(const std::optional<double>& value, int decimals) { return ReportCell(value, decimals); }
 
-// value rounded and written with point decimals; trimToTwo drops zeros beyond the second decimal.
-std::string Number(double value, int decimals, bool trimToTwo = false)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, Rounded(value, decimals));
-    std::string s = buf;
-    if (trimToTwo) {
-        const std::size_t point = s.find('.');
-        while (point != std::string::npos && s.size() > point + 3 && s.back() == '0')
-            s.pop_back();
-    }
-    return s;
-}
+std::string PressureCell(double kPa) { return PressureNumber(kPa, ',') + " kPa"; }
 
-std::string WithComma(std::string s)
-{
-    for (char& c : s)
-        if (c == '.')
-            c = ',';
-    return s;
-}
+nlohmann::json JsonNumber(const std::optional<double>& value, int decimals) { return ReportJsonNumber(value, decimals); }
 
-// Cell of a table: decimal comma, a dash when absent.
-std::string Cell(const std::optional<double>& value, int decimals)
-{
-    return value && std::isfinite(*value) ? WithComma(Number(*value, decimals)) : text::kAbsent;
-}
-
-std::string PressureText(double kPa)
-{
-    return Number(kPa, kPressureDecimals, true);
-}
-
-nlohmann::json JsonNumber(const std::optional<double>& value, int decimals)
-{
-    if (!value || !std::isfinite(*value))
-        return nullptr;
-    return Rounded(*value, decimals);
-}
-
-nlohmann::json JsonPressure(const std::optional<double>& kPa)
-{
-    if (!kPa || !std::isfinite(*kPa))
-        return nullptr;
-    return Rounded(*kPa, kPressureDecimals);
-}
-
-std::string CsvNumber(const std::optional<double>& value, int decimals)
-{
-    return value && std::isfinite(*value) ? Number(*value, decimals) : std::string();
-}
+std::string CsvNumber(const std::optional<double>& value, int decimals) { return ReportCsvNumber(value, decimals); }
 
 nlohmann::json StatsJson(const SummaryStats& s)
 {
@@ -185,112 +130,40 @@ std::vector<std::string> StatsRow(const std::string& name, const SummaryStats& s
             Cell(s.hMax, kEnthalpyDecimals)};
 }
 
-// Width of UTF-8 text in characters (every byte that does not continue a character).
-std::size_t TextWidth(std::string_view s)
-{
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
-void Pad(std::string& out, std::size_t count)
-{
-    out.append(count, ' ');
-}
-
-// A table as text: first column to the left, the others to the right, two spaces between.
-std::string TableText(const SummaryTable& t)
-{
-    std::vector<std::size_t> widths(t.columns.size());
-    for (std::size_t c = 0; c < t.columns.size(); ++c)
-        widths[c] = TextWidth(t.columns[c]);
-    for (const auto& row : t.rows)
-        for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c)
-            widths[c] = std::max(widths[c], TextWidth(row[c]));
-
-    auto line = [&](const std::vector<std::string>& cells) {
-        std::string out;
-        for (std::size_t c = 0; c < widths.size(); ++c) {
-            const std::string& cell = c < cells.size() ? cells[c] : std::string();
-            const std::size_t gap = widths[c] - TextWidth(cell);
-            if (c > 0)
-                out += "  ";
-            if (c == 0) {
-                out += cell;
-                if (c + 1 < widths.size())
-                    Pad(out, gap);
-            } else {
-                Pad(out, gap);
-                out += cell;
-            }
-        }
-        return out + "\n";
-    };
-
-    std::string out = std::string(t.title) + "\n\n";
-    out += line(t.columns);
-    std::vector<std::string> rules;
-    for (std::size_t w : widths)
-        rules.push_back(std::string(w, '-'));
-    out += line(rules);
-    for (const auto& row : t.rows)
-        out += line(row);
-    if (!t.note.empty())
-        out += t.note + "\n";
-    return out;
-}
-
 }  // namespace
 
-std::string SummaryCell(const std::optional<double>& value, int decimals)
+std::vector<ReportTable> SummaryTables(const ClimateSummary& s)
 {
-    return Cell(value, decimals);
-}
-
-nlohmann::json SummaryJsonNumber(const std::optional<double>& value, int decimals)
-{
-    return JsonNumber(value, decimals);
-}
-
-std::string SummaryCsvNumber(const std::optional<double>& value, int decimals)
-{
-    return CsvNumber(value, decimals);
-}
-
-std::vector<SummaryTable> SummaryTables(const ClimateSummary& s)
-{
-    std::vector<SummaryTable> tables = ClimateTables(s);
-    for (SummaryTable& t : DailyTables(s))
+    std::vector<ReportTable> tables = ClimateTables(s);
+    for (ReportTable& t : DailyTables(s))
         tables.push_back(std::move(t));
     if (s.comfort)
-        for (SummaryTable& t : ComfortTables(*s.comfort))
+        for (ReportTable& t : ComfortTables(*s.comfort))
             tables.push_back(std::move(t));
-    for (SummaryTable& t : StrategySummaryTables(s))
+    for (ReportTable& t : StrategySummaryTables(s))
         tables.push_back(std::move(t));
     return tables;
 }
 
-std::vector<SummaryTable> StrategySummaryTables(const ClimateSummary& s)
+std::vector<ReportTable> StrategySummaryTables(const ClimateSummary& s)
 {
     if (!s.strategies)
         return {};
-    SummaryTable year = StrategyYearTable(*s.strategies);
+    ReportTable year = StrategyYearTable(*s.strategies);
     year.title = "Estratégias bioclimáticas: horas por estratégia";
     year.note += " Parâmetros: " + StrategySettingsLine(s.strategySettings) + ".";
-    SummaryTable months = StrategyMonthTable(*s.strategies);
+    ReportTable months = StrategyMonthTable(*s.strategies);
     months.title = "Estratégias bioclimáticas: horas por mês";
     return {year, months};
 }
 
-std::vector<SummaryTable> ClimateTables(const ClimateSummary& s)
+std::vector<ReportTable> ClimateTables(const ClimateSummary& s)
 {
     const DesignConditions& d = s.design;
     const std::optional<StationDesign>& station = s.stationDesign;
-    std::vector<SummaryTable> tables;
+    std::vector<ReportTable> tables;
 
-    SummaryTable heating{text::kHeating, {text::kFrequency, text::kDb}, {}, {}};
+    ReportTable heating{text::kHeating, {text::kFrequency, text::kDb}, {}, {}};
     if (station) {
         heating.columns.push_back(text::kStationDb);
         heating.note = text::kStationNote;
@@ -303,7 +176,7 @@ std::vector<SummaryTable> ClimateTables(const ClimateSummary& s)
     }
     tables.push_back(heating);
 
-    SummaryTable cooling{text::kCooling, {text::kFrequency, text::kDb, text::kMcwb}, {}, {}};
+    ReportTable cooling{text::kCooling, {text::kFrequency, text::kDb, text::kMcwb}, {}, {}};
     if (station) {
         cooling.columns.push_back(text::kStationDb);
         cooling.columns.push_back(text::kStationMcwb);
@@ -320,13 +193,13 @@ std::vector<SummaryTable> ClimateTables(const ClimateSummary& s)
     }
     tables.push_back(cooling);
 
-    SummaryTable evaporation{text::kEvaporation, {text::kFrequency, text::kWb, text::kMcdb}, {}, {}};
+    ReportTable evaporation{text::kEvaporation, {text::kFrequency, text::kWb, text::kMcdb}, {}, {}};
     for (std::size_t i = 0; i < 3; ++i)
         evaporation.rows.push_back({kExceededLabels[i], Cell(d.evaporation[i].value, kTemperatureDecimals),
                                     Cell(d.evaporation[i].coincident, kTemperatureDecimals)});
     tables.push_back(evaporation);
 
-    SummaryTable dehumidification{
+    ReportTable dehumidification{
         text::kDehumidification, {text::kFrequency, text::kDp, text::kW, text::kMcdb}, {}, {}};
     if (!s.pressureKPa)
         dehumidification.note = text::kWHourlyNote;
@@ -338,13 +211,13 @@ std::vector<SummaryTable> ClimateTables(const ClimateSummary& s)
     }
     tables.push_back(dehumidification);
 
-    SummaryTable enthalpy{text::kEnthalpy, {text::kFrequency, text::kH, text::kMcdb}, {}, {}};
+    ReportTable enthalpy{text::kEnthalpy, {text::kFrequency, text::kH, text::kMcdb}, {}, {}};
     for (std::size_t i = 0; i < 3; ++i)
         enthalpy.rows.push_back({kExceededLabels[i], Cell(d.enthalpy[i].value, kEnthalpyDecimals),
                                  Cell(d.enthalpy[i].coincident, kTemperatureDecimals)});
     tables.push_back(enthalpy);
 
-    SummaryTable monthly{text::kMonthly,
+    ReportTable monthly{text::kMonthly,
                          {text::kMonth, text::kHoursColumn, text::kDbMean, text::kDbMin, text::kDbMax,
                           text::kWbMean, text::kDpMean, text::kRhMean, text::kWMean, text::kWMax,
                           text::kHMean, text::kHMax},
@@ -355,7 +228,7 @@ std::vector<SummaryTable> ClimateTables(const ClimateSummary& s)
     monthly.rows.push_back(StatsRow(text::kYear, s.year));
     tables.push_back(monthly);
 
-    SummaryTable bins{text::kBins, {text::kBinRange, text::kHoursColumn, text::kBinMcwb}, {}, {}};
+    ReportTable bins{text::kBins, {text::kBinRange, text::kHoursColumn, text::kBinMcwb}, {}, {}};
     for (const char* name : MonthAbbreviations)
         bins.columns.push_back(name);
     for (const DryBulbBin& b : s.bins) {
@@ -369,13 +242,13 @@ std::vector<SummaryTable> ClimateTables(const ClimateSummary& s)
     return tables;
 }
 
-SummaryTable SummaryBriefTable(const ClimateSummary& s)
+ReportTable SummaryBriefTable(const ClimateSummary& s)
 {
-    SummaryTable t{text::kTitle, {text::kBriefItem, text::kBriefValue}, {}, {}};
+    ReportTable t{text::kTitle, {text::kBriefItem, text::kBriefValue}, {}, {}};
     if (!s.station.empty())
         t.rows.push_back({text::kStationColumn, s.station});
     t.rows.push_back({text::kPressureColumn,
-                      s.pressureKPa ? WithComma(PressureText(*s.pressureKPa)) + " kPa" : text::kPressureHourly});
+                      s.pressureKPa ? PressureCell(*s.pressureKPa) : text::kPressureHourly});
     t.rows.push_back({text::kHoursColumn, std::to_string(s.hours)});
     const auto degrees = [](const std::optional<double>& v) {
         const std::string cell = Cell(v, kTemperatureDecimals);
@@ -394,7 +267,7 @@ nlohmann::json SummaryJson(const ClimateSummary& s)
     j["file"] = s.file;
     j["station"] = s.station;
     j["hours"] = s.hours;
-    j["pressure_kPa"] = JsonPressure(s.pressureKPa);
+    j["pressure_kPa"] = JsonNumber(s.pressureKPa, kPressureDecimals);
 
     nlohmann::json months = nlohmann::json::array();
     for (int m = 0; m < 12; ++m) {
@@ -457,19 +330,6 @@ nlohmann::json SummaryJson(const ClimateSummary& s)
     return j;
 }
 
-std::string CsvField(const std::string& field)
-{
-    if (field.find_first_of(",\"\r\n") == std::string::npos)
-        return field;
-    std::string out = "\"";
-    for (char c : field) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
 nlohmann::json SummaryErrorJson(const std::string& file, const std::string& error)
 {
     return {{"file", file}, {"error", error}};
@@ -528,7 +388,7 @@ std::string SummaryCsvRow(const ClimateSummary& s)
 {
     const DesignConditions& d = s.design;
     std::vector<std::string> f{CsvField(s.file), CsvField(s.station), std::to_string(s.hours),
-                               s.pressureKPa && std::isfinite(*s.pressureKPa) ? PressureText(*s.pressureKPa)
+                               s.pressureKPa && std::isfinite(*s.pressureKPa) ? PressureNumber(*s.pressureKPa)
                                                                                : std::string()};
     for (const auto& v : d.heatingDbC)
         f.push_back(CsvNumber(v, kTemperatureDecimals));
@@ -575,10 +435,10 @@ std::string SummaryCsvErrorRow(const std::string& file, const std::string& error
     return CsvLine(f);
 }
 
-SummaryTable SummaryHeaderTable(const ClimateSummary& s)
+ReportTable SummaryHeaderTable(const ClimateSummary& s)
 {
     const std::string pressure =
-        s.pressureKPa ? WithComma(PressureText(*s.pressureKPa)) + " kPa" : text::kPressureHourly;
+        s.pressureKPa ? PressureCell(*s.pressureKPa) : text::kPressureHourly;
     return {text::kTitle,
             {text::kFileColumn, text::kStationColumn, text::kPressureColumn, text::kHoursColumn},
             {{s.file, s.station, pressure, std::to_string(s.hours)}},
@@ -590,86 +450,17 @@ std::string SummaryLegend()
     return text::kLegend;
 }
 
-namespace {
-
-// Tables as blocks of lines, each cell written by `field` and the cells of a line joined by `separator`.
-std::string TableBlocks(const std::vector<SummaryTable>& tables, char separator,
-                        const std::function<std::string(const std::string&)>& field)
-{
-    std::string out;
-    const auto line = [&](const std::vector<std::string>& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i)
-                out += separator;
-            out += field(cells[i]);
-        }
-        out += '\n';
-    };
-    for (std::size_t t = 0; t < tables.size(); ++t) {
-        if (t)
-            out += '\n';
-        line({tables[t].title});
-        line(tables[t].columns);
-        for (const auto& row : tables[t].rows)
-            line(row);
-        if (!tables[t].note.empty())
-            line({tables[t].note});
-    }
-    return out;
-}
-
-}  // namespace
-
-std::string SummaryTablesCsv(const std::vector<SummaryTable>& tables)
-{
-    return TableBlocks(tables, ',', [](const std::string& cell) { return CsvField(cell); });
-}
-
-std::string SummaryTablesCsv(const std::vector<SummaryTable>& tables, const CsvStyle& style)
-{
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    return TableBlocks(tables, style.separator, [&](const std::string& cell) {
-        std::string s = cell;
-        if (style.decimal != ',')
-            for (std::size_t i = 1; i + 1 < s.size(); ++i)
-                if (s[i] == ',' && isDigit(s[i - 1]) && isDigit(s[i + 1]))
-                    s[i] = style.decimal;
-        if (s.find_first_of(std::string{style.separator, '"', '\r', '\n'}) == std::string::npos)
-            return s;
-        std::string out = "\"";
-        for (char c : s) {
-            if (c == '"')
-                out += '"';
-            out += c;
-        }
-        return out + "\"";
-    });
-}
-
-std::string SummaryTablesTabText(const std::vector<SummaryTable>& tables)
-{
-    return TableBlocks(tables, '\t', [](const std::string& cell) {
-        std::string s = cell;
-        for (char& c : s)
-            if (c == '\t' || c == '\n' || c == '\r')
-                c = ' ';
-        return s;
-    });
-}
-
 std::string SummaryText(const ClimateSummary& s)
 {
     std::string out = std::string(text::kTitle) + "\n\n";
     out += text::kFile + s.file + "\n";
     out += text::kStation + s.station + "\n";
     out += text::kPressure;
-    out += s.pressureKPa ? WithComma(PressureText(*s.pressureKPa)) + " kPa" : text::kPressureHourly;
+    out += s.pressureKPa ? PressureCell(*s.pressureKPa) : text::kPressureHourly;
     out += "\n";
     out += text::kHours + std::to_string(s.hours) + "\n";
-    for (const SummaryTable& t : SummaryTables(s))
-        out += "\n" + TableText(t);
+    for (const ReportTable& t : SummaryTables(s))
+        out += "\n" + ReportTableText(t);
     out += "\n" + std::string(text::kLegend) + "\n";
     return out;
 }
-
-std::string SummaryTableText(const SummaryTable& table) { return TableText(table); }

@@ -279,3 +279,23 @@ TEST_F(ComfortCommand, InputsWithoutEndOrWithNulBytesAreRefused)
     EXPECT_EQ(r.err, "Arquivo de casos fifo: falta o cabeçalho com os nomes das colunas (use tdb, rh, tr, air_speed, met, "
                      "clo, t_pma, t_rm ou wind10)\n");
 }
+
+// At 25.39 degC and 50 % the ASHRAE 55 PMV is a hair below zero: it was
+// written "PMV: -0,00" in the text answer and -0.0 in JSON, beside 0,00 in
+// every table of the program. A number written as zero carries no sign.
+TEST_F(ComfortCommand, APmvThatRoundsToZeroIsWrittenWithoutASign)
+{
+    CliRun r = Run("comfort --tdb 25.39 --rh 50");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("PMV: 0,00\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("-0,00"), std::string::npos) << r.out;
+
+    r = Run("comfort --tdb 25.39 --rh 50 --format json");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("\"pmv\": 0.0,"), std::string::npos) << r.out;
+
+    Write("zero.csv", "tdb;rh\n25,39;50\n");
+    r = Run("comfort --cases zero.csv --format csv");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("\n2,ashrae,0.00,"), std::string::npos) << r.out;
+}

@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "convert/conversion_messages.h"
+#include "report/report_number.h"
 #include "convert/gui/bit_btn.h"
 #include "convert/gui/file_list_box.h"
 #include "convert/gui/filter_combo_box.h"

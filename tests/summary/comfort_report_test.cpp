@@ -107,7 +107,7 @@ TEST_F(ComfortReport, HoursWithoutTheDaysBeforeThemAreCountedAndSaid)
         EXPECT_EQ(k.classes.en16798.cold, r.summary->hours - c.missing);
         EXPECT_EQ(k.classes.adaptive.outsideModel, c.missing);
 
-        const std::vector<SummaryTable> tables = ComfortTables(k);
+        const std::vector<ReportTable> tables = ComfortTables(k);
         const std::string said = " Sem t_rm em " + std::to_string(c.missing) +
                                  " horas: o arquivo não tem os 7 dias antes delas.";
         EXPECT_EQ(tables[2].note.find(said) != std::string::npos, c.missing > 0) << tables[2].note;
@@ -168,7 +168,7 @@ TEST_F(ComfortReport, AFileWithoutWindSaysSoInEveryOutput)
     const json j = SummaryJson(s)["comfort"];
     EXPECT_EQ(j["utci"], json({{"shade_file_wind", {{"reason", reason}}}, {"shade_no_wind", {{"reason", reason}}}}));
 
-    const std::vector<SummaryTable> tables = ComfortTables(*s.comfort);
+    const std::vector<ReportTable> tables = ComfortTables(*s.comfort);
     ASSERT_EQ(tables.size(), 4u);
     EXPECT_EQ(tables[3].title, "Estresse térmico ao ar livre (UTCI)");
     EXPECT_EQ(tables[3].rows, std::vector<std::vector<std::string>>{{reason}});

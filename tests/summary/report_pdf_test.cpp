@@ -36,15 +36,15 @@ struct Device {
     }
 };
 
-SummaryTable Numbered(const std::string& title, int rows, const std::string& note = {})
+ReportTable Numbered(const std::string& title, int rows, const std::string& note = {})
 {
-    SummaryTable t{title, {"Linha", "TBS (°C)", "TBU coincidente médio (°C)"}, {}, note};
+    ReportTable t{title, {"Linha", "TBS (°C)", "TBU coincidente médio (°C)"}, {}, note};
     for (int r = 0; r < rows; ++r)
         t.rows.push_back({"linha " + std::to_string(r + 1), std::to_string(20 + r % 10) + ",5", "18,25"});
     return t;
 }
 
-ReportBlock TableBlock(SummaryTable t)
+ReportBlock TableBlock(ReportTable t)
 {
     ReportBlock b;
     b.kind = ReportBlock::Kind::Table;
@@ -175,7 +175,7 @@ TEST(ReportLayout, WideTableInPartsOfItsColumns)
 {
     Device d;
     const ReportPage page = ReportPageOf(d.writer);
-    SummaryTable wide{"Larga", {"Mês"}, {}, "Nota."};
+    ReportTable wide{"Larga", {"Mês"}, {}, "Nota."};
     for (int c = 0; c < 24; ++c)
         wide.columns.push_back("Aquecimento " + std::to_string(c) + " °C");
     for (int r = 0; r < 13; ++r) {

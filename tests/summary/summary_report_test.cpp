@@ -11,7 +11,7 @@
 
 #include "summary/comfort_report.h"
 #include "summary/daily_report.h"
-#include "summary/strategies_report.h"
+#include "strategies/strategies_report.h"
 #include "summary/summary_report.h"
 
 // The report's names, rounding and nulls; expected values are the hand-set
@@ -353,7 +353,7 @@ TEST(SummaryCsv, FieldsWithCommasQuotesOrLineBreaksAreQuoted)
 TEST(SummaryTables, StationColumnsOnlyWhenTheFileHasThem)
 {
     ClimateSummary s = HandSummary();
-    std::vector<SummaryTable> tables = SummaryTables(s);
+    std::vector<ReportTable> tables = SummaryTables(s);
     // Five design tables, the months and the bins; then the seven of the days.
     ASSERT_EQ(tables.size(), 14u);
     EXPECT_EQ(tables[0].columns, (std::vector<std::string>{"Frequência", "TBS (°C)"}));
@@ -368,7 +368,7 @@ TEST(SummaryTables, StationColumnsOnlyWhenTheFileHasThem)
     EXPECT_EQ(tables[1].rows[0], (std::vector<std::string>{"0,4 %", "30,00", "21,00", "31,10", "20,40"}));
     EXPECT_EQ(tables[1].note, "Estação: valores da estação (ASHRAE, longo prazo).");
 
-    for (const SummaryTable& t : tables) {
+    for (const ReportTable& t : tables) {
         SCOPED_TRACE(t.title);
         for (const auto& row : t.rows)
             EXPECT_EQ(row.size(), t.columns.size());
@@ -377,8 +377,8 @@ TEST(SummaryTables, StationColumnsOnlyWhenTheFileHasThem)
 
 TEST(SummaryTables, MonthsYearAndBins)
 {
-    const std::vector<SummaryTable> tables = SummaryTables(HandSummary());
-    const SummaryTable& months = tables[5];
+    const std::vector<ReportTable> tables = SummaryTables(HandSummary());
+    const ReportTable& months = tables[5];
     ASSERT_EQ(months.rows.size(), 13u);
     EXPECT_EQ(months.rows[0][0], "Jan");
     EXPECT_EQ(months.rows[0][1], "0");
@@ -387,7 +387,7 @@ TEST(SummaryTables, MonthsYearAndBins)
                                                         "66,67", "11,235", "12,000", "52,35", "60,00"}));
     EXPECT_EQ(months.rows[12][0], "Ano");
 
-    const SummaryTable& bins = tables[6];
+    const ReportTable& bins = tables[6];
     EXPECT_EQ(bins.columns[0], "Faixa TBS (°C)");
     EXPECT_EQ(bins.columns[3], "Jan");
     ASSERT_EQ(bins.rows.size(), 1u);
@@ -409,7 +409,7 @@ TEST(SummaryText, TitlePressureAndAlignedTables)
     // Every line of a table is as wide as its header (in characters, not
     // bytes), down to its note.
     std::set<std::string> notes;
-    for (const SummaryTable& t : SummaryTables(s))
+    for (const ReportTable& t : SummaryTables(s))
         notes.insert(t.note);
     const std::vector<std::string> lines = Lines(text);
     std::size_t checked = 0;
@@ -450,7 +450,7 @@ TEST(SummaryHeaderTable, FileStationPressureHours)
         SCOPED_TRACE(c.pressure);
         ClimateSummary s = HandSummary();
         s.pressureKPa = c.pressureKPa;
-        const SummaryTable t = SummaryHeaderTable(s);
+        const ReportTable t = SummaryHeaderTable(s);
         EXPECT_EQ(t.title, "Resumo climático");
         EXPECT_EQ(t.columns, (std::vector<std::string>{"Arquivo", "Estação", "Pressão", "Horas"}));
         ASSERT_EQ(t.rows.size(), 1u);
@@ -461,7 +461,7 @@ TEST(SummaryHeaderTable, FileStationPressureHours)
 namespace {
 
 // Two small tables: a note, a title with quotes, cells with commas, a tab and a line break.
-std::vector<SummaryTable> TwoTables()
+std::vector<ReportTable> TwoTables()
 {
     return {{"Condições de projeto: aquecimento", {"Frequência", "TBS (°C)"}, {{"99,6 %", "3,50"}, {"99 %", "—"}},
              "Estação: valores da estação (ASHRAE, longo prazo)."},
@@ -470,9 +470,9 @@ std::vector<SummaryTable> TwoTables()
 
 }  // namespace
 
-TEST(SummaryTablesCsv, BlocksOfTitleHeaderRowsAndNoteQuotedWhereNeeded)
+TEST(ReportTablesCsv, BlocksOfTitleHeaderRowsAndNoteQuotedWhereNeeded)
 {
-    EXPECT_EQ(SummaryTablesCsv(TwoTables()),
+    EXPECT_EQ(ReportTablesCsv(TwoTables()),
               "Condições de projeto: aquecimento\n"
               "Frequência,TBS (°C)\n"
               "\"99,6 %\",\"3,50\"\n"
@@ -483,12 +483,12 @@ TEST(SummaryTablesCsv, BlocksOfTitleHeaderRowsAndNoteQuotedWhereNeeded)
               "Mês,Horas\n"
               "Jan,744\n"
               "a\tb,\"line\nbreak\"\n");
-    EXPECT_EQ(SummaryTablesCsv({}), "");
+    EXPECT_EQ(ReportTablesCsv({}), "");
 }
 
-TEST(SummaryTablesTabText, SameBlocksTabSeparatedTabsAndBreaksInCellsBecomeSpaces)
+TEST(ReportTablesTabText, SameBlocksTabSeparatedTabsAndBreaksInCellsBecomeSpaces)
 {
-    EXPECT_EQ(SummaryTablesTabText(TwoTables()),
+    EXPECT_EQ(ReportTablesTabText(TwoTables()),
               "Condições de projeto: aquecimento\n"
               "Frequência\tTBS (°C)\n"
               "99,6 %\t3,50\n"
@@ -501,14 +501,14 @@ TEST(SummaryTablesTabText, SameBlocksTabSeparatedTabsAndBreaksInCellsBecomeSpace
               "a b\tline break\n");
 }
 
-TEST(SummaryTablesCsv, EveryTableOfASummaryIsOneBlock)
+TEST(ReportTablesCsv, EveryTableOfASummaryIsOneBlock)
 {
     ClimateSummary s = HandSummary();
     s.stationDesign = Station();
-    std::vector<SummaryTable> tables{SummaryHeaderTable(s)};
-    for (const SummaryTable& t : SummaryTables(s))
+    std::vector<ReportTable> tables{SummaryHeaderTable(s)};
+    for (const ReportTable& t : SummaryTables(s))
         tables.push_back(t);
-    const std::vector<std::string> lines = Lines(SummaryTablesCsv(tables));
+    const std::vector<std::string> lines = Lines(ReportTablesCsv(tables));
     // Blocks: header 3 lines; heating 2 rows + note; cooling 3 rows + note;
     // evaporation, dehumidification, enthalpy 3 rows; months 13 rows; bins 1 row;
     // degree-days and degree-hours 13 rows + note; daily ranges 12 rows +
@@ -569,7 +569,7 @@ std::vector<std::vector<std::string>> ReadCsv(const std::string& text, char sepa
 
 // The records a table block should read back as: title, header, rows, note;
 // an empty record between blocks.
-std::vector<std::vector<std::string>> Records(const std::vector<SummaryTable>& tables,
+std::vector<std::vector<std::string>> Records(const std::vector<ReportTable>& tables,
                                               const std::function<std::string(const std::string&)>& cell)
 {
     std::vector<std::vector<std::string>> records;
@@ -592,12 +592,12 @@ std::vector<std::vector<std::string>> Records(const std::vector<SummaryTable>& t
     return records;
 }
 
-std::vector<SummaryTable> HandReport()
+std::vector<ReportTable> HandReport()
 {
     ClimateSummary s = HandSummary();
     s.stationDesign = Station();
-    std::vector<SummaryTable> tables{SummaryHeaderTable(s)};
-    for (const SummaryTable& t : SummaryTables(s))
+    std::vector<ReportTable> tables{SummaryHeaderTable(s)};
+    for (const ReportTable& t : SummaryTables(s))
         tables.push_back(t);
     tables.push_back(TwoTables()[1]);  // a quote, a tab and a line break in cells
     return tables;
@@ -605,16 +605,16 @@ std::vector<SummaryTable> HandReport()
 
 }  // namespace
 
-TEST(SummaryTablesCsv, CommaWithDecimalCommaIsTheOneArgumentForm)
+TEST(ReportTablesCsv, CommaWithDecimalCommaIsTheOneArgumentForm)
 {
-    const std::vector<SummaryTable> tables = HandReport();
-    EXPECT_EQ(SummaryTablesCsv(tables, CsvStyle{',', ','}), SummaryTablesCsv(tables));
-    EXPECT_EQ(SummaryTablesCsv(tables, CsvStyle{}), SummaryTablesCsv(tables));
+    const std::vector<ReportTable> tables = HandReport();
+    EXPECT_EQ(ReportTablesCsv(tables, CsvStyle{',', ','}), ReportTablesCsv(tables));
+    EXPECT_EQ(ReportTablesCsv(tables, CsvStyle{}), ReportTablesCsv(tables));
 }
 
-TEST(SummaryTablesCsv, EachStyleReadsBackAsTheTablesCells)
+TEST(ReportTablesCsv, EachStyleReadsBackAsTheTablesCells)
 {
-    const std::vector<SummaryTable> tables = HandReport();
+    const std::vector<ReportTable> tables = HandReport();
     const auto asTyped = [](const std::string& cell) { return cell; };
     // With a decimal point a comma between two digits becomes a point; the
     // expected cells below are written by hand for the cells that change.
@@ -633,13 +633,13 @@ TEST(SummaryTablesCsv, EachStyleReadsBackAsTheTablesCells)
     const Case cases[] = {{{';', ','}, asTyped}, {{',', '.'}, pointed}, {{',', ','}, asTyped}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(1, c.style.separator) + " " + c.style.decimal);
-        EXPECT_EQ(ReadCsv(SummaryTablesCsv(tables, c.style), c.style.separator), Records(tables, c.cell));
+        EXPECT_EQ(ReadCsv(ReportTablesCsv(tables, c.style), c.style.separator), Records(tables, c.cell));
     }
 }
 
-TEST(SummaryTablesCsv, SemicolonFormKeepsDecimalCommasUnquoted)
+TEST(ReportTablesCsv, SemicolonFormKeepsDecimalCommasUnquoted)
 {
-    const std::string csv = SummaryTablesCsv(HandReport(), CsvStyle{';', ','});
+    const std::string csv = ReportTablesCsv(HandReport(), CsvStyle{';', ','});
     const std::vector<std::string> lines = Lines(csv);
     ASSERT_GT(lines.size(), 6u);
     EXPECT_EQ(lines[2], "sao_paulo.epw;Sao Paulo, SP;92,50 kPa;2");
@@ -650,9 +650,9 @@ TEST(SummaryTablesCsv, SemicolonFormKeepsDecimalCommasUnquoted)
     EXPECT_NE(csv.find("\n\"Say \"\"hi\"\"\"\n"), std::string::npos);
 }
 
-TEST(SummaryTablesCsv, CommaFormWithDecimalPoint)
+TEST(ReportTablesCsv, CommaFormWithDecimalPoint)
 {
-    const std::string csv = SummaryTablesCsv(HandReport(), CsvStyle{',', '.'});
+    const std::string csv = ReportTablesCsv(HandReport(), CsvStyle{',', '.'});
     const std::vector<std::string> lines = Lines(csv);
     ASSERT_GT(lines.size(), 6u);
     EXPECT_EQ(lines[2], "sao_paulo.epw,\"Sao Paulo, SP\",92.50 kPa,2");
@@ -669,7 +669,7 @@ TEST(ClimateTables, TheSummaryTablesWithoutTheDaysAndTheComfortOnes)
     EXPECT_EQ(ClimateTables(s).size(), climate);
     EXPECT_EQ(SummaryTables(s)[climate].title, DailyTables(s)[0].title);
     s.comfort = ComfortSummary{};
-    const std::vector<SummaryTable> all = SummaryTables(s), part = ClimateTables(s);
+    const std::vector<ReportTable> all = SummaryTables(s), part = ClimateTables(s);
     ASSERT_EQ(part.size(), climate);
     // PMV, ASHRAE 55 adaptive, EN 16798-1, and the UTCI's sentence for a file without wind.
     ASSERT_EQ(all.size(), climate + days + 4);
@@ -681,7 +681,7 @@ TEST(ClimateTables, TheSummaryTablesWithoutTheDaysAndTheComfortOnes)
 TEST(SummaryBriefTable, StationPressureHoursAndDesignDryBulbs)
 {
     ClimateSummary s = HandSummary();
-    const SummaryTable t = SummaryBriefTable(s);
+    const ReportTable t = SummaryBriefTable(s);
     EXPECT_EQ(t.title, "Resumo climático");
     // HandSummary's values rounded by hand: year mean 21.456, heating 9.123, cooling 30 / 21.
     const std::vector<std::vector<std::string>> expected = {
@@ -699,7 +699,7 @@ TEST(SummaryBriefTable, StationPressureHoursAndDesignDryBulbs)
     s.station.clear();
     s.pressureKPa.reset();
     s.design.cooling[0].coincident.reset();
-    const SummaryTable hourly = SummaryBriefTable(s);
+    const ReportTable hourly = SummaryBriefTable(s);
     ASSERT_EQ(hourly.rows.size(), 6u);
     EXPECT_EQ(hourly.rows[0], (std::vector<std::string>{"Pressão", "horária da estação"}));
     EXPECT_EQ(hourly.rows[5], (std::vector<std::string>{"TBU coincidente média, 0,4 %", "—"}));

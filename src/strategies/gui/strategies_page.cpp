@@ -20,9 +20,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "report/report_number.h"
 #include "convert/conversion_messages.h"
 #include "strategy_month_bars.h"
-#include "summary/strategies_report.h"
+#include "strategies/strategies_report.h"
 #include "engine/qt/save_file.h"
 
 namespace {
@@ -327,7 +328,7 @@ void StrategiesPage::ShowResult()
                              .arg(QFileInfo(fileName_).fileName().toHtmlEscaped(),
                                   QString::fromStdString(DecimalComma(result_->pressureKPa, "%.3f")))
                              .arg(a.year.hours));
-    const SummaryTable table = StrategyYearTable(a);
+    const ReportTable table = StrategyYearTable(a);
     Table->setRowCount(static_cast<int>(table.rows.size()));
     for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
         for (int c = 0; c < 3; ++c) {
@@ -361,14 +362,14 @@ QString StrategiesPage::ReportCsv(const CsvStyle& style) const
 {
     if (!result_)
         return {};
-    return QString::fromStdString(SummaryTablesCsv(StrategyTables(*result_), style));
+    return QString::fromStdString(ReportTablesCsv(StrategyTables(*result_), style));
 }
 
 QString StrategiesPage::ReportTabText() const
 {
     if (!result_)
         return {};
-    return QString::fromStdString(SummaryTablesTabText(StrategyTables(*result_)));
+    return QString::fromStdString(ReportTablesTabText(StrategyTables(*result_)));
 }
 
 bool StrategiesPage::SaveCsv(const QString& fileName, const CsvStyle& style) const

@@ -8,7 +8,7 @@
 
 #include "convert/conversion_job.h"
 #include "gui_common/save_dialog.h"
-#include "summary/file_strategies.h"
+#include "strategies/file_strategies.h"
 #include "summary/summary_report.h"
 
 class QDoubleSpinBox;

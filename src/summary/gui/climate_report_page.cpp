@@ -9,7 +9,7 @@
 
 ClimateReportPage::ClimateReportPage(QWidget* parent) : SummaryTablesPage(parent) {}
 
-std::vector<SummaryTable> ClimateReportPage::PageTables(const ClimateSummary& summary) const
+std::vector<ReportTable> ClimateReportPage::PageTables(const ClimateSummary& summary) const
 {
     return ClimateReportTables(summary);
 }

@@ -16,7 +16,7 @@ public:
     explicit ClimateReportPage(QWidget* parent = nullptr);
 
 protected:
-    std::vector<SummaryTable> PageTables(const ClimateSummary& summary) const override;
+    std::vector<ReportTable> PageTables(const ClimateSummary& summary) const override;
     int PlotBefore() const override;
     std::vector<PageFigure> PageFigures(const ClimateSummary& summary) const override;
     ReportDocument PdfDocument() const override;

@@ -4,9 +4,9 @@
 
 ComfortReportPage::ComfortReportPage(QWidget* parent) : SummaryTablesPage(parent) {}
 
-std::vector<SummaryTable> ComfortReportPage::PageTables(const ClimateSummary& summary) const
+std::vector<ReportTable> ComfortReportPage::PageTables(const ClimateSummary& summary) const
 {
-    return summary.comfort ? ComfortTables(*summary.comfort) : std::vector<SummaryTable>{};
+    return summary.comfort ? ComfortTables(*summary.comfort) : std::vector<ReportTable>{};
 }
 
 QString ComfortReportPage::FileSuffix() const
@@ -17,7 +17,7 @@ QString ComfortReportPage::FileSuffix() const
 bool ComfortReportPage::EndsInTotal(int index) const
 {
     // Every table by month ends in the year; the UTCI's one sentence does not.
-    const std::vector<SummaryTable>& tables = Tables();  // the header first
+    const std::vector<ReportTable>& tables = Tables();  // the header first
     const std::size_t at = static_cast<std::size_t>(index) + 1;
     return index >= 0 && at < tables.size() && tables[at].rows.size() > 1;
 }

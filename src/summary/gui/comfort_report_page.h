@@ -16,7 +16,7 @@ public:
     explicit ComfortReportPage(QWidget* parent = nullptr);
 
 protected:
-    std::vector<SummaryTable> PageTables(const ClimateSummary& summary) const override;
+    std::vector<ReportTable> PageTables(const ClimateSummary& summary) const override;
     bool EndsInTotal(int index) const override;
     QString FileSuffix() const override;
 };

@@ -51,7 +51,7 @@ public:
     // The summary shown; absent before Compute or when the file was refused.
     const std::optional<ClimateSummary>& Summary() const { return summary_; }
     // The account shown (SummaryBriefTable); empty rows without a summary.
-    const SummaryTable& Brief() const { return brief_; }
+    const ReportTable& Brief() const { return brief_; }
 
     QHBoxLayout* ButtonRow = nullptr;  // the added buttons
     QLabel* TitleLabel = nullptr;      // the file's name
@@ -70,6 +70,6 @@ private:
     std::shared_ptr<const WeatherHours> hours_;
     bool computed_ = false;
     std::optional<ClimateSummary> summary_;
-    SummaryTable brief_;
+    ReportTable brief_;
     int addedButtons_ = 0;
 };

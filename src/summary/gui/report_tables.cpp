@@ -80,7 +80,7 @@ QFont ReportFont(QFont font)
     return font;
 }
 
-QWidget* NewReportTableSection(QWidget* parent, const SummaryTable& t, bool lastRowTotal, QLabel*& title,
+QWidget* NewReportTableSection(QWidget* parent, const ReportTable& t, bool lastRowTotal, QLabel*& title,
                                QTableWidget*& table)
 {
     auto* section = new QWidget(parent);

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QString>
 
-struct SummaryTable;
+struct ReportTable;
 class QLabel;
 class QTableWidget;
 class QWidget;
@@ -32,5 +32,5 @@ QFont ReportFont(QFont font);
 // scrolling (first column to the left, numbers to the right, headers bold,
 // the station's columns shaded, the last row bold when lastRowTotal) and
 // its note in italics. title and table are set to the section's parts.
-QWidget* NewReportTableSection(QWidget* parent, const SummaryTable& table, bool lastRowTotal, QLabel*& title,
+QWidget* NewReportTableSection(QWidget* parent, const ReportTable& table, bool lastRowTotal, QLabel*& title,
                                QTableWidget*& tableWidget);

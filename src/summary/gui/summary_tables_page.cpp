@@ -52,7 +52,7 @@ QString Text(const std::string& s)
 }
 
 // The header line of a summary from its header table: file, then "name: value" of the others.
-QString HeaderLine(const SummaryTable& head, bool html)
+QString HeaderLine(const ReportTable& head, bool html)
 {
     const std::vector<std::string>& cells = head.rows.front();
     QStringList details;
@@ -217,7 +217,7 @@ void SummaryTablesPage::Compute()
     result.summary->file = QFileInfo(fileName_).fileName().toStdString();
     summary_ = std::move(result.summary);
     tables_.push_back(SummaryHeaderTable(*summary_));
-    for (SummaryTable& t : PageTables(*summary_))
+    for (ReportTable& t : PageTables(*summary_))
         tables_.push_back(std::move(t));
     ShowSummary();
 }
@@ -340,12 +340,12 @@ void SummaryTablesPage::ShowSummary()
 
 QString SummaryTablesPage::ReportCsv(const CsvStyle& style) const
 {
-    return Text(SummaryTablesCsv(tables_, style));
+    return Text(ReportTablesCsv(tables_, style));
 }
 
 QString SummaryTablesPage::ReportTabText() const
 {
-    return Text(SummaryTablesTabText(tables_));
+    return Text(ReportTablesTabText(tables_));
 }
 
 bool SummaryTablesPage::SaveCsv(const QString& fileName, const CsvStyle& style) const

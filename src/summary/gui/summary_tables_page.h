@@ -71,9 +71,9 @@ public:
     const std::optional<ClimateSummary>& Summary() const { return summary_; }
     // The tables shown, the file's header first (the file named without its
     // folder); empty without a summary.
-    const std::vector<SummaryTable>& Tables() const { return tables_; }
+    const std::vector<ReportTable>& Tables() const { return tables_; }
 
-    // The tables as CSV in a style (see SummaryTablesCsv) and as
+    // The tables as CSV in a style (see ReportTablesCsv) and as
     // tab-separated text; empty without a summary.
     QString ReportCsv(const CsvStyle& style) const;
     QString ReportTabText() const;
@@ -118,7 +118,7 @@ protected:
     explicit SummaryTablesPage(QWidget* parent = nullptr);
 
     // The tables the page shows after the header, from the summary.
-    virtual std::vector<SummaryTable> PageTables(const ClimateSummary& summary) const = 0;
+    virtual std::vector<ReportTable> PageTables(const ClimateSummary& summary) const = 0;
     // The index among PageTables before which the monthly plot stands; none when negative.
     virtual int PlotBefore() const { return -1; }
     // Figures the page shows, each with its title, before the table at
@@ -158,6 +158,6 @@ private:
     DegreeDayBases bases_;
     bool computed_ = false;
     std::optional<ClimateSummary> summary_;
-    std::vector<SummaryTable> tables_;
+    std::vector<ReportTable> tables_;
     SaveDialogRunner runSaveDialog_;
 };

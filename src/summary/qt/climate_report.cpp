@@ -103,12 +103,12 @@ ReportBlock MonthlyPlotReportBlock(const std::array<SummaryStats, 12>& months)
     return plot;
 }
 
-std::vector<SummaryTable> ClimateReportTables(const ClimateSummary& summary)
+std::vector<ReportTable> ClimateReportTables(const ClimateSummary& summary)
 {
-    std::vector<SummaryTable> tables = ClimateTables(summary);
-    for (SummaryTable& t : StrategySummaryTables(summary))
+    std::vector<ReportTable> tables = ClimateTables(summary);
+    for (ReportTable& t : StrategySummaryTables(summary))
         tables.push_back(std::move(t));
-    for (SummaryTable& t : DailyTables(summary))
+    for (ReportTable& t : DailyTables(summary))
         tables.push_back(std::move(t));
     return tables;
 }
@@ -160,7 +160,7 @@ ReportDocument ClimateReportDocument(const ClimateSummary& summary, const PlotDa
                                      const ConversionEntries& entries, bool epw)
 {
     ReportDocument report;
-    const SummaryTable head = SummaryHeaderTable(summary);
+    const ReportTable head = SummaryHeaderTable(summary);
     report.title = QString::fromStdString(head.title);
     // The file's line: "Arquivo: x · Estação: y · Horas: n"; the pressure
     // has a line of its own among the settings.
@@ -172,7 +172,7 @@ ReportDocument ClimateReportDocument(const ClimateSummary& summary, const PlotDa
     for (const std::string& line : ClimateReportSettingsLines(summary, entries, epw))
         report.lines << QString::fromStdString(line);
 
-    const std::vector<SummaryTable> tables = ClimateReportTables(summary);
+    const std::vector<ReportTable> tables = ClimateReportTables(summary);
     const int firstDaily = ClimateReportFirstDailyTable(summary);
     const int designDay = ClimateReportDesignDayTable(summary);
     const int strategies = static_cast<int>(ClimateTables(summary).size());

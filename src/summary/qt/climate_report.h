@@ -16,7 +16,7 @@
 // The tables after the file's header, in order: the design conditions, the
 // months and the dry-bulb bins (ClimateTables), the passive strategies'
 // (StrategySummaryTables), then the days' (DailyTables).
-std::vector<SummaryTable> ClimateReportTables(const ClimateSummary& summary);
+std::vector<ReportTable> ClimateReportTables(const ClimateSummary& summary);
 
 // Where tables stand among ClimateReportTables: the months, the first of
 // the days' (degree-days) and the design day's.

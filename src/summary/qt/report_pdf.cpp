@@ -53,12 +53,12 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 bool IsStation(const std::string& column) { return column.rfind("Estação", 0) == 0; }
 
 // The table's first column and its columns of the range, every row cut alike.
-SummaryTable ColumnsOf(const SummaryTable& t, ColumnRange range)
+ReportTable ColumnsOf(const ReportTable& t, ColumnRange range)
 {
     const int n = static_cast<int>(t.columns.size());
     if (range.first <= 1 && (range.end < 0 || range.end >= n))
         return t;
-    SummaryTable part{t.title, {}, {}, t.note};
+    ReportTable part{t.title, {}, {}, t.note};
     const auto cut = [&](const std::vector<std::string>& cells) {
         std::vector<std::string> kept;
         for (int c = 0; c < static_cast<int>(cells.size()); ++c)
@@ -135,7 +135,7 @@ QStringList WrapWords(const QString& text, double width, const QFontMetricsF& fm
 // headers wrap by words within them. When the natural widths leave room
 // within `available` (0: none), the headers may widen a column to take
 // fewer lines; with fill, the table takes the whole of `available`.
-TableGeometry MeasureTable(const SummaryTable& t, const Measures& m, double available, bool fill = false)
+TableGeometry MeasureTable(const ReportTable& t, const Measures& m, double available, bool fill = false)
 {
     TableGeometry g;
     const QFontMetricsF cell = m.Metrics(m.cell), bold = m.Metrics(m.cellBold);
@@ -210,7 +210,7 @@ constexpr std::size_t kSideBySideRows = 12;
 // The parts of a table's columns that fit the text's width one under the
 // other (the first column stands in each): the whole table when it fits;
 // at least one more column a part.
-std::vector<ColumnRange> ColumnParts(const SummaryTable& t, const Measures& m, double width)
+std::vector<ColumnRange> ColumnParts(const ReportTable& t, const Measures& m, double width)
 {
     const TableGeometry natural = MeasureTable(t, m, 0);
     const int n = static_cast<int>(natural.widths.size());
@@ -460,7 +460,7 @@ ReportLayout LayOutReport(const ReportDocument& report, const ReportPage& page, 
             // each with the first column again.
             const std::vector<ColumnRange> parts = ColumnParts(b.table, m, width);
             for (std::size_t part = 0; part < parts.size(); ++part) {
-                const SummaryTable t = ColumnsOf(b.table, parts[part]);
+                const ReportTable t = ColumnsOf(b.table, parts[part]);
                 const TableGeometry g = MeasureTable(t, m, width);
                 const auto mark = [&](std::size_t at, bool continued) {
                     layout.placements[at].columns = parts[part];
@@ -516,7 +516,7 @@ namespace {
 
 void DrawTablePart(QPainter& p, const Measures& m, const ReportPlacement& at, const ReportBlock& b, double width)
 {
-    const SummaryTable t = ColumnsOf(b.table, at.columns);
+    const ReportTable t = ColumnsOf(b.table, at.columns);
     // Measured in its rectangle's width, as LayOutReport placed it: a table
     // narrower than the text stands beside others and fills its rectangle.
     const TableGeometry g = MeasureTable(t, m, at.rect.width(), at.rect.width() < width - 0.5);

@@ -35,7 +35,7 @@ struct ReportBlock {
     enum class Kind { Heading, Paragraph, Table, Picture };
     Kind kind = Kind::Paragraph;
     QString text;               // the heading, the paragraph, the picture's title
-    SummaryTable table;         // Table: its title, header, rows and note
+    ReportTable table;         // Table: its title, header, rows and note
     bool lastRowTotal = false;  // Table: the last row is the whole interval, in bold
     ReportPicture picture;      // Picture
     double aspect = 0.5;        // Picture: height / width, at the text's width

@@ -1,8 +1,8 @@
 #include "strategies_report.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "report/report_number.h"
 #include "convert/conversion_messages.h"
 #include "engine/month_names.h"
 
@@ -60,18 +60,11 @@ nlohmann::json CountsJson(const StrategyAnalysis& a, const StrategyCounts& c)
             {"strategies", strategies}};
 }
 
-std::string Csv(double v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
-}
-
 }  // namespace
 
-SummaryTable StrategySettingsTable(const StrategySettings& s)
+ReportTable StrategySettingsTable(const StrategySettings& s)
 {
-    SummaryTable t{text::kSettingsTitle, {text::kParameter, text::kValue}, {}, {}};
+    ReportTable t{text::kSettingsTitle, {text::kParameter, text::kValue}, {}, {}};
     const auto row = [&t](const char* name, const std::string& value) { t.rows.push_back({name, value}); };
     row("Taxa metabólica", DecimalComma(s.met, "%g") + " met");
     row("Vestimenta de verão", DecimalComma(s.cloSummer, "%g") + " clo");
@@ -100,9 +93,9 @@ std::string StrategySettingsLine(const StrategySettings& s)
            " W/m² por °C em " + std::to_string(s.solarHours) + " h";
 }
 
-SummaryTable StrategyYearTable(const StrategyAnalysis& a)
+ReportTable StrategyYearTable(const StrategyAnalysis& a)
 {
-    SummaryTable t{text::kYearTitle, {text::kStrategy, text::kHours, text::kPercent}, {}, text::kYearNote};
+    ReportTable t{text::kYearTitle, {text::kStrategy, text::kHours, text::kPercent}, {}, text::kYearNote};
     const StrategyCounts& c = a.year;
     const auto row = [&](const char* name, int count) {
         t.rows.push_back({name, std::to_string(count), Percent(count, c.hours)});
@@ -123,9 +116,9 @@ SummaryTable StrategyYearTable(const StrategyAnalysis& a)
     return t;
 }
 
-SummaryTable StrategyMonthTable(const StrategyAnalysis& a)
+ReportTable StrategyMonthTable(const StrategyAnalysis& a)
 {
-    SummaryTable t{text::kMonthTitle, {text::kStrategy}, {}, {}};
+    ReportTable t{text::kMonthTitle, {text::kStrategy}, {}, {}};
     for (const char* m : MonthAbbreviations)
         t.columns.push_back(m);
     t.columns.push_back(text::kInterval);
@@ -145,9 +138,9 @@ SummaryTable StrategyMonthTable(const StrategyAnalysis& a)
     return t;
 }
 
-std::vector<SummaryTable> StrategyTables(const FileStrategies& f)
+std::vector<ReportTable> StrategyTables(const FileStrategies& f)
 {
-    std::vector<SummaryTable> tables{StrategySettingsTable(f.settings)};
+    std::vector<ReportTable> tables{StrategySettingsTable(f.settings)};
     if (f.analysis) {
         tables.push_back(StrategyYearTable(*f.analysis));
         tables.push_back(StrategyMonthTable(*f.analysis));
@@ -184,7 +177,7 @@ nlohmann::json StrategySettingsJson(const StrategySettings& s)
 nlohmann::json StrategiesJson(const FileStrategies& f)
 {
     nlohmann::json j = {{"file", f.file}, {"station", f.station}};
-    j["pressure_kPa"] = std::round(f.pressureKPa * 1000) / 1000;
+    j["pressure_kPa"] = ReportJsonNumber(f.pressureKPa, kPressureDecimals);
     j["settings"] = StrategySettingsJson(f.settings);
     if (f.analysis) {
         const nlohmann::json counts = StrategyCountsJson(*f.analysis);
@@ -230,7 +223,7 @@ std::string StrategiesCsvRow(const FileStrategies& f)
     const StrategyAnalysis& a = *f.analysis;
     const StrategyCounts& c = a.year;
     std::string r = CsvField(f.file) + "," + CsvField(f.station) + "," + std::to_string(c.hours) + "," +
-                    Csv(std::round(f.pressureKPa * 1000) / 1000) + "," + std::to_string(c.cold) + "," +
+                    ShortNumber(RoundedNumber(f.pressureKPa, kPressureDecimals)) + "," + std::to_string(c.cold) + "," +
                     std::to_string(c.neutral) + "," + std::to_string(c.warm);
     for (int k = 0; k < StrategyCount; ++k) {
         const Strategy s = static_cast<Strategy>(k);
@@ -253,7 +246,7 @@ std::string StrategiesText(const FileStrategies& f)
            (f.hourlyPressure ? text::kPressureMean : "") + "\n";
     if (f.analysis)
         out += text::kHoursLine + std::to_string(f.analysis->year.hours) + "\n";
-    for (const SummaryTable& t : StrategyTables(f))
-        out += "\n" + SummaryTableText(t);
+    for (const ReportTable& t : StrategyTables(f))
+        out += "\n" + ReportTableText(t);
     return out;
 }

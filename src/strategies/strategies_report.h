@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "summary/file_strategies.h"
+#include "strategies/file_strategies.h"
 #include "summary/summary_report.h"
 
 // The passive design strategies of a file as tables, JSON, CSV and text, in
@@ -13,16 +13,16 @@
 // the hours of the interval, to 0.1.
 
 // The settings as a two-column table "Parâmetros das estratégias".
-SummaryTable StrategySettingsTable(const StrategySettings& settings);
+ReportTable StrategySettingsTable(const StrategySettings& settings);
 // The settings in one line: "1,1 met, roupa 0,5/1 clo, W até 12 g/kg, ...".
 std::string StrategySettingsLine(const StrategySettings& settings);
 // Hours and % per thermal class and per strategy, with the passive total;
 // passive solar is "sem dados" for a file without radiation.
-SummaryTable StrategyYearTable(const StrategyAnalysis& analysis);
+ReportTable StrategyYearTable(const StrategyAnalysis& analysis);
 // Hours of each strategy per month, with the interval in the last column.
-SummaryTable StrategyMonthTable(const StrategyAnalysis& analysis);
+ReportTable StrategyMonthTable(const StrategyAnalysis& analysis);
 // The three tables above in that order.
-std::vector<SummaryTable> StrategyTables(const FileStrategies& strategies);
+std::vector<ReportTable> StrategyTables(const FileStrategies& strategies);
 
 // {"file", "station", "hours", "pressure_kPa", "settings", "classes",
 // "strategies", "months"}; settings by the options' names with "_" for "-".
