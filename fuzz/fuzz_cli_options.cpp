@@ -142,13 +142,10 @@ void Comfort(const std::vector<std::string>& args)
     c.tdbC = *o.tdb;
     c.rhPercent = *o.rh;
     c.trC = o.tr;
-    c.airSpeedMS = o.settings.airSpeedMS;
-    c.met = o.settings.met;
-    c.clo = o.settings.clo;
+    c.settings = o.settings;
     c.tpmaC = o.tpma;
     c.trmC = o.trm;
     c.wind10MS = o.wind10;
-    c.model = o.settings.model;
     const ComfortAnswer a = AnswerComfortCase(c);
     Check(a.PmvOk() ? std::isfinite(a.Pmv()) && a.Ppd() >= 5 - 1e-9 && a.Ppd() <= 100 : *a.PmvReason() != '\0');
     Check(a.set.ok() ? std::isfinite(a.set.setC) : *SetRangeText(a.set.range) != '\0');

@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     ComfortCase defaults;
     const uint8_t settings = data[0];
-    defaults.model = settings & 1 ? PmvModel::Iso7730 : PmvModel::Ashrae55;
+    defaults.settings.model = settings & 1 ? PmvModel::Iso7730 : PmvModel::Ashrae55;
     if (settings & 2)
         defaults.tpmaC = 20;
     if (settings & 4)
@@ -149,9 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Check(Readable(row.reason));
             continue;
         }
-        Check(Finite(row.values.tdbC) && Finite(row.values.rhPercent) && row.values.model == defaults.model);
+        Check(Finite(row.values.tdbC) && Finite(row.values.rhPercent) && row.values.settings.model == defaults.settings.model);
         CheckAnswer(row.values, AnswerComfortCase(row.values));
     }
-    CheckWriters(table, defaults.model);
+    CheckWriters(table, defaults.settings.model);
     return 0;
 }

@@ -9,10 +9,7 @@
 bool AnalysisRequest::SameReading(const AnalysisRequest& other) const
 {
     AnalysisRequest a = *this;
-    a.met = other.met;
-    a.clo = other.clo;
-    a.airSpeedMS = other.airSpeedMS;
-    a.model = other.model;
+    a.comfort = other.comfort;
     a.heatingBaseC = other.heatingBaseC;
     a.coolingBaseC = other.coolingBaseC;
     return a == other;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "comfort/pmv_model.h"
+#include "comfort/comfort_settings.h"
 #include "convert/conversion_job.h"
 
 // What the window "Análise climática" reads a weather file with: the
@@ -35,11 +35,9 @@ struct AnalysisRequest {
     ConversionDate dataStart{1, 1, 0};  // date of a raw file's first line
 
     // Comfort settings of every page: the PMV model, metabolic rate (met),
-    // clothing (clo), air speed (m/s).
-    PmvModel model = PmvModel::Ashrae55;
-    double met = 1.1;
-    double clo = 0.5;
-    double airSpeedMS = 0.1;
+    // clothing (clo), air speed (m/s); their pressure is not read (each page
+    // takes the pressure the hours were read at).
+    ComfortSettings comfort;
     // The bases (degC) of the climate report's heating and cooling
     // degree-days and degree-hours.
     double heatingBaseC = 18;

@@ -80,14 +80,10 @@ ComfortCase CaseOfOptions(const ComfortOptions& o)
     c.tdbC = o.tdb.value_or(0);
     c.rhPercent = o.rh.value_or(0);
     c.trC = o.tr;
-    c.airSpeedMS = o.settings.airSpeedMS;
-    c.met = o.settings.met;
-    c.clo = o.settings.clo;
+    c.settings = o.settings;
     c.tpmaC = o.tpma;
     c.trmC = o.trm;
     c.wind10MS = o.wind10;
-    c.model = o.settings.model;
-    c.pressureKPa = o.settings.pressureKPa;
     return c;
 }
 

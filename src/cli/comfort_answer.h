@@ -5,6 +5,7 @@
 #include "comfort/adaptive_comfort.h"
 #include "comfort/adaptive_en16798.h"
 #include "comfort/ashrae_pmv.h"
+#include "comfort/comfort_settings.h"
 #include "comfort/pmv.h"
 #include "comfort/pmv_model.h"
 #include "comfort/standard_effective_temperature.h"
@@ -18,22 +19,18 @@ struct ComfortCase {
     double tdbC = 0;
     double rhPercent = 0;
     std::optional<double> trC;  // mean radiant temperature, the air's when absent
-    double airSpeedMS = 0.1;    // as measured (ASHRAE 55 adds the body's movement)
-    double met = 1.1;
-    double clo = 0.5;
+    // met, clo, air speed as measured (ASHRAE 55 adds the body's movement),
+    // the PMV's model and the pressure of the SET.
+    ComfortSettings settings;
     std::optional<double> tpmaC;     // ASHRAE 55 prevailing mean outdoor temperature
     std::optional<double> trmC;      // EN 16798-1 running mean outdoor temperature
     std::optional<double> wind10MS;  // wind 10 m above ground, for the UTCI
-    PmvModel model = PmvModel::Ashrae55;
-    double pressureKPa = 101.325;  // for the SET
 };
 
-// Each model's answer or its reason, as the library gives them.
-struct ComfortAnswer {
-    PmvModel model = PmvModel::Ashrae55;
+// Each model's answer or its reason, as the library gives them: the PMV
+// and PPD by the case's model (ModelPmv), then the others.
+struct ComfortAnswer : ModelPmv {
     double radiantC = 0;
-    PmvResult iso;          // when model is Iso7730
-    AshraePmvResult ashrae;  // when model is Ashrae55
     // SET: with ASHRAE 55 at the relative air speed and the dynamic clothing
     // (the PMV's own when it answered), with ISO 7730 at the inputs as given.
     SetResult set;
@@ -42,11 +39,6 @@ struct ComfortAnswer {
     std::optional<En16798Comfort> adaptiveEn;               // asked with trmC
     std::optional<UtciResult> utci;                         // asked with wind10MS
 
-    bool PmvOk() const;
-    double Pmv() const;  // only when PmvOk()
-    double Ppd() const;  // %, only when PmvOk()
-    bool PmvInRecommendedRange() const;
-    const char* PmvReason() const;  // "" when PmvOk()
     // Every model asked for answered.
     bool Answered() const;
 };

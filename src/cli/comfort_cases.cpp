@@ -169,9 +169,9 @@ ComfortCaseTable ReadComfortCases(std::string_view text, const ComfortCase& defa
             case Column::Tdb: c.tdbC = value; break;
             case Column::Rh: c.rhPercent = value; break;
             case Column::Tr: c.trC = value; break;
-            case Column::AirSpeed: c.airSpeedMS = value; break;
-            case Column::Met: c.met = value; break;
-            case Column::Clo: c.clo = value; break;
+            case Column::AirSpeed: c.settings.airSpeedMS = value; break;
+            case Column::Met: c.settings.met = value; break;
+            case Column::Clo: c.settings.clo = value; break;
             case Column::Tpma: c.tpmaC = value; break;
             case Column::Trm: c.trmC = value; break;
             case Column::Wind10: c.wind10MS = value; break;

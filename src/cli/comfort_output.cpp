@@ -46,8 +46,8 @@ nlohmann::json AnswerJson(const ComfortCase& in, const ComfortAnswer& a)
     j["set"] = a.set.ok() ? nlohmann::json(Hundredths(a.set.setC)) : Reason(SetRangeText(a.set.range));
     if (a.model == PmvModel::Ashrae55) {
         j["cooling_effect"] = a.PmvOk() ? nlohmann::json(Hundredths(a.ashrae.coolingEffectK)) : Reason(a.PmvReason());
-        j["relative_air_speed"] = Hundredths(RelativeAirSpeedMS(in.airSpeedMS, in.met));
-        j["clo_dynamic"] = Hundredths(DynamicClothingClo(in.clo, in.met));
+        j["relative_air_speed"] = Hundredths(RelativeAirSpeedMS(in.settings.airSpeedMS, in.settings.met));
+        j["clo_dynamic"] = Hundredths(DynamicClothingClo(in.settings.clo, in.settings.met));
     }
     if (a.adaptiveAshrae) {
         const AdaptiveAirSpeedComfort& r = *a.adaptiveAshrae;
@@ -188,8 +188,8 @@ std::string ComfortAnswerText(const ComfortCase& in, const ComfortAnswer& a)
     if (a.model == PmvModel::Ashrae55) {
         if (a.PmvOk())
             t += "Efeito de resfriamento: " + Comma(a.ashrae.coolingEffectK) + " K\n";
-        t += "Velocidade relativa do ar: " + Comma(RelativeAirSpeedMS(in.airSpeedMS, in.met)) +
-             " m/s\nVestimenta dinâmica: " + Comma(DynamicClothingClo(in.clo, in.met)) + " clo\n";
+        t += "Velocidade relativa do ar: " + Comma(RelativeAirSpeedMS(in.settings.airSpeedMS, in.settings.met)) +
+             " m/s\nVestimenta dinâmica: " + Comma(DynamicClothingClo(in.settings.clo, in.settings.met)) + " clo\n";
     }
     if (a.adaptiveAshrae) {
         const AdaptiveAirSpeedComfort& r = *a.adaptiveAshrae;

@@ -210,7 +210,7 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
         DateOption("--end", end),
         FlagOption("--comfort-zone", o.plot.comfort.show),
     };
-    ComfortSettings zone{o.plot.comfort.met, o.plot.comfort.clo, o.plot.comfort.airSpeedMS, o.plot.comfort.model};
+    ComfortSettings& zone = o.plot.comfort;
     TypedComfortSettings typed;
     for (OptionRule& rule : chart) {
         auto take = std::move(rule.take);
@@ -277,10 +277,6 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
     }
     if (!FinishComfortSettings(zone, typed, error))
         return false;
-    o.plot.comfort.met = zone.met;
-    o.plot.comfort.clo = zone.clo;
-    o.plot.comfort.airSpeedMS = zone.airSpeedMS;
-    o.plot.comfort.model = zone.model;
     o.plot.start = {start.month, start.day, start.hour};
     o.plot.end = {end.month, end.day, end.hour};
     if (o.zoneSettingGiven && o.kind == PlotKind::Chart && !o.plot.comfort.show) {

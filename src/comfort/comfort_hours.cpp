@@ -96,25 +96,6 @@ void AddClasses(ComfortHourClasses& to, const ComfortHourClasses& c)
     }
 }
 
-// The hour's PMV as far as its class needs it. By ASHRAE 55 the PMV is the
-// still-air PMV of the air and radiant temperatures lowered by the cooling
-// effect CE >= 0, and the PMV rises with them: an hour already cold without
-// the drop is cold with it, and its cooling effect (a few dozen SETs) is not
-// searched. The value returned then is that bound, below -0.5 as the true PMV.
-std::optional<double> PmvForClass(const ComfortSettings& settings, double dryBulbC, double relativeHumidityPercent)
-{
-    const AshraePmvInput in{dryBulbC, dryBulbC, settings.airSpeedMS, relativeHumidityPercent,
-                            settings.met, settings.clo, settings.pressureKPa};
-    if (settings.model == PmvModel::Ashrae55) {
-        const double speed = std::min(RelativeAirSpeedMS(in.airSpeedMS, in.met), StillAirSpeedMS);
-        const std::optional<double> bound = PmvUnchecked(
-            {dryBulbC, dryBulbC, speed, relativeHumidityPercent, in.met, DynamicClothingClo(in.clo, in.met)});
-        if (bound && *bound < -0.5)
-            return bound;
-    }
-    return PmvUncheckedByModel(settings.model, in);
-}
-
 // The inputs of an hour's PMV beyond the settings, compared bit for bit.
 struct PmvKey {
     double dryBulbC, relativeHumidityPercent, pressureKPa;

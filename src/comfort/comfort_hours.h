@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "comfort_settings.h"
 #include "pmv_model.h"
 #include "utci.h"
 
@@ -53,14 +54,6 @@ struct ComfortHour {
     double pressureKPa = std::numeric_limits<double>::quiet_NaN();
     // Wind speed 10 m above ground (m/s) for the UTCI; NaN where unknown.
     double windSpeed10mMS = std::numeric_limits<double>::quiet_NaN();
-};
-
-struct ComfortSettings {
-    double met = 1.1;         // metabolic rate, met
-    double clo = 0.5;         // clothing, clo
-    double airSpeedMS = 0.1;  // air speed, m/s (ISO 7730 takes it as the relative air velocity)
-    PmvModel model = PmvModel::Ashrae55;
-    double pressureKPa = 101.325;  // for the SET of ASHRAE 55's cooling effect (hours without their own)
 };
 
 struct PmvHourCounts {

@@ -239,11 +239,7 @@ std::string PlotNumber(double value, int decimals)
 
 ComfortSettings PlotModel::ComfortSettingsOf(const PlotComfortZone& zone) const
 {
-    ComfortSettings s;
-    s.met = zone.met;
-    s.clo = zone.clo;
-    s.airSpeedMS = zone.airSpeedMS;
-    s.model = zone.model;
+    ComfortSettings s = zone;
     s.pressureKPa = data_.chartPressureKPa;
     return s;
 }
@@ -348,28 +344,16 @@ bool PlotModel::InComfortZone(int hourIndex) const
     signed char& inside = comfortInside_[static_cast<size_t>(hourIndex)];
     if (inside < 0) {
         const PlotHour& h = data_.hours[static_cast<size_t>(hourIndex)];
-        const ComfortSettings s = ComfortSettingsOf(key);
-        const AshraePmvInput in{h.dryBulbC, h.dryBulbC, s.airSpeedMS, h.relativeHumidityPercent, s.met, s.clo,
-                                s.pressureKPa};
         // ASHRAE 55's PMV costs some SETs an hour: hours away from the
-        // edges are placed by them, and the cooling effect only lowers the
-        // PMV, so an hour that the still-air formula already calls cold needs
-        // no SET.
+        // edges are placed by them, and PmvForClass skips the SETs of an
+        // hour that the still-air formula already calls cold.
         if (key.model == PmvModel::Ashrae55) {
             if (const std::optional<bool> placed = InsideByEdges(key, h.dryBulbC, h.relativeHumidityPercent)) {
                 inside = *placed ? 1 : 0;
                 return *placed;
             }
-            const double speed = std::min(RelativeAirSpeedMS(s.airSpeedMS, s.met), StillAirSpeedMS);
-            const std::optional<double> still = PmvUnchecked({h.dryBulbC, h.dryBulbC, speed,
-                                                              h.relativeHumidityPercent, s.met,
-                                                              DynamicClothingClo(s.clo, s.met)});
-            if (still && *still < -0.5) {
-                inside = 0;
-                return false;
-            }
         }
-        const std::optional<double> pmv = PmvUncheckedByModel(key.model, in);
+        const std::optional<double> pmv = PmvForClass(ComfortSettingsOf(key), h.dryBulbC, h.relativeHumidityPercent);
         inside = pmv && std::fabs(*pmv) <= 0.5 ? 1 : 0;
     }
     return inside == 1;
@@ -830,24 +814,15 @@ std::optional<PlotHourComfort> PlotModel::HourComfort(int hourIndex) const
 
 PlotHourComfort HourComfortOf(const PlotHour& h, const PlotComfortZone& z, double pressureKPa)
 {
+    ComfortSettings s = z;
+    s.pressureKPa = pressureKPa;
+    const ModelPmv r = PmvBySettings(s, h.dryBulbC, h.dryBulbC, h.relativeHumidityPercent);
     PlotHourComfort c;
     c.model = z.model;
-    if (z.model == PmvModel::Iso7730) {
-        const PmvResult r = ComputePmv({h.dryBulbC, h.dryBulbC, z.airSpeedMS, h.relativeHumidityPercent, z.met, z.clo});
-        c.ok = r.ok();
-        c.pmv = r.pmv;
-        c.ppd = r.ppd;
-        c.refusal = PmvRangeText(r.range);
-    } else {
-        const AshraePmvResult r = ComputeAshraePmv(
-            {h.dryBulbC, h.dryBulbC, z.airSpeedMS, h.relativeHumidityPercent, z.met, z.clo, pressureKPa});
-        c.ok = r.ok();
-        c.pmv = r.pmv;
-        c.ppd = r.ppd;
-        c.refusal = AshraePmvRangeText(r.range);
-    }
-    if (c.ok)
-        c.refusal.clear();
+    c.ok = r.PmvOk();
+    c.pmv = r.Pmv();
+    c.ppd = r.Ppd();
+    c.refusal = r.PmvReason();
     return c;
 }
 

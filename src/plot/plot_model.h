@@ -37,14 +37,11 @@ struct PlotDate {
     bool operator==(const PlotDate&) const = default;
 };
 
-// The PMV comfort zone (|PMV| <= 0.5 by the model chosen) over the chart,
-// the mean radiant temperature taken equal to the dry bulb.
-struct PlotComfortZone {
+// The PMV comfort zone (|PMV| <= 0.5 by the settings' model) over the
+// chart, the mean radiant temperature taken equal to the dry bulb, at the
+// chart's pressure (the settings' own pressure is not read).
+struct PlotComfortZone : ComfortSettings {
     bool show = false;
-    double met = 1.1;         // metabolic rate, met
-    double clo = 0.5;         // clothing insulation, clo
-    double airSpeedMS = 0.1;  // air speed, m/s (ISO 7730 takes it as the relative air velocity)
-    PmvModel model = PmvModel::Ashrae55;
     // Relative humidities at which the outline is found (100 / rhSteps
     // apart); fewer make a cheaper, coarser outline.
     int rhSteps = 40;

@@ -92,10 +92,10 @@ TEST(AnalysisRequest, OnlyTheComfortSettingsChangeWithoutReadingAgain)
 {
     const AnalysisRequest base;
     AnalysisRequest comfort = base;
-    comfort.met = 2;
-    comfort.clo = 1;
-    comfort.airSpeedMS = 0.8;
-    comfort.model = PmvModel::Iso7730;
+    comfort.comfort.met = 2;
+    comfort.comfort.clo = 1;
+    comfort.comfort.airSpeedMS = 0.8;
+    comfort.comfort.model = PmvModel::Iso7730;
     EXPECT_TRUE(base.SameReading(comfort));
     EXPECT_FALSE(base == comfort);
     AnalysisRequest period = base;

@@ -143,7 +143,7 @@ TEST_F(AnalysisWindowTest, TheModelBoxChangesTheChartsZoneAndIsRemembered)
         w->ModelBox->setCurrentIndex(w->ModelBox->findText(QStringLiteral("ISO 7730")));
         ASSERT_TRUE(w->ApplyNow());
         EXPECT_EQ(w->Hours(), before);  // the same reading
-        EXPECT_EQ(w->Request().model, PmvModel::Iso7730);
+        EXPECT_EQ(w->Request().comfort.model, PmvModel::Iso7730);
         const PlotComfortZone& zone = w->ChartPage->Model().Options().comfort;
         EXPECT_EQ(zone.model, PmvModel::Iso7730);
         EXPECT_DOUBLE_EQ(zone.airSpeedMS, 0.8);
@@ -158,7 +158,7 @@ TEST_F(AnalysisWindowTest, TheModelBoxChangesTheChartsZoneAndIsRemembered)
     EXPECT_EQ(QSettings().value(QStringLiteral("analise/modelo")).toString(), QStringLiteral("iso"));
     AnalysisWindow again;
     EXPECT_EQ(again.ModelBox->currentText(), QStringLiteral("ISO 7730"));
-    EXPECT_EQ(again.Request().model, PmvModel::Iso7730);
+    EXPECT_EQ(again.Request().comfort.model, PmvModel::Iso7730);
     ASSERT_TRUE(again.OpenFile(SyntheticEpw));
     EXPECT_EQ(again.ChartPage->Model().Options().comfort.model, PmvModel::Iso7730);
 
@@ -169,7 +169,7 @@ TEST_F(AnalysisWindowTest, TheModelBoxChangesTheChartsZoneAndIsRemembered)
     EXPECT_DOUBLE_EQ(again.MetSpin->minimum(), 1.0);
     EXPECT_DOUBLE_EQ(again.CloSpin->value(), 1.5);
     EXPECT_DOUBLE_EQ(again.AirSpeedSpin->maximum(), 2.0);
-    EXPECT_EQ(again.Request().model, PmvModel::Ashrae55);
+    EXPECT_EQ(again.Request().comfort.model, PmvModel::Ashrae55);
     EXPECT_DOUBLE_EQ(again.ChartPage->Model().Options().comfort.clo, 1.5);
 }
 
@@ -238,10 +238,10 @@ TEST_F(AnalysisWindowTest, TheSettingsAndTheGeometrySurviveARestart)
     wanted.humidity = HumiditySource::RelativeHumidity;
     wanted.start = {1, 6, 0};
     wanted.end = {31, 8, 23};
-    wanted.model = PmvModel::Iso7730;
-    wanted.met = 0.9;
-    wanted.clo = 1.8;
-    wanted.airSpeedMS = 0.3;
+    wanted.comfort.model = PmvModel::Iso7730;
+    wanted.comfort.met = 0.9;
+    wanted.comfort.clo = 1.8;
+    wanted.comfort.airSpeedMS = 0.3;
     {
         auto* w = new AnalysisWindow;
         ASSERT_TRUE(w->OpenFile(SyntheticEpw));

@@ -14,11 +14,11 @@ namespace {
 ComfortCase Defaults()
 {
     ComfortCase c;
-    c.airSpeedMS = 0.2;
-    c.met = 1.2;
-    c.clo = 0.6;
+    c.settings.airSpeedMS = 0.2;
+    c.settings.met = 1.2;
+    c.settings.clo = 0.6;
     c.tpmaC = 21;
-    c.model = PmvModel::Iso7730;
+    c.settings.model = PmvModel::Iso7730;
     return c;
 }
 
@@ -127,19 +127,19 @@ TEST(ComfortCases, ColumnsOverrideTheOptionsAndBlankCellsKeepThem)
     ASSERT_EQ(table.rows.size(), 2u);
     const ComfortCase& full = table.rows[0].values;
     EXPECT_EQ(full.trC, 30);
-    EXPECT_EQ(full.airSpeedMS, 0.5);
-    EXPECT_EQ(full.met, 1.5);
-    EXPECT_EQ(full.clo, 1);
+    EXPECT_EQ(full.settings.airSpeedMS, 0.5);
+    EXPECT_EQ(full.settings.met, 1.5);
+    EXPECT_EQ(full.settings.clo, 1);
     EXPECT_EQ(full.tpmaC, 18);
     EXPECT_EQ(full.trmC, 19);
     EXPECT_EQ(full.wind10MS, 3);
-    EXPECT_EQ(full.model, PmvModel::Iso7730);
+    EXPECT_EQ(full.settings.model, PmvModel::Iso7730);
 
     const ComfortCase& blank = table.rows[1].values;
     EXPECT_FALSE(blank.trC.has_value());
-    EXPECT_EQ(blank.airSpeedMS, 0.2);
-    EXPECT_EQ(blank.met, 1.2);
-    EXPECT_EQ(blank.clo, 0.6);
+    EXPECT_EQ(blank.settings.airSpeedMS, 0.2);
+    EXPECT_EQ(blank.settings.met, 1.2);
+    EXPECT_EQ(blank.settings.clo, 0.6);
     EXPECT_EQ(blank.tpmaC, 21);
     EXPECT_FALSE(blank.trmC.has_value());  // no option gave one: the model is not asked for
     EXPECT_FALSE(blank.wind10MS.has_value());

@@ -402,7 +402,7 @@ TEST(HeatmapFigure, PmvClassesOfPublishedStates)
         ashrae.hours.push_back(h);
     }
     const HeatmapFigure byAshrae(ashrae, HeatmapQuantity::PmvClass,
-                                 {PlotComfortZone{false, 1.1, 0.5, 0.07, PmvModel::Ashrae55}, nullptr});
+                                 {PlotComfortZone{{1.1, 0.5, 0.07, PmvModel::Ashrae55}, false}, nullptr});
     for (int hour = 0; hour < 4; ++hour)
         EXPECT_EQ(byAshrae.ClassOf(hour), hour) << hour;  // cold, comfortable, warm, outside
     for (const HeatmapClass& c : byAshrae.Classes())
@@ -411,7 +411,7 @@ TEST(HeatmapFigure, PmvClassesOfPublishedStates)
 
     // The readout adds the hour's PMV and class, or why the model has none.
     const HeatmapFigure figure(data, HeatmapQuantity::PmvClass,
-                               {PlotComfortZone{false, 1.2, 0.5, 0.1, PmvModel::Iso7730}, nullptr});
+                               {PlotComfortZone{{1.2, 0.5, 0.1, PmvModel::Iso7730}, false}, nullptr});
     EXPECT_TRUE(figure.HourText(0).starts_with("1/1 00 h: TBS 22,0 °C, UR 60 %")) << figure.HourText(0);
     EXPECT_NE(figure.HourText(0).find("; PMV −0,7"), std::string::npos) << figure.HourText(0);
     EXPECT_TRUE(figure.HourText(0).ends_with(": Frio")) << figure.HourText(0);

@@ -256,7 +256,7 @@ TEST(PlotDraw, ComfortZoneUnderTheHoursWithItsShareInTheLegend)
     // and the settings. Without the zone, none of it.
     const PlotData data = RandomYear(2000, 6);
     PlotOptions o;
-    o.comfort = {true, 1.2, 0.7, 0.15, PmvModel::Iso7730, 40};
+    o.comfort = {{1.2, 0.7, 0.15, PmvModel::Iso7730}, true, 40};
     PlotModel model(data, o);
     model.SetPictureSize(1600, 1000);
     std::vector<PlotPoint> outline;

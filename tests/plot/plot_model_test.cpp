@@ -678,7 +678,7 @@ TEST(PlotModel, ComfortZoneLiesOnThePmvEdgesAtTheChartsPressure)
         data.pressureKPa = c.pressureKPa;
         data.chartPressureKPa = c.pressureKPa;
         PlotOptions o = FixedAxes(0, 40, 30);
-        o.comfort = {true, c.met, c.clo, c.airSpeedMS, PmvModel::Iso7730, 40};
+        o.comfort = {{c.met, c.clo, c.airSpeedMS, PmvModel::Iso7730}, true, 40};
         const PlotModel model(data, o);
         const std::vector<PlotValue>& outline = model.ComfortOutline();
         // Every humidity from 0 to 100 % in steps of 2.5 % has both edges
@@ -732,7 +732,7 @@ TEST(PlotModel, AshraeZoneAtElevatedAirSpeedFollowsTheModelAndThePressure)
     neutral.relativeHumidityPercent = 50;
     data.hours = {warm, neutral};
     PlotOptions o = FixedAxes(0, 40, 30);
-    o.comfort = {true, 1.1, 0.5, 0.8, PmvModel::Ashrae55, 40};
+    o.comfort = {{1.1, 0.5, 0.8, PmvModel::Ashrae55}, true, 40};
     PlotModel model(data, o);
     const std::vector<PlotValue> ashrae = model.ComfortOutline();
     ASSERT_EQ(ashrae.size(), 82u);
@@ -786,7 +786,7 @@ TEST(PlotModel, AshraeHoursPlacedByTheEdgesAsByTheirOwnPmv)
                 data.hours.push_back(h);
             }
         PlotOptions o = FixedAxes(0, 40, 30);
-        o.comfort = {true, c.met, c.clo, airSpeedMS, PmvModel::Ashrae55, 40};
+        o.comfort = {{c.met, c.clo, airSpeedMS, PmvModel::Ashrae55}, true, 40};
         const PlotModel model(data, o);
         int inside = 0;
         for (size_t i = 0; i < data.hours.size(); ++i) {
@@ -919,7 +919,7 @@ TEST(PlotModel, ComfortShareCountsHoursByTheirOwnPmv)
     }
     EXPECT_EQ(PlotComfortSettings(o.comfort), "ISO 7730 · 1,1 met · 0,5 clo · 0,1 m/s");
     EXPECT_EQ(PlotComfortSettings(PlotComfortZone{}), "ASHRAE 55 · 1,1 met · 0,5 clo · 0,1 m/s");
-    EXPECT_EQ(PlotComfortSettings({true, 2.0, 0.0, 0.25, PmvModel::Iso7730, 40}),
+    EXPECT_EQ(PlotComfortSettings({{2.0, 0.0, 0.25, PmvModel::Iso7730}, true, 40}),
               "ISO 7730 · 2,0 met · 0,0 clo · 0,25 m/s");
 }
 

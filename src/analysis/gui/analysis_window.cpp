@@ -535,11 +535,11 @@ void AnalysisWindow::ControlsFromRequest()
     DataStartEdit->setDateTime(DateTimeOf(r.dataStart));
     StartEdit->setDateTime(DateTimeOf(r.start));
     EndEdit->setDateTime(DateTimeOf(r.end));
-    ModelBox->setCurrentIndex(ModelBox->findData(QString::fromUtf8(PmvModelKey(r.model))));
-    SetModelLimits(r.model);
-    MetSpin->setValue(r.met);
-    CloSpin->setValue(r.clo);
-    AirSpeedSpin->setValue(r.airSpeedMS);
+    ModelBox->setCurrentIndex(ModelBox->findData(QString::fromUtf8(PmvModelKey(r.comfort.model))));
+    SetModelLimits(r.comfort.model);
+    MetSpin->setValue(r.comfort.met);
+    CloSpin->setValue(r.comfort.clo);
+    AirSpeedSpin->setValue(r.comfort.airSpeedMS);
     HeatingBaseSpin->setValue(r.heatingBaseC);
     CoolingBaseSpin->setValue(r.coolingBaseC);
     settingControls_ = false;
@@ -557,10 +557,10 @@ AnalysisRequest AnalysisWindow::RequestFromControls() const
     r.dataStart = ConversionDateOf(DataStartEdit->dateTime());
     r.start = ConversionDateOf(StartEdit->dateTime());
     r.end = ConversionDateOf(EndEdit->dateTime());
-    r.model = ModelOfBox();
-    r.met = MetSpin->value();
-    r.clo = CloSpin->value();
-    r.airSpeedMS = AirSpeedSpin->value();
+    r.comfort.model = ModelOfBox();
+    r.comfort.met = MetSpin->value();
+    r.comfort.clo = CloSpin->value();
+    r.comfort.airSpeedMS = AirSpeedSpin->value();
     r.heatingBaseC = HeatingBaseSpin->value();
     r.coolingBaseC = CoolingBaseSpin->value();
     return r;
@@ -568,7 +568,7 @@ AnalysisRequest AnalysisWindow::RequestFromControls() const
 
 PmvModel AnalysisWindow::ModelOfBox() const
 {
-    return PmvModelOfKey(ModelBox->currentData().toString().toStdString()).value_or(AnalysisRequest().model);
+    return PmvModelOfKey(ModelBox->currentData().toString().toStdString()).value_or(AnalysisRequest().comfort.model);
 }
 
 void AnalysisWindow::SetModelLimits(PmvModel model)
@@ -649,12 +649,12 @@ void AnalysisWindow::ShowPages()
 
 void AnalysisWindow::ApplyComfort()
 {
-    ChartPage->SetComfortSettings(request_.model, request_.met, request_.clo, request_.airSpeedMS);
+    ChartPage->SetComfortSettings(request_.comfort.model, request_.comfort.met, request_.comfort.clo, request_.comfort.airSpeedMS);
     MapPage->SetComfortZone(ChartPage->Model().Options().comfort);
     ReportPage1->SetDegreeDayBases(DegreeDayBases{{request_.heatingBaseC}, {request_.coolingBaseC}});
     if (hours_) {
         // ASHRAE 55's cooling effect at the file's pressure where it has one.
-        ComfortSettings settings{request_.met, request_.clo, request_.airSpeedMS, request_.model};
+        ComfortSettings settings = request_.comfort;
         if (hours_->result.pressureKPa)
             settings.pressureKPa = *hours_->result.pressureKPa;
         ComfortPage->SetHours(fileName_, hours_, AnalysisEntries(request_, QFile::encodeName(fileName_).toStdString()),
@@ -713,10 +713,10 @@ void AnalysisWindow::SaveSettings() const
     s.setValue(QStringLiteral("inicio"), DateTimeOf(r.start));
     s.setValue(QStringLiteral("fim"), DateTimeOf(r.end));
     s.setValue(QStringLiteral("inicioDados"), DateTimeOf(r.dataStart));
-    s.setValue(QStringLiteral("modelo"), QString::fromUtf8(PmvModelKey(r.model)));
-    s.setValue(QStringLiteral("met"), r.met);
-    s.setValue(QStringLiteral("clo"), r.clo);
-    s.setValue(QStringLiteral("velocidadeAr"), r.airSpeedMS);
+    s.setValue(QStringLiteral("modelo"), QString::fromUtf8(PmvModelKey(r.comfort.model)));
+    s.setValue(QStringLiteral("met"), r.comfort.met);
+    s.setValue(QStringLiteral("clo"), r.comfort.clo);
+    s.setValue(QStringLiteral("velocidadeAr"), r.comfort.airSpeedMS);
     s.setValue(QStringLiteral("baseAquecimento"), r.heatingBaseC);
     s.setValue(QStringLiteral("baseResfriamento"), r.coolingBaseC);
     s.setValue(QStringLiteral("geometria"), saveGeometry());
@@ -753,12 +753,12 @@ void AnalysisWindow::RestoreSettings()
     r.start = date("inicio", r.start);
     r.end = date("fim", r.end);
     r.dataStart = date("inicioDados", r.dataStart);
-    r.model = PmvModelOfKey(s.value(QStringLiteral("modelo")).toString().toStdString()).value_or(r.model);
+    r.comfort.model = PmvModelOfKey(s.value(QStringLiteral("modelo")).toString().toStdString()).value_or(r.comfort.model);
     // Within the model's ranges, else its default.
-    const PmvModelLimits limits = LimitsOfModel(r.model);
-    r.met = number("met", r.met, limits.met.low, limits.met.high);
-    r.clo = number("clo", r.clo, limits.clo.low, limits.clo.high);
-    r.airSpeedMS = number("velocidadeAr", r.airSpeedMS, limits.airSpeedMS.low, limits.airSpeedMS.high);
+    const PmvModelLimits limits = LimitsOfModel(r.comfort.model);
+    r.comfort.met = number("met", r.comfort.met, limits.met.low, limits.met.high);
+    r.comfort.clo = number("clo", r.comfort.clo, limits.clo.low, limits.clo.high);
+    r.comfort.airSpeedMS = number("velocidadeAr", r.comfort.airSpeedMS, limits.airSpeedMS.low, limits.airSpeedMS.high);
     r.heatingBaseC = number("baseAquecimento", r.heatingBaseC, -50, 50);
     r.coolingBaseC = number("baseResfriamento", r.coolingBaseC, -50, 50);
     request_ = r;
