@@ -33,6 +33,7 @@
 #include "convert/conversion_messages.h"
 #include "gui_common/dropped_files.h"
 #include "gui_common/message_boxes.h"
+#include "gui_common/settings_value.h"
 #include "plot/gui/heatmap_page.h"
 #include "plot/gui/plot_window.h"
 #include "plot/plot_loader.h"
@@ -739,13 +740,10 @@ void AnalysisWindow::RestoreSettings()
         return t.isValid() ? ConversionDateOf(t) : fallback;
     };
     const auto number = [&s](const char* key, double fallback, double min, double max) {
-        bool ok = false;
-        const double v = s.value(QLatin1String(key)).toDouble(&ok);
-        return ok && v >= min && v <= max ? v : fallback;
+        return RememberedNumber(s, QLatin1String(key), fallback, min, max);
     };
-    const int pressure = s.value(QStringLiteral("pressao"), 0).toInt();
-    if (pressure >= 0 && pressure <= 3)
-        r.pressure = static_cast<AnalysisRequest::Pressure>(pressure);
+    r.pressure = static_cast<AnalysisRequest::Pressure>(
+        RememberedInteger(s, QStringLiteral("pressao"), static_cast<int>(r.pressure), 0, 3));
     r.pressureKPa = number("pressaoKPa", r.pressureKPa, PressureRangeKPa.low, PressureRangeKPa.high);
     r.altitudeM = number("altitudeM", r.altitudeM, AltitudeRangeM.low, AltitudeRangeM.high);
     r.humidity = s.value(QStringLiteral("umidade"), 0).toInt() == 1 ? HumiditySource::RelativeHumidity
@@ -769,9 +767,7 @@ void AnalysisWindow::RestoreSettings()
             size = size.boundedTo(screen->availableSize());
         resize(size);
     }
-    const int page = s.value(QStringLiteral("pagina"), 0).toInt();
-    if (page >= 0 && page < Pages->count())
-        Pages->setCurrentIndex(page);
+    Pages->setCurrentIndex(RememberedInteger(s, QStringLiteral("pagina"), Pages->currentIndex(), 0, Pages->count() - 1));
     s.beginGroup(QStringLiteral("carta"));
     ChartPage->RestoreSettings(s);
     s.endGroup();
