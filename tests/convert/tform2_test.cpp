@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,43 +95,55 @@ TEST_F(TForm2Test, WindowHasItsDesignedCaptionSizeAndControls)
     EXPECT_EQ(dialog->HelpContext(), 1);
     EXPECT_EQ(dialog->font().pixelSize(), 11);
 
+    // Each control at its place in the dialog's designed layout; where the
+    // program departs from the design, the place it has instead and why. A
+    // control the design does not have is designed where it stands.
     struct Place {
         QWidget* control;
         QWidget* parent;
-        QRect rect;
+        QRect designed;
+        std::optional<QRect> instead;
     };
+    // The pressure and humidity choices of EPW files form a row under the
+    // interval and the pressure: the window grows by it and the column of
+    // buttons beside the two lower rows moves down 40 px, centred in it.
+    const int lowered = 40;
+    const auto down = [lowered](QRect r) { return r.translated(0, lowered); };
+    const QRect help{528, 264, 57, 25}, ok{480, 296, 75, 25}, cancel{560, 296, 75, 25};
+    const QRect wait{536, 330, 49, 13}, progress{440, 344, 217, 17};
     const Place places[] = {
-        {dialog->GroupBox5, dialog.get(), {8, 8, 329, 233}},
-        {dialog->DirectoryListBox3, dialog->GroupBox5, {8, 24, 145, 97}},
-        {dialog->FileListBox3, dialog->GroupBox5, {152, 24, 153, 97}},
-        {dialog->Edit6, dialog->GroupBox5, {96, 136, 145, 21}},
-        {dialog->FilterComboBox3, dialog->GroupBox5, {96, 168, 227, 21}},  // to Visualizar's right edge
-        {dialog->DriveComboBox3, dialog->GroupBox5, {96, 198, 145, 19}},
-        {dialog->BitBtn1, dialog->GroupBox5, {248, 136, 75, 25}},
-        {dialog->GroupBox4, dialog.get(), {344, 8, 329, 233}},
-        {dialog->Edit4, dialog->GroupBox4, {104, 136, 145, 21}},
-        {dialog->GroupBox2, dialog.get(), {8, 248, 201, 121}},
-        {dialog->ComboBox1, dialog->GroupBox2, {48, 44, 41, 21}},
-        {dialog->ComboBox6, dialog->GroupBox2, {136, 76, 41, 21}},
-        {dialog->GroupBox1, dialog.get(), {216, 248, 201, 121}},
-        {dialog->RadioButton1, dialog->GroupBox1, {16, 32, 153, 17}},
-        {dialog->RadioButton2, dialog->GroupBox1, {16, 48, 137, 17}},
-        {dialog->Edit5, dialog->GroupBox1, {32, 64, 121, 21}},
-        // Under the interval and the pressure, as wide as both.
-        {dialog->GroupBox6, dialog.get(), {8, 376, 409, 81}},
-        {dialog->ComboBox10, dialog->GroupBox6, {8, 44, 215, 21}},
-        {dialog->ComboBox11, dialog->GroupBox6, {231, 44, 170, 21}},
-        // The column beside the two lower rows, centred in it.
-        {dialog->Button3, dialog.get(), {528, 304, 57, 25}},
-        {dialog->Button1, dialog.get(), {480, 336, 75, 25}},
-        {dialog->Button2, dialog.get(), {560, 336, 75, 25}},
-        {dialog->Label5, dialog.get(), {536, 370, 49, 13}},
-        {dialog->ProgressBar1, dialog.get(), {440, 384, 217, 17}},
+        {dialog->GroupBox5, dialog.get(), {8, 8, 329, 233}, {}},
+        {dialog->DirectoryListBox3, dialog->GroupBox5, {8, 24, 145, 97}, {}},
+        {dialog->FileListBox3, dialog->GroupBox5, {152, 24, 153, 97}, {}},
+        {dialog->Edit6, dialog->GroupBox5, {96, 136, 145, 21}, {}},
+        // Widened to Visualizar's right edge: the names of the EPW filters are longer.
+        {dialog->FilterComboBox3, dialog->GroupBox5, {96, 168, 145, 21}, QRect{96, 168, 227, 21}},
+        {dialog->DriveComboBox3, dialog->GroupBox5, {96, 198, 145, 19}, {}},
+        {dialog->BitBtn1, dialog->GroupBox5, {248, 136, 75, 25}, {}},
+        {dialog->GroupBox4, dialog.get(), {344, 8, 329, 233}, {}},
+        {dialog->Edit4, dialog->GroupBox4, {104, 136, 145, 21}, {}},
+        {dialog->GroupBox2, dialog.get(), {8, 248, 201, 121}, {}},
+        {dialog->ComboBox1, dialog->GroupBox2, {48, 44, 41, 21}, {}},
+        {dialog->ComboBox6, dialog->GroupBox2, {136, 76, 41, 21}, {}},
+        {dialog->GroupBox1, dialog.get(), {216, 248, 201, 121}, {}},
+        {dialog->RadioButton1, dialog->GroupBox1, {16, 32, 153, 17}, {}},
+        {dialog->RadioButton2, dialog->GroupBox1, {16, 48, 137, 17}, {}},
+        {dialog->Edit5, dialog->GroupBox1, {32, 64, 121, 21}, {}},
+        // The EPW row, under the interval and the pressure, as wide as both.
+        {dialog->GroupBox6, dialog.get(), {8, 376, 409, 81}, {}},
+        {dialog->ComboBox10, dialog->GroupBox6, {8, 44, 215, 21}, {}},
+        {dialog->ComboBox11, dialog->GroupBox6, {231, 44, 170, 21}, {}},
+        {dialog->Button3, dialog.get(), help, down(help)},
+        {dialog->Button1, dialog.get(), ok, down(ok)},
+        {dialog->Button2, dialog.get(), cancel, down(cancel)},
+        {dialog->Label5, dialog.get(), wait, down(wait)},
+        {dialog->ProgressBar1, dialog.get(), progress, down(progress)},
     };
     for (const Place& p : places) {
-        SCOPED_TRACE(p.control->metaObject()->className());
+        SCOPED_TRACE(p.control->objectName().isEmpty() ? p.control->metaObject()->className()
+                                                        : qPrintable(p.control->objectName()));
         EXPECT_EQ(p.control->parentWidget(), p.parent);
-        EXPECT_EQ(p.control->geometry(), p.rect);
+        EXPECT_EQ(p.control->geometry(), p.instead.value_or(p.designed));
     }
     EXPECT_EQ(dialog->GroupBox5->title(), QStringLiteral("Arquivo TRY ou EPW a ser lido:"));
     EXPECT_EQ(dialog->GroupBox4->title(), QStringLiteral("Arquivo a ser gerado:"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,41 +80,48 @@ TEST_F(TForm4Test, WindowHasItsDesignedCaptionSizeAndControls)
     EXPECT_NE(dialog->minimumSize(), dialog->maximumSize());
     EXPECT_EQ(dialog->HelpContext(), 2);
 
+    // Each control at its place in the dialog's designed layout; where the
+    // program departs from the design, the place it has instead and why. A
+    // control the design does not have is designed where it stands.
     struct Place {
         QWidget* control;
         QWidget* parent;
-        QRect rect;
+        QRect designed;
+        std::optional<QRect> instead;
     };
     const Place places[] = {
-        {dialog->GroupBox5, dialog.get(), {8, 8, 329, 233}},
-        {dialog->GroupBox4, dialog.get(), {344, 8, 329, 233}},
-        {dialog->BitBtn1, dialog->GroupBox4, {264, 136, 59, 25}},
-        {dialog->GroupBox2, dialog.get(), {16, 248, 201, 121}},
-        {dialog->GroupBox1, dialog.get(), {240, 248, 201, 121}},
-        {dialog->RadioButton1, dialog->GroupBox1, {16, 32, 153, 17}},
-        {dialog->RadioButton2, dialog->GroupBox1, {16, 64, 137, 17}},
-        {dialog->Edit5, dialog->GroupBox1, {32, 88, 121, 21}},
-        {dialog->RadioGroup1, dialog.get(), {464, 248, 209, 121}},  // right edge under GroupBox4's
-        {dialog->GroupBox3, dialog.get(), {16, 376, 201, 81}},
-        {dialog->ComboBox7, dialog->GroupBox3, {48, 44, 41, 21}},
-        {dialog->ComboBox8, dialog->GroupBox3, {88, 44, 41, 21}},
-        {dialog->ComboBox9, dialog->GroupBox3, {136, 44, 41, 21}},
-        // Beside the data start, to the right edge of the output group.
-        {dialog->GroupBox6, dialog.get(), {240, 376, 433, 81}},
-        {dialog->ComboBox10, dialog->GroupBox6, {8, 44, 229, 21}},
-        {dialog->ComboBox11, dialog->GroupBox6, {245, 44, 180, 21}},
-        // The last row: the bar under the data start, the buttons at the
-        // right edge.
-        {dialog->ProgressBar1, dialog.get(), {16, 469, 201, 17}},
-        {dialog->Label5, dialog.get(), {232, 471, 49, 13}},
-        {dialog->Button3, dialog.get(), {456, 465, 57, 25}},
-        {dialog->Button1, dialog.get(), {518, 465, 75, 25}},
-        {dialog->Button2, dialog.get(), {598, 465, 75, 25}},
+        {dialog->GroupBox5, dialog.get(), {8, 8, 329, 233}, {}},
+        {dialog->GroupBox4, dialog.get(), {344, 8, 329, 233}, {}},
+        {dialog->BitBtn1, dialog->GroupBox4, {264, 136, 59, 25}, {}},
+        {dialog->GroupBox2, dialog.get(), {16, 248, 201, 121}, {}},
+        {dialog->GroupBox1, dialog.get(), {240, 248, 201, 121}, {}},
+        {dialog->RadioButton1, dialog->GroupBox1, {16, 32, 153, 17}, {}},
+        {dialog->RadioButton2, dialog->GroupBox1, {16, 64, 137, 17}, {}},
+        {dialog->Edit5, dialog->GroupBox1, {32, 88, 121, 21}, {}},
+        // Widened so that its right edge is under the output group's.
+        {dialog->RadioGroup1, dialog.get(), {464, 248, 201, 121}, QRect{464, 248, 209, 121}},
+        {dialog->GroupBox3, dialog.get(), {16, 376, 201, 81}, {}},
+        {dialog->ComboBox7, dialog->GroupBox3, {48, 44, 41, 21}, {}},
+        {dialog->ComboBox8, dialog->GroupBox3, {88, 44, 41, 21}, {}},
+        {dialog->ComboBox9, dialog->GroupBox3, {136, 44, 41, 21}, {}},
+        // The EPW row beside the data start, to the right edge of the output
+        // group, takes the place of the bar and the buttons ...
+        {dialog->GroupBox6, dialog.get(), {240, 376, 433, 81}, {}},
+        {dialog->ComboBox10, dialog->GroupBox6, {8, 44, 229, 21}, {}},
+        {dialog->ComboBox11, dialog->GroupBox6, {245, 44, 180, 21}, {}},
+        // ... which form a last row under it: the bar under the data start,
+        // the buttons at the right edge.
+        {dialog->ProgressBar1, dialog.get(), {232, 440, 217, 17}, QRect{16, 469, 201, 17}},
+        {dialog->Label5, dialog.get(), {320, 424, 49, 13}, QRect{232, 471, 49, 13}},
+        {dialog->Button3, dialog.get(), {536, 400, 57, 25}, QRect{456, 465, 57, 25}},
+        {dialog->Button1, dialog.get(), {488, 432, 75, 25}, QRect{518, 465, 75, 25}},
+        {dialog->Button2, dialog.get(), {568, 432, 75, 25}, QRect{598, 465, 75, 25}},
     };
     for (const Place& p : places) {
-        SCOPED_TRACE(p.control->metaObject()->className());
+        SCOPED_TRACE(p.control->objectName().isEmpty() ? p.control->metaObject()->className()
+                                                        : qPrintable(p.control->objectName()));
         EXPECT_EQ(p.control->parentWidget(), p.parent);
-        EXPECT_EQ(p.control->geometry(), p.rect);
+        EXPECT_EQ(p.control->geometry(), p.instead.value_or(p.designed));
     }
     EXPECT_EQ(dialog->GroupBox5->title(), QStringLiteral("Arquivo a ser lido:"));
     EXPECT_EQ(dialog->GroupBox4->title(), QStringLiteral("Arquivo TRY a ser gerado:"));
