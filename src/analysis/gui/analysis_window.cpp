@@ -34,6 +34,7 @@
 #include "gui_common/dropped_files.h"
 #include "gui_common/message_boxes.h"
 #include "gui_common/settings_value.h"
+#include "report/report_number.h"
 #include "plot/gui/heatmap_page.h"
 #include "plot/gui/plot_window.h"
 #include "plot/plot_loader.h"
@@ -90,7 +91,7 @@ QDoubleSpinBox* NewSpin(QWidget* parent, double min, double max, int decimals, d
     return spin;
 }
 
-QString PortugueseNumber(double value, int decimals) { return QLocale().toString(value, 'f', decimals); }
+QString PortugueseNumber(double value, int decimals) { return QString::fromStdString(FixedNumber(value, decimals, ',')); }
 
 // The chart's strategy layer from the page's analysis of the same hours;
 // none when the page has no analysis of them.

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "report/report_number.h"
 #include "engine/month_names.h"
 
 namespace {
@@ -26,9 +27,7 @@ constexpr int kLeft = 34, kRight = 38, kTop = 22, kBottom = 18;
 QString TickText(double value, double step)
 {
     const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-    QString s = QString::number(value, 'f', decimals);
-    s.replace(QLatin1Char('.'), QLatin1Char(','));
-    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+    return QString::fromStdString(FixedNumber(value, decimals, ','));
 }
 
 double Step(double raw)
