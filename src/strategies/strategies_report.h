@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "strategies/file_strategies.h"
-#include "summary/summary_report.h"
+#include "report/report_table.h"
 
 // The passive design strategies of a file as tables, JSON, CSV and text, in
 // Portuguese with decimal commas where people read them. Percentages are of
