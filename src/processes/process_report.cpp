@@ -457,37 +457,6 @@ std::string InputNames(const ProjectResult& result, const ProcessResult& p)
     return s;
 }
 
-std::vector<ReportTable> ResultTables(const ProjectResult& result)
-{
-    ReportTable states{text::kStatesTitle,
-                        {text::kName, text::kKeyLabels[0], text::kKeyLabels[1], text::kKeyLabels[2],
-                         text::kKeyLabels[3], text::kKeyLabels[4], text::kKeyLabels[5], text::kVolume, text::kVapour,
-                         text::kMassFlow},
-                        {},
-                        text::kPressureNote + PressureCell(result.pressureKPa)};
-    for (const ResultState& s : result.states) {
-        const AirState& a = s.air;
-        states.rows.push_back({TextAsUtf8(s.name), Cell(a.dryBulbC, kTemperatureDecimals), Cell(a.wetBulbC, kTemperatureDecimals),
-                               Cell(a.dewPointC, kTemperatureDecimals),
-                               Cell(a.relativeHumidityPercent, kPercentDecimals),
-                               Cell(a.humidityGPerKg, kHumidityRatioDecimals), Cell(a.enthalpyKJPerKg, kEnthalpyDecimals),
-                               Cell(a.specificVolumeM3PerKg, kVolumeDecimals), Cell(a.vapourKPa, kVapourDecimals),
-                               Cell(s.massFlowKgS, kMassFlowDecimals)});
-    }
-    ReportTable processes{text::kProcessesTitle,
-                           {text::kName, text::kType, text::kInput, text::kTotal, text::kSensible, text::kLatent,
-                            text::kShr, text::kWater, text::kNote},
-                           {},
-                           text::kProcessesNote};
-    for (const ProcessResult& p : result.processes) {
-        processes.rows.push_back({TextAsUtf8(p.name), ProcessTypeName(p.type), InputNames(result, p),
-                                  Cell(p.totalKW, kPowerDecimals), Cell(p.sensibleKW, kPowerDecimals),
-                                  Cell(p.latentKW, kPowerDecimals), Cell(p.shr, kShrDecimals),
-                                  Cell(p.waterKgH, kWaterDecimals), ProcessNote(p)});
-    }
-    return {states, processes};
-}
-
 }  // namespace
 
 namespace {
@@ -822,17 +791,48 @@ json ResultJson(const ProjectResult& result)
 
 std::string ProjectResultJson(const ProjectResult& result) { return Dump(ResultJson(result)); }
 
+std::vector<ReportTable> ProjectResultTables(const ProjectResult& result)
+{
+    ReportTable states{text::kStatesTitle,
+                        {text::kName, text::kKeyLabels[0], text::kKeyLabels[1], text::kKeyLabels[2],
+                         text::kKeyLabels[3], text::kKeyLabels[4], text::kKeyLabels[5], text::kVolume, text::kVapour,
+                         text::kMassFlow},
+                        {},
+                        text::kPressureNote + PressureCell(result.pressureKPa)};
+    for (const ResultState& s : result.states) {
+        const AirState& a = s.air;
+        states.rows.push_back({TextAsUtf8(s.name), Cell(a.dryBulbC, kTemperatureDecimals), Cell(a.wetBulbC, kTemperatureDecimals),
+                               Cell(a.dewPointC, kTemperatureDecimals),
+                               Cell(a.relativeHumidityPercent, kPercentDecimals),
+                               Cell(a.humidityGPerKg, kHumidityRatioDecimals), Cell(a.enthalpyKJPerKg, kEnthalpyDecimals),
+                               Cell(a.specificVolumeM3PerKg, kVolumeDecimals), Cell(a.vapourKPa, kVapourDecimals),
+                               Cell(s.massFlowKgS, kMassFlowDecimals)});
+    }
+    ReportTable processes{text::kProcessesTitle,
+                           {text::kName, text::kType, text::kInput, text::kTotal, text::kSensible, text::kLatent,
+                            text::kShr, text::kWater, text::kNote},
+                           {},
+                           text::kProcessesNote};
+    for (const ProcessResult& p : result.processes) {
+        processes.rows.push_back({TextAsUtf8(p.name), ProcessTypeName(p.type), InputNames(result, p),
+                                  Cell(p.totalKW, kPowerDecimals), Cell(p.sensibleKW, kPowerDecimals),
+                                  Cell(p.latentKW, kPowerDecimals), Cell(p.shr, kShrDecimals),
+                                  Cell(p.waterKgH, kWaterDecimals), ProcessNote(p)});
+    }
+    return {states, processes};
+}
+
 std::string ProjectResultText(const ProjectResult& result)
 {
     std::string s;
-    for (const ReportTable& t : ResultTables(result))
+    for (const ReportTable& t : ProjectResultTables(result))
         s += (s.empty() ? "" : "\n") + ReportTableText(t);
     return s;
 }
 
 std::string ProjectResultCsv(const ProjectResult& result)
 {
-    return ReportTablesCsv(ResultTables(result), CsvStyle{',', '.'});
+    return ReportTablesCsv(ProjectResultTables(result), CsvStyle{',', '.'});
 }
 
 std::string ProjectAnswersJson(const std::vector<ProjectAnswer>& answers)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "air_processes.h"
+#include "report/report_table.h"
 
 // Project files (JSON) and the results as JSON, text and CSV. Every
 // Portuguese word of the processes is here.
@@ -57,6 +58,12 @@ std::string ProcessNote(const ProcessResult& process);
 // {"pressure_kPa", "states": [...], "processes": [...]}, the figures that do
 // not apply as null.
 std::string ProjectResultJson(const ProjectResult& result);
+// The tables of the states ("Estados": the eight properties, volume,
+// vapour pressure and air flow of each state, the pressure in the note) and
+// of the processes ("Processos": type, inputs, loads, SHR, water, note),
+// each number to its kind's decimals (report_number.h); the text, the CSV
+// and the window's copy are written from them.
+std::vector<ReportTable> ProjectResultTables(const ProjectResult& result);
 // Readable Portuguese tables of the states and the processes.
 std::string ProjectResultText(const ProjectResult& result);
 // Two CSV tables, each a block of its title line ("Estados", "Processos"),

@@ -158,7 +158,7 @@ TEST_F(StrategiesPageTest, SavesCsvInTheChosenStyleAndCopiesTabText)
     const QString csv = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(csv.contains(QStringLiteral("Ventilação;")));
     EXPECT_TRUE(csv.contains(QStringLiteral("Parâmetros das estratégias")));
-    EXPECT_TRUE(page.StatusLabel->text().startsWith(QStringLiteral("Gravado em")));
+    EXPECT_EQ(page.StatusLabel->text(), QStringLiteral("Relatório salvo em e.csv"));
     page.CopyButton->click();
     EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Ventilação\t")));
 }

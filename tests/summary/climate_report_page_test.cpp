@@ -537,7 +537,7 @@ TEST_F(ClimateReportPageTest, SaveCsvInTheStyleOfTheChosenFilterReadsBackAsTheCe
     const QString nowhere = Path("no_such_folder/report.csv");
     page.SetSaveDialogRunner([&](QFileDialog&) { return nowhere; });
     page.SaveCsvButton->click();
-    EXPECT_EQ(page.StatusLabel->text(), QStringLiteral("Não foi possível criar o arquivo %1").arg(nowhere));
+    EXPECT_EQ(page.StatusLabel->text(), QStringLiteral("Não foi possível criar o arquivo %1 (pasta inexistente)").arg(nowhere));
     EXPECT_FALSE(QFile::exists(nowhere));
 }
 
@@ -565,6 +565,6 @@ TEST_F(ClimateReportPageTest, SavePdfWritesAPagedDocumentOrSaysWhyNot)
     const QString nowhere = Path("no_such_folder/report.pdf");
     page.SetSaveDialogRunner([&](QFileDialog&) { return nowhere; });
     page.SavePdfButton->click();
-    EXPECT_EQ(page.StatusLabel->text(), QStringLiteral("Não foi possível criar o arquivo %1").arg(nowhere));
+    EXPECT_EQ(page.StatusLabel->text(), QStringLiteral("Não foi possível criar o arquivo %1 (pasta inexistente)").arg(nowhere));
     EXPECT_FALSE(QFile::exists(nowhere));
 }

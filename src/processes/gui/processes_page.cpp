@@ -1,7 +1,5 @@
 #include "processes_page.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -28,6 +26,7 @@
 #include "plot/gui/plot_view.h"
 #include "process_dialog.h"
 #include "processes/process_report.h"
+#include "report/gui/table_export.h"
 #include "state_dialog.h"
 #include "engine/qt/save_file.h"
 #include "engine/physical_ranges.h"
@@ -88,12 +87,10 @@ const char* const kNoFile = "o arquivo não pôde ser aberto";
 const char* const kTooLong = "maior que 16 MiB: não é um projeto";
 const char* const kSaved = "Gravado em %1";
 const char* const kNotSaved = "Não foi possível gravar %1";
-const char* const kCopied = "Tabelas copiadas";
 const char* const kAskNew = "Começar um projeto novo? Os estados e processos atuais serão descartados.";
 const char* const kProjectTitle = "Projeto de processos";
 const char* const kProjectFilter = "Projetos de processos (*.json)";
 const char* const kCsvTitle = "Salvar resultados em CSV";
-const char* const kCsvFilter = "CSV com vírgula e ponto decimal (*.csv)";
 const char* const kAllFiles = "Todos os arquivos (*)";
 }  // namespace text
 
@@ -105,6 +102,9 @@ QString Typed(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).t
 
 const QString GroupKey = QStringLiteral("processos");
 const QString FolderKey = QStringLiteral("processos/pasta");
+const QString CsvStyleKey = QStringLiteral("processos/estiloCsv");
+// The index of {',', '.'} among TableExport::CsvStyles().
+constexpr int kCommaStyle = 1;
 
 enum StateColumn { SName, SGiven, SDryBulb, SWetBulb, SDewPoint, SRh, SHumidity, SEnthalpy, SVolume, SVapour, SFlow, SCount };
 enum ProcessColumn { PName, PType, PInputs, PParameters, PTotal, PSensible, PLatent, PShr, PWater, PNote, PCount };
@@ -203,22 +203,6 @@ int SelectedRow(const QTableWidget* table)
     return items.isEmpty() ? -1 : items.front()->row();
 }
 
-QString TableText(const QTableWidget* table)
-{
-    QStringList lines;
-    QStringList header;
-    for (int c = 0; c < table->columnCount(); ++c)
-        header << table->horizontalHeaderItem(c)->text();
-    lines << header.join(QLatin1Char('\t'));
-    for (int r = 0; r < table->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < table->columnCount(); ++c)
-            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
-        lines << cells.join(QLatin1Char('\t'));
-    }
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-}
-
 PlotOptions ChartOptions()
 {
     PlotOptions o;
@@ -243,6 +227,35 @@ ProcessesPage::ProcessesPage(QWidget* parent)
       chart_(std::make_unique<PlotModel>(ProcessChartData(101.325), ChartOptions())),
       runFileDialog_(SaveDialogRunnerOrDefault({})),
       runDialog_([](QDialog& d) { return d.exec(); })
+{
+    QHBoxLayout* bar = BuildPressureBar();
+    StatusLabel = new QLabel(this);
+    MessageLabel = new QLabel(this);
+    MessageLabel->setWordWrap(true);
+    MessageLabel->setStyleSheet(QStringLiteral("color: #b00020; font-weight: bold"));
+    MessageLabel->hide();
+    BuildTables();
+    BuildChart();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(MessageLabel);
+    layout->addWidget(Splitter, 1);
+    layout->addWidget(StatusLabel);
+
+    BuildFileDialogs();
+    ConnectControls();
+    AddShortcuts();
+
+    settingControls_ = true;
+    PressureBox->setCurrentIndex(1);
+    settingControls_ = false;
+    SetAnalysisPressure(std::nullopt);
+    project_.pressure = PressureOfControls();
+    Compute();
+}
+
+QHBoxLayout* ProcessesPage::BuildPressureBar()
 {
     PressureBox = new QComboBox(this);
     PressureBox->addItems({T(text::kFromAnalysis), T(text::kTyped), T(text::kFromAltitude)});
@@ -277,13 +290,11 @@ ProcessesPage::ProcessesPage(QWidget* parent)
     bar->addStretch(1);
     for (QPushButton* b : {NewButton, OpenButton, SaveButton, CsvButton, CopyButton})
         bar->addWidget(b);
+    return bar;
+}
 
-    StatusLabel = new QLabel(this);
-    MessageLabel = new QLabel(this);
-    MessageLabel->setWordWrap(true);
-    MessageLabel->setStyleSheet(QStringLiteral("color: #b00020; font-weight: bold"));
-    MessageLabel->hide();
-
+void ProcessesPage::BuildTables()
+{
     QStringList stateHeaders{T(text::kName), T(text::kGiven)};
     for (int k = 0; k < StateKeyCount; ++k)
         stateHeaders << QString::fromUtf8(StateKeyLabel(static_cast<StateKey>(k)));
@@ -318,7 +329,10 @@ ProcessesPage::ProcessesPage(QWidget* parent)
     TableSplitter->addWidget(
         group(text::kProcesses, ProcessesTable, AddProcessButton, EditProcessButton, RemoveProcessButton));
     TableSplitter->setChildrenCollapsible(false);
+}
 
+void ProcessesPage::BuildChart()
+{
     View = new PlotView(this);
     View->SetModel(chart_.get());
     View->setToolTip(T(text::kChartTip));
@@ -332,24 +346,22 @@ ProcessesPage::ProcessesPage(QWidget* parent)
     Splitter->setSizes({3000, 2000});
     Splitter->setChildrenCollapsible(false);
     TableSplitter->setMinimumWidth(320);
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(bar);
-    layout->addWidget(MessageLabel);
-    layout->addWidget(Splitter, 1);
-    layout->addWidget(StatusLabel);
-
+void ProcessesPage::BuildFileDialogs()
+{
     ProjectDialog = new QFileDialog(this, T(text::kProjectTitle));
     ProjectDialog->setNameFilters({T(text::kProjectFilter), T(text::kAllFiles)});
     ProjectDialog->setDefaultSuffix(QStringLiteral("json"));
     ProjectDialog->setOption(QFileDialog::DontUseNativeDialog, true);
-    CsvDialog = new QFileDialog(this, T(text::kCsvTitle));
-    CsvDialog->setAcceptMode(QFileDialog::AcceptSave);
-    CsvDialog->setFileMode(QFileDialog::AnyFile);
-    CsvDialog->setNameFilters({T(text::kCsvFilter), T(text::kAllFiles)});
-    CsvDialog->setDefaultSuffix(QStringLiteral("csv"));
-    CsvDialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    // The results' CSV as every report's, a comma and decimal point until
+    // another style is chosen (as the command line writes it).
+    csvExport_ = std::make_unique<TableExport>(this, CsvStyleKey, kCommaStyle, T(text::kCsvTitle));
+    CsvDialog = csvExport_->Dialog();
+}
 
+void ProcessesPage::ConnectControls()
+{
     connect(PressureBox, &QComboBox::currentIndexChanged, this, &ProcessesPage::PressureControlsChanged);
     connect(PressureSpin, &QDoubleSpinBox::valueChanged, this, &ProcessesPage::PressureControlsChanged);
     connect(AltitudeSpin, &QDoubleSpinBox::valueChanged, this, &ProcessesPage::PressureControlsChanged);
@@ -382,7 +394,10 @@ ProcessesPage::ProcessesPage(QWidget* parent)
         if (inside)
             AddStateAt(value);
     });
+}
 
+void ProcessesPage::AddShortcuts()
+{
     // Insert adds, Delete removes, F2 edits the row of the table in focus.
     const auto shortcut = [this](QKeySequence keys, auto onStates, auto onProcesses) {
         auto* s = new QShortcut(keys, this);
@@ -397,20 +412,14 @@ ProcessesPage::ProcessesPage(QWidget* parent)
     shortcut(QKeySequence(Qt::Key_Insert), &ProcessesPage::AddStateClick, &ProcessesPage::AddProcessClick);
     shortcut(QKeySequence::Delete, &ProcessesPage::RemoveStateClick, &ProcessesPage::RemoveProcessClick);
     shortcut(QKeySequence(Qt::Key_F2), &ProcessesPage::EditStateClick, &ProcessesPage::EditProcessClick);
-
-    settingControls_ = true;
-    PressureBox->setCurrentIndex(1);
-    settingControls_ = false;
-    SetAnalysisPressure(std::nullopt);
-    project_.pressure = PressureOfControls();
-    Compute();
 }
 
 ProcessesPage::~ProcessesPage() = default;
 
 void ProcessesPage::SetFileDialogRunner(SaveDialogRunner runner)
 {
-    runFileDialog_ = SaveDialogRunnerOrDefault(std::move(runner));
+    runFileDialog_ = SaveDialogRunnerOrDefault(runner);
+    csvExport_->SetSaveDialogRunner(std::move(runner));
 }
 
 void ProcessesPage::SetDialogRunner(DialogRunner runner)
@@ -666,7 +675,7 @@ void ProcessesPage::EnableButtons()
     EditProcessButton->setEnabled(processRow);
     RemoveProcessButton->setEnabled(processRow);
     CsvButton->setEnabled(result_.ok() && !result_.states.empty());
-    CopyButton->setEnabled(StatesTable->rowCount() > 0);
+    CopyButton->setEnabled(result_.ok() && !result_.states.empty());
 }
 
 void ProcessesPage::AddState(const StateDefinition& state)
@@ -928,35 +937,33 @@ void ProcessesPage::SaveAsClick()
         SaveProject(file);
 }
 
-bool ProcessesPage::SaveCsv(const QString& fileName) const
+std::vector<ReportTable> ProcessesPage::Tables() const
 {
-    if (!result_.ok())
-        return false;
-    return SaveBytesWhole(fileName, QByteArray::fromStdString(ProjectResultCsv(result_)));
+    return result_.ok() ? ProjectResultTables(result_) : std::vector<ReportTable>{};
+}
+
+bool ProcessesPage::SaveCsv(const QString& fileName, const CsvStyle& style) const
+{
+    return result_.ok() && TableExport::WriteCsv(fileName, Tables(), style);
 }
 
 void ProcessesPage::CsvClick()
 {
-    if (!result_.ok())
-        return;
     const QString base = projectFile_.isEmpty() ? QStringLiteral("processos") : QFileInfo(projectFile_).completeBaseName();
-    CsvDialog->selectFile(base + QStringLiteral(".csv"));
-    const QString target = runFileDialog_(*CsvDialog);
-    if (target.isEmpty())
-        return;
-    const QString shown = QDir::toNativeSeparators(QFileInfo(target).fileName());
-    StatusLabel->setText((SaveCsv(target) ? T(text::kSaved) : T(text::kNotSaved)).arg(shown));
+    const QString said = csvExport_->SaveCsv(Tables(), base + QStringLiteral(".csv"));
+    if (!said.isEmpty())
+        StatusLabel->setText(said);
 }
 
 QString ProcessesPage::TablesText() const
 {
-    return TableText(StatesTable) + QLatin1Char('\n') + TableText(ProcessesTable);
+    return QString::fromStdString(ReportTablesTabText(Tables()));
 }
 
 void ProcessesPage::CopyClick()
 {
-    QApplication::clipboard()->setText(TablesText());
-    StatusLabel->setText(T(text::kCopied));
+    if (result_.ok())
+        StatusLabel->setText(TableExport::Copy(Tables()));
 }
 
 void ProcessesPage::SaveSettings(QSettings& settings) const

@@ -10,17 +10,20 @@
 #include "gui_common/save_dialog.h"
 #include "plot/plot_model.h"
 #include "processes/air_processes.h"
+#include "report/report_table.h"
 
 class QComboBox;
 class QDialog;
 class QDoubleSpinBox;
 class QFileDialog;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSettings;
 class QSplitter;
 class QTableWidget;
 class PlotView;
+class TableExport;
 
 // The page "Processos" of the analysis window: the air states and the
 // air-handling processes of a project (mixing, heating, sensible cooling,
@@ -73,9 +76,14 @@ public:
     bool OpenProject(const QString& fileName);
     bool SaveProject(const QString& fileName);
     const QString& ProjectFile() const { return projectFile_; }
-    // The results as CSV; false without a computed project or on a write error.
-    bool SaveCsv(const QString& fileName) const;
-    // Both tables as tab-separated text, headers first.
+    // The results' tables (ProjectResultTables): the states' and the
+    // processes'; none without a computed project.
+    std::vector<ReportTable> Tables() const;
+    // The results as CSV in a style (by default a comma and decimal point,
+    // as ProjectResultCsv); false without a computed project or on a write error.
+    bool SaveCsv(const QString& fileName, const CsvStyle& style = {',', '.'}) const;
+    // The same tables as tab-separated text, titles and headers first, as
+    // "Copiar" puts them on the clipboard; empty without a computed project.
     QString TablesText() const;
 
     // The file dialogs of open, save and CSV, and the dialogs of states and
@@ -133,6 +141,16 @@ public slots:
     void RemoveProcessClick();
 
 private:
+    // The parts the constructor builds, in order: the bar of the pressure and
+    // the project's buttons, the tables of states and processes with their
+    // buttons, the chart beside them, the file dialogs, then the
+    // connections of the controls and the keyboard shortcuts.
+    QHBoxLayout* BuildPressureBar();
+    void BuildTables();
+    void BuildChart();
+    void BuildFileDialogs();
+    void ConnectControls();
+    void AddShortcuts();
     void Compute();
     void ShowTables();
     void PressureControlsChanged();
@@ -155,6 +173,7 @@ private:
     QString projectFile_;
     SaveDialogRunner runFileDialog_;
     DialogRunner runDialog_;
+    std::unique_ptr<TableExport> csvExport_;  // the results' CSV: dialog, style, words
 };
 
 // The chart data of no hours at a pressure, titled for the processes.

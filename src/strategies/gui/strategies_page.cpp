@@ -1,8 +1,5 @@
 #include "strategies_page.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
@@ -20,11 +17,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "report/report_number.h"
 #include "convert/conversion_messages.h"
-#include "strategy_month_bars.h"
+#include "report/gui/table_export.h"
+#include "report/report_number.h"
 #include "strategies/strategies_report.h"
-#include "engine/qt/save_file.h"
+#include "strategy_month_bars.h"
 
 namespace {
 
@@ -33,12 +30,6 @@ const char* const kParameters = "Parâmetros";
 const char* const kDefaults = "Padrões";
 const char* const kSaveCsv = "Salvar CSV...";
 const char* const kCopy = "Copiar";
-const char* const kSaved = "Gravado em %1";
-const char* const kNotSaved = "Não foi possível gravar %1";
-const char* const kCopied = "Tabelas copiadas";
-const char* const kCsvFilterSemicolon = "CSV com ponto e vírgula e vírgula decimal (*.csv)";
-const char* const kCsvFilterComma = "CSV com vírgula e ponto decimal (*.csv)";
-const char* const kAllFiles = "Todos os arquivos (*)";
 const char* const kSaveCsvTitle = "Salvar estratégias em CSV";
 const char* const kMonths = "Horas por mês e classe térmica";
 const char* const kHeader = "<b>%1</b> · %2 kPa · %3 horas";
@@ -46,12 +37,6 @@ const char* const kHeader = "<b>%1</b> · %2 kPa · %3 horas";
 
 const char* const kGroup = "estrategias";
 const char* const kCsvStyleKey = "estrategias/estiloCsv";
-
-const std::vector<CsvStyle>& CsvStyles()
-{
-    static const std::vector<CsvStyle> styles{{';', ','}, {',', '.'}};
-    return styles;
-}
 
 QDoubleSpinBox* DoubleSpin(StrategyLimits limits, int decimals, double step, const QString& suffix)
 {
@@ -77,7 +62,10 @@ QColor Rgb(unsigned rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
 }  // namespace
 
-StrategiesPage::StrategiesPage(QWidget* parent) : QWidget(parent), runSaveDialog_(SaveDialogRunnerOrDefault({}))
+StrategiesPage::StrategiesPage(QWidget* parent)
+    : QWidget(parent),
+      csvExport_(std::make_unique<TableExport>(this, QString::fromUtf8(kCsvStyleKey), 0,
+                                               QString::fromUtf8(text::kSaveCsvTitle)))
 {
     MetSpin = DoubleSpin(StrategyMetLimits, 2, 0.1, QStringLiteral(" met"));
     CloSummerSpin = DoubleSpin(StrategyCloLimits, 2, 0.1, QStringLiteral(" clo"));
@@ -192,11 +180,7 @@ StrategiesPage::StrategiesPage(QWidget* parent) : QWidget(parent), runSaveDialog
     layout->addWidget(scroll, 1);
     layout->addWidget(NoteLabel);
 
-    CsvDialog = new QFileDialog(this, QString::fromUtf8(text::kSaveCsvTitle));
-    CsvDialog->setAcceptMode(QFileDialog::AcceptSave);
-    CsvDialog->setNameFilters({QString::fromUtf8(text::kCsvFilterSemicolon), QString::fromUtf8(text::kCsvFilterComma),
-                               QString::fromUtf8(text::kAllFiles)});
-    CsvDialog->setDefaultSuffix(QStringLiteral("csv"));
+    CsvDialog = csvExport_->Dialog();
 
     Pause = new QTimer(this);
     Pause->setSingleShot(true);
@@ -358,59 +342,43 @@ void StrategiesPage::ShowResult()
     MonthBars->SetMonths(a.months);
 }
 
+std::vector<ReportTable> StrategiesPage::Tables() const
+{
+    return result_ ? StrategyTables(*result_) : std::vector<ReportTable>{};
+}
+
 QString StrategiesPage::ReportCsv(const CsvStyle& style) const
 {
-    if (!result_)
-        return {};
-    return QString::fromStdString(ReportTablesCsv(StrategyTables(*result_), style));
+    return QString::fromStdString(ReportTablesCsv(Tables(), style));
 }
 
 QString StrategiesPage::ReportTabText() const
 {
-    if (!result_)
-        return {};
-    return QString::fromStdString(ReportTablesTabText(StrategyTables(*result_)));
+    return QString::fromStdString(ReportTablesTabText(Tables()));
 }
 
 bool StrategiesPage::SaveCsv(const QString& fileName, const CsvStyle& style) const
 {
-    if (!result_)
-        return false;
-    return SaveBytesWhole(fileName, ReportCsv(style).toUtf8());
+    return result_ && TableExport::WriteCsv(fileName, Tables(), style);
 }
 
 void StrategiesPage::SetSaveDialogRunner(SaveDialogRunner runner)
 {
-    runSaveDialog_ = SaveDialogRunnerOrDefault(std::move(runner));
+    csvExport_->SetSaveDialogRunner(std::move(runner));
 }
 
 void StrategiesPage::SaveCsvClick()
 {
-    if (!result_)
-        return;
-    QSettings settings;
-    const int styleCount = static_cast<int>(CsvStyles().size());
-    const int remembered = settings.value(QString::fromUtf8(kCsvStyleKey), 0).toInt();
-    CsvDialog->selectFile(QFileInfo(fileName_).completeBaseName() + QStringLiteral("-estrategias.csv"));
-    CsvDialog->selectNameFilter(CsvDialog->nameFilters().value(remembered >= 0 && remembered < styleCount ? remembered : 0));
-    const QString target = runSaveDialog_(*CsvDialog);
-    if (target.isEmpty())
-        return;
-    int chosen = static_cast<int>(CsvDialog->nameFilters().indexOf(CsvDialog->selectedNameFilter()));
-    if (chosen < 0 || chosen >= styleCount)
-        chosen = 0;
-    settings.setValue(QString::fromUtf8(kCsvStyleKey), chosen);
-    const bool saved = SaveCsv(target, CsvStyles()[chosen]);
-    StatusLabel->setText(QString::fromUtf8(saved ? text::kSaved : text::kNotSaved)
-                             .arg(QDir::toNativeSeparators(QFileInfo(target).fileName())));
+    const QString said =
+        csvExport_->SaveCsv(Tables(), QFileInfo(fileName_).completeBaseName() + QStringLiteral("-estrategias.csv"));
+    if (!said.isEmpty())
+        StatusLabel->setText(said);
 }
 
 void StrategiesPage::CopyClick()
 {
-    if (!result_)
-        return;
-    QApplication::clipboard()->setText(ReportTabText());
-    StatusLabel->setText(QString::fromUtf8(text::kCopied));
+    if (result_)
+        StatusLabel->setText(TableExport::Copy(Tables()));
 }
 
 void StrategiesPage::SaveSettings(QSettings& settings) const

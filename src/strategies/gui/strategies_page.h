@@ -8,8 +8,8 @@
 
 #include "convert/conversion_job.h"
 #include "gui_common/save_dialog.h"
+#include "report/report_table.h"
 #include "strategies/file_strategies.h"
-#include "summary/summary_report.h"
 
 class QDoubleSpinBox;
 class QFileDialog;
@@ -20,6 +20,7 @@ class QSpinBox;
 class QTableWidget;
 class QTimer;
 class StrategyMonthBars;
+class TableExport;
 
 // The page "Estratégias" of the analysis window: the passive design
 // strategies of the hours read, hour by hour. Its parameters (each within
@@ -48,8 +49,9 @@ public:
     // The last analysis; empty before Analyse or when the file was refused.
     const std::optional<FileStrategies>& Result() const { return result_; }
 
-    // The tables (parameters, hours per strategy, per month) as CSV in a
-    // style and as tab-separated text; empty without a result.
+    // The tables (parameters, hours per strategy, per month), and the same
+    // as CSV in a style and as tab-separated text; empty without a result.
+    std::vector<ReportTable> Tables() const;
     QString ReportCsv(const CsvStyle& style) const;
     QString ReportTabText() const;
     bool SaveCsv(const QString& fileName, const CsvStyle& style) const;
@@ -104,5 +106,5 @@ private:
     bool analysed_ = false;
     bool settingUp_ = false;
     std::optional<FileStrategies> result_;
-    SaveDialogRunner runSaveDialog_;
+    std::unique_ptr<TableExport> csvExport_;  // the CSV's dialog and style
 };

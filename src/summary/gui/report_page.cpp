@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "convert/conversion_messages.h"
-#include "report_tables.h"
+#include "report/gui/report_table_section.h"
 #include "summary/file_summary.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "summary_tables_page.h"
 
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -11,7 +10,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -21,9 +19,9 @@
 #include "plot/gui/figure_view.h"
 #include "summary/qt/climate_report.h"
 #include "summary/qt/report_pdf.h"
-#include "report_tables.h"
+#include "report/gui/report_table_section.h"
+#include "report/gui/table_export.h"
 #include "summary/file_summary.h"
-#include "engine/qt/save_file.h"
 
 namespace {
 
@@ -31,12 +29,6 @@ namespace {
 const char* const kSaveCsv = "Salvar CSV...";
 const char* const kSavePdf = "Salvar PDF...";
 const char* const kCopy = "Copiar";
-const char* const kSaved = "Relatório salvo em %1";
-const char* const kNotSaved = "Não foi possível criar o arquivo %1";
-const char* const kCopied = "Relatório copiado (cole numa planilha)";
-const char* const kNotCopied = "Ops! Não deu...";
-const char* const kCsvSemicolon = "CSV com ponto e vírgula e vírgula decimal (*.csv)";
-const char* const kCsvComma = "CSV com vírgula e ponto decimal (*.csv)";
 const char* const kPdfFilter = "Documentos PDF (*.pdf)";
 const char* const kAllFiles = "Todos os arquivos (*.*)";
 const char* const kCsvStyleKey = "relatorio/estiloCsv";
@@ -64,11 +56,6 @@ QString HeaderLine(const ReportTable& head, bool html)
     return file + QStringLiteral(" — ") + details.join(QStringLiteral(" · "));
 }
 
-bool WriteFile(const QString& target, const QByteArray& bytes)
-{
-    return SaveBytesWhole(target, bytes);
-}
-
 }  // namespace
 
 ConversionEntries DefaultReportEntries()
@@ -80,7 +67,7 @@ ConversionEntries DefaultReportEntries()
 }
 
 SummaryTablesPage::SummaryTablesPage(QWidget* parent)
-    : QWidget(parent), entries_(DefaultReportEntries()), runSaveDialog_(RunSaveDialog)
+    : QWidget(parent), entries_(DefaultReportEntries())
 {
     setFont(ReportFont(font()));
     auto* layout = new QVBoxLayout(this);
@@ -118,15 +105,10 @@ SummaryTablesPage::SummaryTablesPage(QWidget* parent)
     ScrollArea->setFrameShape(QFrame::NoFrame);
     layout->addWidget(ScrollArea, 1);
 
-    CsvDialog = new QFileDialog(this);
-    CsvDialog->setAcceptMode(QFileDialog::AcceptSave);
-    CsvDialog->setFileMode(QFileDialog::AnyFile);
-    CsvDialog->setNameFilters(
-        {QString::fromUtf8(kCsvSemicolon), QString::fromUtf8(kCsvComma), QString::fromUtf8(kAllFiles)});
-    CsvDialog->setDefaultSuffix(QStringLiteral("csv"));
-    // Qt's own dialog, in the program's language (as the chart's).
-    CsvDialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    csvExport_ = std::make_unique<TableExport>(this, QString::fromUtf8(kCsvStyleKey));
+    CsvDialog = csvExport_->Dialog();
 
+    // Qt's own dialog, as the CSV's.
     PdfDialog = new QFileDialog(this);
     PdfDialog->setAcceptMode(QFileDialog::AcceptSave);
     PdfDialog->setFileMode(QFileDialog::AnyFile);
@@ -144,13 +126,12 @@ SummaryTablesPage::~SummaryTablesPage() = default;
 
 const std::vector<CsvStyle>& SummaryTablesPage::CsvStyles()
 {
-    static const std::vector<CsvStyle> styles{{';', ','}, {',', '.'}};
-    return styles;
+    return TableExport::CsvStyles();
 }
 
 void SummaryTablesPage::SetSaveDialogRunner(SaveDialogRunner runner)
 {
-    runSaveDialog_ = SaveDialogRunnerOrDefault(std::move(runner));
+    csvExport_->SetSaveDialogRunner(std::move(runner));
 }
 
 void SummaryTablesPage::SetHours(const QString& fileName, std::shared_ptr<const WeatherHours> hours,
@@ -348,9 +329,11 @@ QString SummaryTablesPage::ReportTabText() const
     return Text(ReportTablesTabText(tables_));
 }
 
-bool SummaryTablesPage::SaveCsv(const QString& fileName, const CsvStyle& style) const
+bool SummaryTablesPage::SaveCsv(const QString& fileName, const CsvStyle& style, int* error) const
 {
-    return !tables_.empty() && WriteFile(fileName, ReportCsv(style).toUtf8());
+    if (error)
+        *error = 0;
+    return !tables_.empty() && TableExport::WriteCsv(fileName, tables_, style, error);
 }
 
 ReportDocument SummaryTablesPage::PdfDocument() const
@@ -377,37 +360,21 @@ ReportDocument SummaryTablesPage::PdfDocument() const
     return report;
 }
 
-bool SummaryTablesPage::SavePdf(const QString& fileName) const
+bool SummaryTablesPage::SavePdf(const QString& fileName, int* error) const
 {
+    if (error)
+        *error = 0;
     if (tables_.empty() || !summary_)
         return false;
-    return WriteReportPdf(fileName, PdfDocument());
-}
-
-void SummaryTablesPage::SaveStatus(bool saved, const QString& target)
-{
-    StatusLabel->setText(QString::fromUtf8(saved ? kSaved : kNotSaved)
-                             .arg(saved ? QFileInfo(target).fileName() : QDir::toNativeSeparators(target)));
+    return WriteReportPdf(fileName, PdfDocument(), error);
 }
 
 void SummaryTablesPage::SaveCsvClick()
 {
-    if (tables_.empty())
-        return;
-    // The style chosen last time, by its filter.
-    QSettings settings;
-    const int remembered = settings.value(QString::fromUtf8(kCsvStyleKey), 0).toInt();
-    const int styleCount = static_cast<int>(CsvStyles().size());
-    CsvDialog->selectFile(QFileInfo(fileName_).completeBaseName() + FileSuffix() + QStringLiteral(".csv"));
-    CsvDialog->selectNameFilter(CsvDialog->nameFilters().value(remembered >= 0 && remembered < styleCount ? remembered : 0));
-    const QString target = runSaveDialog_(*CsvDialog);
-    if (target.isEmpty())
-        return;
-    int chosen = static_cast<int>(CsvDialog->nameFilters().indexOf(CsvDialog->selectedNameFilter()));
-    if (chosen < 0 || chosen >= styleCount)
-        chosen = 0;  // "Todos os arquivos": the Portuguese spreadsheets' form
-    settings.setValue(QString::fromUtf8(kCsvStyleKey), chosen);
-    SaveStatus(SaveCsv(target, CsvStyles()[chosen]), target);
+    const QString said =
+        csvExport_->SaveCsv(tables_, QFileInfo(fileName_).completeBaseName() + FileSuffix() + QStringLiteral(".csv"));
+    if (!said.isEmpty())
+        StatusLabel->setText(said);
 }
 
 void SummaryTablesPage::SavePdfClick()
@@ -416,23 +383,17 @@ void SummaryTablesPage::SavePdfClick()
         return;
     PdfDialog->selectFile(QFileInfo(fileName_).completeBaseName() + FileSuffix() + QStringLiteral(".pdf"));
     PdfDialog->selectNameFilter(PdfDialog->nameFilters().value(0));
-    const QString target = runSaveDialog_(*PdfDialog);
+    const QString target = csvExport_->Runner()(*PdfDialog);
     if (target.isEmpty())
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool saved = SavePdf(target);
+    int error = 0;
+    const bool saved = SavePdf(target, &error);
     QGuiApplication::restoreOverrideCursor();
-    SaveStatus(saved, target);
+    StatusLabel->setText(TableExport::SavedText(saved, target, error));
 }
 
 void SummaryTablesPage::CopyClick()
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    const QString text = ReportTabText();
-    bool copied = false;
-    if (clipboard && !text.isEmpty()) {
-        clipboard->setText(text);
-        copied = clipboard->text() == text;
-    }
-    StatusLabel->setText(QString::fromUtf8(copied ? kCopied : kNotCopied));
+    StatusLabel->setText(TableExport::Copy(tables_));
 }

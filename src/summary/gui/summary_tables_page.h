@@ -22,6 +22,7 @@ class QTableWidget;
 class FigureView;
 class MonthlyPlot;
 class PlotFigure;
+class TableExport;
 struct ReportDocument;
 
 // The entries a report reads a file with when it is given none: the whole
@@ -78,10 +79,11 @@ public:
     QString ReportCsv(const CsvStyle& style) const;
     QString ReportTabText() const;
     // Writes the CSV or the PDF (A4, paged: the tables, the plot, the
-    // glossary) to fileName; false without a summary or when the file cannot
-    // be written. Nothing is shown.
-    bool SaveCsv(const QString& fileName, const CsvStyle& style) const;
-    bool SavePdf(const QString& fileName) const;
+    // glossary) to fileName whole; false without a summary or when the file
+    // cannot be written, with the errno value in *error (0 when none is
+    // known). Nothing is shown.
+    bool SaveCsv(const QString& fileName, const CsvStyle& style, int* error = nullptr) const;
+    bool SavePdf(const QString& fileName, int* error = nullptr) const;
 
     // The CSV styles offered, in the order of the save dialog's filters.
     static const std::vector<CsvStyle>& CsvStyles();
@@ -148,7 +150,6 @@ private:
     void ClearReport();
     void ShowSummary();
     void ShowMessage(const QString& message);
-    void SaveStatus(bool saved, const QString& target);
 
     QString fileName_;
     std::shared_ptr<const WeatherHours> hours_;
@@ -159,5 +160,5 @@ private:
     bool computed_ = false;
     std::optional<ClimateSummary> summary_;
     std::vector<ReportTable> tables_;
-    SaveDialogRunner runSaveDialog_;
+    std::unique_ptr<TableExport> csvExport_;  // the CSV's dialog and style; its runner runs the PDF's too
 };

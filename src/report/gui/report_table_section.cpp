@@ -1,4 +1,6 @@
-#include "report_tables.h"
+#include "report_table_section.h"
+
+#include <algorithm>
 
 #include <QHeaderView>
 #include <QLabel>
@@ -6,7 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "summary/summary_report.h"
+#include "report/report_table.h"
 
 namespace {
 

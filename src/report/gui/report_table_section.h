@@ -10,7 +10,8 @@ class QLabel;
 class QTableWidget;
 class QWidget;
 
-// The pieces the report pages build their tables from, in the page's font.
+// The pieces the report pages build their tables from, in the page's font:
+// any page that shows a ReportTable.
 
 // A column header in narrow lines, so that the numbers set the column
 // widths: words joined up to 11 characters a line, the station on a line of
