@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QPointer>
 #include <QTranslator>
 
@@ -14,6 +15,7 @@
 #include <exception>
 #include <memory>
 
+#include "gui_common/settings_value.h"
 #include "chart/gui/tform5.h"
 #include "convert/gui/tform2.h"
 #include "convert/gui/tform4.h"
@@ -113,6 +115,11 @@ void StartUp()
     QCoreApplication::setApplicationName(QStringLiteral("Hygrovia"));
     // Where the windows remember their settings (QSettings): ~/.config/Hygrovia.
     QCoreApplication::setOrganizationName(QStringLiteral("Hygrovia"));
+    {
+        // Settings an earlier version wrote under Portuguese names are read under the new ones.
+        QSettings settings;
+        MoveRenamedSettings(settings);
+    }
     QGuiApplication::setDesktopFileName(QStringLiteral("hygrovia"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/hygrovia/hygrovia.png")));
     HelpFile = DefaultHelpFile();

@@ -11,3 +11,10 @@ double RememberedNumber(const QSettings& settings, const QString& key, double fa
 
 // The same for a whole number (an index, a count of hours).
 int RememberedInteger(const QSettings& settings, const QString& key, int fallback, int low, int high);
+
+// The settings of earlier versions under their Portuguese names, moved once
+// to the names the windows read now (English, as every key): "analise/met"
+// -> "analysis/met", "analise/estrategias/cloVerao" ->
+// "analysis/strategies/cloSummer". A key already under its new name keeps
+// its value; the old one is removed either way. Returns how many keys moved.
+int MoveRenamedSettings(QSettings& settings);

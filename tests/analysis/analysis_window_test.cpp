@@ -125,7 +125,7 @@ TEST_F(AnalysisWindowTest, TheComfortSettingsReachTheChartWithoutReadingAgain)
 // The model box redraws the chart's zone by the model chosen without
 // reading the file again; ASHRAE 55 at 0.8 m/s takes the warm edge beyond
 // ISO 7730's. The spins take the model's ranges. The model comes back after
-// a restart, in the group "analise".
+// a restart, in the group "analysis".
 TEST_F(AnalysisWindowTest, TheModelBoxChangesTheChartsZoneAndIsRemembered)
 {
     {
@@ -155,7 +155,7 @@ TEST_F(AnalysisWindowTest, TheModelBoxChangesTheChartsZoneAndIsRemembered)
         EXPECT_DOUBLE_EQ(w->AirSpeedSpin->maximum(), 1.0);
         w->close();  // destroys it
     }
-    EXPECT_EQ(QSettings().value(QStringLiteral("analise/modelo")).toString(), QStringLiteral("iso"));
+    EXPECT_EQ(QSettings().value(QStringLiteral("analysis/comfortModel")).toString(), QStringLiteral("iso"));
     AnalysisWindow again;
     EXPECT_EQ(again.ModelBox->currentText(), QStringLiteral("ISO 7730"));
     EXPECT_EQ(again.Request().comfort.model, PmvModel::Iso7730);
@@ -323,7 +323,7 @@ TEST_F(AnalysisWindowTest, OpenChoosesAFileHereThenAsksForAnotherWindow)
     EXPECT_TRUE(w.FileName().endsWith(QStringLiteral("tiny.epw")));
 
     // The folder of the last file chosen is remembered for the next dialog.
-    EXPECT_EQ(QSettings().value(QStringLiteral("analise/pasta")).toString(),
+    EXPECT_EQ(QSettings().value(QStringLiteral("analysis/folder")).toString(),
               QFileInfo(SyntheticTry).absolutePath());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include "gui_common/settings_value.h"
 
@@ -31,4 +32,45 @@ TEST(SettingsValue, OnlyANumberWithinTheRangeIsTaken)
         EXPECT_DOUBLE_EQ(RememberedNumber(s, QStringLiteral("k"), 1.1, 0.8, 4), c.number);
         EXPECT_EQ(RememberedInteger(s, QStringLiteral("k"), 2, 0, 3), c.integer);
     }
+}
+
+// A user's settings written under the earlier Portuguese names are read
+// under the new ones once: groups, keys inside renamed groups, and keys
+// under names that did not change; a key already under its new name wins.
+TEST(SettingsValue, EarlierNamesMoveToTheNewOnesOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QSettings s(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    s.setValue(QStringLiteral("analise/modelo"), QStringLiteral("iso"));
+    s.setValue(QStringLiteral("analise/met"), 1.4);
+    s.setValue(QStringLiteral("analise/carta/months"), 7);
+    s.setValue(QStringLiteral("analise/estrategias/cloVerao"), 0.6);
+    s.setValue(QStringLiteral("analise/processos/divisorTabelas"), QByteArray("state"));
+    s.setValue(QStringLiteral("relatorio/estiloCsv"), 1);
+    s.setValue(QStringLiteral("analise/pagina"), 3);
+    s.setValue(QStringLiteral("analysis/page"), 2);  // already written by this version
+    s.setValue(QStringLiteral("TForm2/pressureGiven"), true);  // never renamed
+
+    EXPECT_EQ(MoveRenamedSettings(s), 7);
+    const struct {
+        const char* key;
+        QVariant value;
+    } expected[] = {
+        {"analysis/comfortModel", QStringLiteral("iso")},
+        {"analysis/met", 1.4},
+        {"analysis/chart/months", 7},
+        {"analysis/strategies/cloSummer", 0.6},
+        {"analysis/processes/tableSplitter", QByteArray("state")},
+        {"report/csvStyle", 1},
+        {"analysis/page", 2},
+        {"TForm2/pressureGiven", true},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.key);
+        EXPECT_EQ(s.value(QString::fromLatin1(e.key)).toString(), e.value.toString());
+    }
+    for (const QString& key : s.allKeys())
+        EXPECT_FALSE(key.startsWith(QStringLiteral("analise")) || key.startsWith(QStringLiteral("relatorio"))) << qPrintable(key);
+    EXPECT_EQ(MoveRenamedSettings(s), 0);
 }

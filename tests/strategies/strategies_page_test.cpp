@@ -133,7 +133,7 @@ TEST_F(StrategiesPageTest, ParametersAreRememberedWithinTheirRanges)
     page.MassLagSpin->setValue(6);
     page.WMaxSpin->setValue(14.5);
     page.SaveSettings(settings);
-    settings.setValue(QStringLiteral("estrategias/velocidadeVentilacao"), 9.0);  // beyond 2 m/s: not used
+    settings.setValue(QStringLiteral("strategies/ventSpeed"), 9.0);  // beyond 2 m/s: not used
     StrategiesPage other;
     other.RestoreSettings(settings);
     EXPECT_EQ(other.Settings().massLagHours, 6);

@@ -48,8 +48,8 @@
 namespace {
 
 constexpr int MaxRecentFiles = 8;
-const QString RecentKey = QStringLiteral("analise/recentes");
-const QString FolderKey = QStringLiteral("analise/pasta");
+const QString RecentKey = QStringLiteral("analysis/recentFiles");
+const QString FolderKey = QStringLiteral("analysis/folder");
 
 // The period's dates on a leap year, so that 29/2 can be chosen.
 constexpr int PeriodYear = 2000;
@@ -706,24 +706,24 @@ void AnalysisWindow::FillRecent()
 void AnalysisWindow::SaveSettings() const
 {
     QSettings s;
-    s.beginGroup(QStringLiteral("analise"));
+    s.beginGroup(QStringLiteral("analysis"));
     const AnalysisRequest& r = request_;
-    s.setValue(QStringLiteral("pressao"), static_cast<int>(r.pressure));
-    s.setValue(QStringLiteral("pressaoKPa"), r.pressureKPa);
+    s.setValue(QStringLiteral("pressure"), static_cast<int>(r.pressure));
+    s.setValue(QStringLiteral("pressureKPa"), r.pressureKPa);
     s.setValue(QStringLiteral("altitudeM"), r.altitudeM);
-    s.setValue(QStringLiteral("umidade"), r.humidity == HumiditySource::RelativeHumidity ? 1 : 0);
-    s.setValue(QStringLiteral("inicio"), DateTimeOf(r.start));
-    s.setValue(QStringLiteral("fim"), DateTimeOf(r.end));
-    s.setValue(QStringLiteral("inicioDados"), DateTimeOf(r.dataStart));
-    s.setValue(QStringLiteral("modelo"), QString::fromUtf8(PmvModelKey(r.comfort.model)));
+    s.setValue(QStringLiteral("humidity"), r.humidity == HumiditySource::RelativeHumidity ? 1 : 0);
+    s.setValue(QStringLiteral("start"), DateTimeOf(r.start));
+    s.setValue(QStringLiteral("end"), DateTimeOf(r.end));
+    s.setValue(QStringLiteral("dataStart"), DateTimeOf(r.dataStart));
+    s.setValue(QStringLiteral("comfortModel"), QString::fromUtf8(PmvModelKey(r.comfort.model)));
     s.setValue(QStringLiteral("met"), r.comfort.met);
     s.setValue(QStringLiteral("clo"), r.comfort.clo);
-    s.setValue(QStringLiteral("velocidadeAr"), r.comfort.airSpeedMS);
-    s.setValue(QStringLiteral("baseAquecimento"), r.heatingBaseC);
-    s.setValue(QStringLiteral("baseResfriamento"), r.coolingBaseC);
-    s.setValue(QStringLiteral("geometria"), saveGeometry());
-    s.setValue(QStringLiteral("pagina"), Pages->currentIndex());
-    s.beginGroup(QStringLiteral("carta"));
+    s.setValue(QStringLiteral("airSpeed"), r.comfort.airSpeedMS);
+    s.setValue(QStringLiteral("heatingBase"), r.heatingBaseC);
+    s.setValue(QStringLiteral("coolingBase"), r.coolingBaseC);
+    s.setValue(QStringLiteral("geometry"), saveGeometry());
+    s.setValue(QStringLiteral("page"), Pages->currentIndex());
+    s.beginGroup(QStringLiteral("chart"));
     ChartPage->SaveSettings(s);
     s.endGroup();
     StrategyPage->SaveSettings(s);
@@ -734,7 +734,7 @@ void AnalysisWindow::SaveSettings() const
 void AnalysisWindow::RestoreSettings()
 {
     QSettings s;
-    s.beginGroup(QStringLiteral("analise"));
+    s.beginGroup(QStringLiteral("analysis"));
     AnalysisRequest r;
     const auto date = [&s](const char* key, ConversionDate fallback) {
         const QDateTime t = s.value(QLatin1String(key)).toDateTime();
@@ -744,32 +744,32 @@ void AnalysisWindow::RestoreSettings()
         return RememberedNumber(s, QLatin1String(key), fallback, min, max);
     };
     r.pressure = static_cast<AnalysisRequest::Pressure>(
-        RememberedInteger(s, QStringLiteral("pressao"), static_cast<int>(r.pressure), 0, 3));
-    r.pressureKPa = number("pressaoKPa", r.pressureKPa, PressureRangeKPa.low, PressureRangeKPa.high);
+        RememberedInteger(s, QStringLiteral("pressure"), static_cast<int>(r.pressure), 0, 3));
+    r.pressureKPa = number("pressureKPa", r.pressureKPa, PressureRangeKPa.low, PressureRangeKPa.high);
     r.altitudeM = number("altitudeM", r.altitudeM, AltitudeRangeM.low, AltitudeRangeM.high);
-    r.humidity = s.value(QStringLiteral("umidade"), 0).toInt() == 1 ? HumiditySource::RelativeHumidity
+    r.humidity = s.value(QStringLiteral("humidity"), 0).toInt() == 1 ? HumiditySource::RelativeHumidity
                                                                     : HumiditySource::DewPoint;
-    r.start = date("inicio", r.start);
-    r.end = date("fim", r.end);
-    r.dataStart = date("inicioDados", r.dataStart);
-    r.comfort.model = PmvModelOfKey(s.value(QStringLiteral("modelo")).toString().toStdString()).value_or(r.comfort.model);
+    r.start = date("start", r.start);
+    r.end = date("end", r.end);
+    r.dataStart = date("dataStart", r.dataStart);
+    r.comfort.model = PmvModelOfKey(s.value(QStringLiteral("comfortModel")).toString().toStdString()).value_or(r.comfort.model);
     // Within the model's ranges, else its default.
     const PmvModelLimits limits = LimitsOfModel(r.comfort.model);
     r.comfort.met = number("met", r.comfort.met, limits.met.low, limits.met.high);
     r.comfort.clo = number("clo", r.comfort.clo, limits.clo.low, limits.clo.high);
-    r.comfort.airSpeedMS = number("velocidadeAr", r.comfort.airSpeedMS, limits.airSpeedMS.low, limits.airSpeedMS.high);
-    r.heatingBaseC = number("baseAquecimento", r.heatingBaseC, -50, 50);
-    r.coolingBaseC = number("baseResfriamento", r.coolingBaseC, -50, 50);
+    r.comfort.airSpeedMS = number("airSpeed", r.comfort.airSpeedMS, limits.airSpeedMS.low, limits.airSpeedMS.high);
+    r.heatingBaseC = number("heatingBase", r.heatingBaseC, -50, 50);
+    r.coolingBaseC = number("coolingBase", r.coolingBaseC, -50, 50);
     request_ = r;
 
-    if (!restoreGeometry(s.value(QStringLiteral("geometria")).toByteArray())) {
+    if (!restoreGeometry(s.value(QStringLiteral("geometry")).toByteArray())) {
         QSize size(1280, 800);
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             size = size.boundedTo(screen->availableSize());
         resize(size);
     }
-    Pages->setCurrentIndex(RememberedInteger(s, QStringLiteral("pagina"), Pages->currentIndex(), 0, Pages->count() - 1));
-    s.beginGroup(QStringLiteral("carta"));
+    Pages->setCurrentIndex(RememberedInteger(s, QStringLiteral("page"), Pages->currentIndex(), 0, Pages->count() - 1));
+    s.beginGroup(QStringLiteral("chart"));
     ChartPage->RestoreSettings(s);
     s.endGroup();
     StrategyPage->RestoreSettings(s);

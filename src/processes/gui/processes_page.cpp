@@ -100,9 +100,9 @@ QString N(const std::optional<double>& v, int decimals) { return v ? N(*v, decim
 // A typed value as typed: "32", "0,1", "12,25".
 QString Typed(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'g', 8); }
 
-const QString GroupKey = QStringLiteral("processos");
-const QString FolderKey = QStringLiteral("processos/pasta");
-const QString CsvStyleKey = QStringLiteral("processos/estiloCsv");
+const QString GroupKey = QStringLiteral("processes");
+const QString FolderKey = QStringLiteral("processes/folder");
+const QString CsvStyleKey = QStringLiteral("processes/csvStyle");
 // The index of {',', '.'} among TableExport::CsvStyles().
 constexpr int kCommaStyle = 1;
 
@@ -969,28 +969,28 @@ void ProcessesPage::CopyClick()
 void ProcessesPage::SaveSettings(QSettings& settings) const
 {
     settings.beginGroup(GroupKey);
-    settings.setValue(QStringLiteral("projeto"), QString::fromStdString(ProjectJson(project_)));
-    settings.setValue(QStringLiteral("arquivo"), projectFile_);
-    settings.setValue(QStringLiteral("pressaoEscolhida"), pressureChosen_);
-    settings.setValue(QStringLiteral("divisor"), Splitter->saveState());
-    settings.setValue(QStringLiteral("divisorTabelas"), TableSplitter->saveState());
+    settings.setValue(QStringLiteral("project"), QString::fromStdString(ProjectJson(project_)));
+    settings.setValue(QStringLiteral("file"), projectFile_);
+    settings.setValue(QStringLiteral("pressureChosen"), pressureChosen_);
+    settings.setValue(QStringLiteral("splitter"), Splitter->saveState());
+    settings.setValue(QStringLiteral("tableSplitter"), TableSplitter->saveState());
     settings.endGroup();
 }
 
 void ProcessesPage::RestoreSettings(QSettings& settings)
 {
     settings.beginGroup(GroupKey);
-    const QByteArray json = settings.value(QStringLiteral("projeto")).toString().toUtf8();
-    const bool chosen = settings.value(QStringLiteral("pressaoEscolhida"), false).toBool();
+    const QByteArray json = settings.value(QStringLiteral("project")).toString().toUtf8();
+    const bool chosen = settings.value(QStringLiteral("pressureChosen"), false).toBool();
     if (!json.isEmpty()) {
         const ProjectReading reading = ReadProjectJson(std::string_view(json.constData(), static_cast<size_t>(json.size())));
         if (reading.ok) {
             SetProject(reading.project);
             pressureChosen_ = chosen;
-            projectFile_ = settings.value(QStringLiteral("arquivo")).toString();
+            projectFile_ = settings.value(QStringLiteral("file")).toString();
         }
     }
-    Splitter->restoreState(settings.value(QStringLiteral("divisor")).toByteArray());
-    TableSplitter->restoreState(settings.value(QStringLiteral("divisorTabelas")).toByteArray());
+    Splitter->restoreState(settings.value(QStringLiteral("splitter")).toByteArray());
+    TableSplitter->restoreState(settings.value(QStringLiteral("tableSplitter")).toByteArray());
     settings.endGroup();
 }

@@ -20,7 +20,7 @@ class QWidget;
 class TableExport {
 public:
     // The dialog is a child of parent, titled title (untitled when empty);
-    // styleKey is the page's QSettings key of the style ("relatorio/estiloCsv"),
+    // styleKey is the page's QSettings key of the style ("report/csvStyle"),
     // defaultStyle the index among CsvStyles() offered while none is remembered.
     TableExport(QWidget* parent, QString styleKey, int defaultStyle = 0, const QString& title = {});
 

@@ -35,8 +35,8 @@ const char* const kMonths = "Horas por mês e classe térmica";
 const char* const kHeader = "<b>%1</b> · %2 kPa · %3 horas";
 }  // namespace text
 
-const char* const kGroup = "estrategias";
-const char* const kCsvStyleKey = "estrategias/estiloCsv";
+const char* const kGroup = "strategies";
+const char* const kCsvStyleKey = "strategies/csvStyle";
 
 QDoubleSpinBox* DoubleSpin(StrategyLimits limits, int decimals, double step, const QString& suffix)
 {
@@ -386,17 +386,17 @@ void StrategiesPage::SaveSettings(QSettings& settings) const
     const StrategySettings s = Settings();
     settings.beginGroup(QString::fromUtf8(kGroup));
     settings.setValue(QStringLiteral("met"), s.met);
-    settings.setValue(QStringLiteral("cloVerao"), s.cloSummer);
-    settings.setValue(QStringLiteral("cloInverno"), s.cloWinter);
+    settings.setValue(QStringLiteral("cloSummer"), s.cloSummer);
+    settings.setValue(QStringLiteral("cloWinter"), s.cloWinter);
     settings.setValue(QStringLiteral("wMax"), s.wMaxGPerKg);
-    settings.setValue(QStringLiteral("velocidadeVentilacao"), s.ventSpeedMS);
-    settings.setValue(QStringLiteral("efetividadeEvaporativa"), s.evapEffectiveness);
-    settings.setValue(QStringLiteral("massaExcesso"), s.massDeltaK);
-    settings.setValue(QStringLiteral("massaHoras"), s.massLagHours);
-    settings.setValue(QStringLiteral("massaQueda"), s.massDropK);
-    settings.setValue(QStringLiteral("pontoEquilibrio"), s.balancePointC);
-    settings.setValue(QStringLiteral("solarCapacidade"), s.solarCapacityWM2PerK);
-    settings.setValue(QStringLiteral("solarHoras"), s.solarHours);
+    settings.setValue(QStringLiteral("ventSpeed"), s.ventSpeedMS);
+    settings.setValue(QStringLiteral("evapEffectiveness"), s.evapEffectiveness);
+    settings.setValue(QStringLiteral("massDelta"), s.massDeltaK);
+    settings.setValue(QStringLiteral("massLag"), s.massLagHours);
+    settings.setValue(QStringLiteral("massDrop"), s.massDropK);
+    settings.setValue(QStringLiteral("balancePoint"), s.balancePointC);
+    settings.setValue(QStringLiteral("solarCapacity"), s.solarCapacityWM2PerK);
+    settings.setValue(QStringLiteral("solarHours"), s.solarHours);
     settings.endGroup();
 }
 
@@ -418,17 +418,17 @@ void StrategiesPage::RestoreSettings(QSettings& settings)
             into = v;
     };
     number("met", StrategyMetLimits, s.met);
-    number("cloVerao", StrategyCloLimits, s.cloSummer);
-    number("cloInverno", StrategyCloLimits, s.cloWinter);
+    number("cloSummer", StrategyCloLimits, s.cloSummer);
+    number("cloWinter", StrategyCloLimits, s.cloWinter);
     number("wMax", StrategyWMaxLimitsGPerKg, s.wMaxGPerKg);
-    number("velocidadeVentilacao", StrategyVentSpeedLimitsMS, s.ventSpeedMS);
-    number("efetividadeEvaporativa", StrategyEvapEffectivenessLimits, s.evapEffectiveness);
-    number("massaExcesso", StrategyMassDeltaLimitsK, s.massDeltaK);
-    hours("massaHoras", StrategyMassLagLimitsHours, s.massLagHours);
-    number("massaQueda", StrategyMassDropLimitsK, s.massDropK);
-    number("pontoEquilibrio", StrategyBalancePointLimitsC, s.balancePointC);
-    number("solarCapacidade", StrategySolarCapacityLimits, s.solarCapacityWM2PerK);
-    hours("solarHoras", StrategySolarHoursLimits, s.solarHours);
+    number("ventSpeed", StrategyVentSpeedLimitsMS, s.ventSpeedMS);
+    number("evapEffectiveness", StrategyEvapEffectivenessLimits, s.evapEffectiveness);
+    number("massDelta", StrategyMassDeltaLimitsK, s.massDeltaK);
+    hours("massLag", StrategyMassLagLimitsHours, s.massLagHours);
+    number("massDrop", StrategyMassDropLimitsK, s.massDropK);
+    number("balancePoint", StrategyBalancePointLimitsC, s.balancePointC);
+    number("solarCapacity", StrategySolarCapacityLimits, s.solarCapacityWM2PerK);
+    hours("solarHours", StrategySolarHoursLimits, s.solarHours);
     settings.endGroup();
     SetSettings(s);
 }

@@ -31,7 +31,7 @@ const char* const kSavePdf = "Salvar PDF...";
 const char* const kCopy = "Copiar";
 const char* const kPdfFilter = "Documentos PDF (*.pdf)";
 const char* const kAllFiles = "Todos os arquivos (*.*)";
-const char* const kCsvStyleKey = "relatorio/estiloCsv";
+const char* const kCsvStyleKey = "report/csvStyle";
 
 // Tables of at most this many columns stand side by side as the width allows.
 constexpr std::size_t kNarrowColumns = 6;
