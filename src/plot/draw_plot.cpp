@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "plot_style.h"
+#include "draw/plot_style.h"
 
 namespace {
 
@@ -699,16 +699,6 @@ PlotColor StrategyColor(int strategy)
     if (strategy < 0 || strategy >= StrategyCount)
         return PlotRgb(0xA0A7B1);
     return PlotRgb(StrategyColourRgb(static_cast<Strategy>(strategy)));
-}
-
-PlotColor MonthColor(int month)
-{
-    static constexpr PlotColor colors[12] = {
-        PlotRgb(0x1F3B99), PlotRgb(0x3A7BD5), PlotRgb(0x17A2B8), PlotRgb(0x2E9E5B),
-        PlotRgb(0x8CC63F), PlotRgb(0xE3C21A), PlotRgb(0xF39A1E), PlotRgb(0xE0452B),
-        PlotRgb(0xB51F5A), PlotRgb(0x8E44AD), PlotRgb(0x7D5A3C), PlotRgb(0x5B6B82),
-    };
-    return colors[std::clamp(month, 1, 12) - 1];
 }
 
 PlotColor HourColor(double hour)

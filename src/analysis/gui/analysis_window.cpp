@@ -33,7 +33,7 @@
 #include "convert/conversion_messages.h"
 #include "gui_common/dropped_files.h"
 #include "gui_common/message_boxes.h"
-#include "plot/gui/heatmap_page.h"
+#include "heatmap_page.h"
 #include "plot/gui/plot_window.h"
 #include "plot/plot_loader.h"
 #include "plot/plot_model.h"

@@ -23,7 +23,7 @@
 
 #include <cmath>
 
-#include "export_dialog.h"
+#include "draw/gui/export_dialog.h"
 #include "gui_common/message_boxes.h"
 #include "plot/qt/plot_export.h"
 #include "plot/plot_loader.h"

@@ -11,10 +11,10 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
-#include "export_dialog.h"
-#include "figure_view.h"
+#include "draw/gui/export_dialog.h"
+#include "draw/gui/figure_view.h"
 #include "gui_common/message_boxes.h"
-#include "plot/qt/plot_export.h"
+#include "draw/qt/figure_export.h"
 
 namespace {
 
