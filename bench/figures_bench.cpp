@@ -7,7 +7,11 @@
 
 #include <QImage>
 
-#include "plot/figures.h"
+#include "draw/qt/figure_export.h"
+#include "plot/heatmap_figure.h"
+#include "summary/average_day_figure.h"
+#include "summary/degree_days_figure.h"
+#include "summary/design_day_figure.h"
 #include "plot/plot_loader.h"
 #include "plot/qt/plot_export.h"
 #include "summary/daily_climate.h"

@@ -14,7 +14,7 @@
 
 #include "plot/draw_plot.h"
 #include "plot/plot_loader.h"
-#include "plot/qt/qt_plot_painter.h"
+#include "draw/qt/qt_plot_painter.h"
 #ifdef HYGROVIA_BENCH_WIDGETS
 #include <QApplication>
 

@@ -14,7 +14,7 @@
 
 #include "plot/draw_plot.h"
 #include "plot/plot_loader.h"
-#include "plot/qt/qt_plot_painter.h"
+#include "draw/qt/qt_plot_painter.h"
 #include "processes/air_processes.h"
 
 // The page "Processos" at work: one state edited, the project computed

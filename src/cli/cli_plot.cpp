@@ -14,10 +14,12 @@
 #include "command_options.h"
 #include "convert/conversion_job.h"
 #include "convert/conversion_messages.h"
-#include "plot/figures.h"
+#include "draw/qt/figure_export.h"
+#include "plot/heatmap_figure.h"
 #include "plot/plot_loader.h"
 #include "plot/plot_model.h"
 #include "plot/qt/plot_export.h"
+#include "summary/average_day_figure.h"
 #include "summary/daily_climate.h"
 #include "strategies/file_strategies.h"
 

@@ -7,7 +7,7 @@
 #include "cli_options.h"
 #include "comfort/comfort_hours.h"
 #include "convert/conversion_job.h"
-#include "plot/figures.h"
+#include "plot/heatmap_figure.h"
 #include "plot/plot_model.h"
 #include "strategies/strategies.h"
 #include "summary/daily_climate.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "plot_style.h"
+#include "draw/plot_style.h"
 
 namespace {
 
@@ -420,29 +420,56 @@ void DrawAxes(const PlotModel& model, PlotPainter& painter)
     painter.Text("Razão de umidade (g/kg de ar seco)", {area.Right() + 5.6 * u, area.top + area.height / 2}, title);
 }
 
-// The box in the upper-left corner of the axes: colour key of the hours and
-// key of the lines. Returns the box.
-PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
-{
-    const double u = model.TextUnit();
-    const PlotRect& area = model.Area();
-    const PlotColouring colouring = model.Options().colouring;
-    const double size = 1.35 * u;
-    const double row = 2.0 * u;
-    const PlotTextStyle head = Style(size, PlotAnchor::Left, Ink, true);
-    const PlotTextStyle text = Style(size, PlotAnchor::Left, SoftInk);
-    const double pad = 1.2 * u;
-    const double left = area.left + 1.5 * u;
-    const double top = area.top + 1.5 * u;
+// One line of the legend's key of the chart's lines.
+struct LegendKey {
+    PlotColor color;
+    bool dashed;
+    std::string name;
+};
 
-    struct Key {
-        PlotColor color;
-        bool dashed;
-        std::string name;
-    };
-    // Without hours only the lines are keyed.
-    const bool anyHours = !model.Data().hours.empty();
-    std::vector<Key> keys = {{RhInk, false, "Umidade relativa (%)"}};
+// What the legend holds and the room it takes, measured before drawing.
+struct Legend {
+    double u = 0;
+    double row = 0;
+    double pad = 0;
+    PlotTextStyle head, text;
+    bool anyHours = false;
+    std::string heading;
+    std::vector<LegendKey> keys;
+    int keyColumns = 1;
+    double keyWidth = 0;
+    // The colouring's key: the months shown in six rows, the strategies with
+    // their shares in two columns, or a colour bar.
+    std::vector<int> months;
+    int monthRows = 0;
+    double columnWidth = 0;
+    std::vector<std::string> strategyRows;
+    int strategyLines = 0;
+    double strategyWidth = 0;
+    double barWidth = 0;
+    std::string zoneText, zoneSettings;
+    PlotRect box;
+};
+
+// The heading of the legend: what the hours are coloured by.
+std::string LegendHeading(const PlotModel& model, bool anyHours)
+{
+    const PlotColouring colouring = model.Options().colouring;
+    return !anyHours                               ? "Linhas da carta"
+           : colouring == PlotColouring::Month     ? "Mês"
+           : colouring == PlotColouring::HourOfDay ? "Hora do dia"
+           : colouring == PlotColouring::Strategy
+               ? (model.StrategyLayer() ? "Primeira estratégia da hora" : "Estratégias: sem análise")
+               : "Horas por célula de " + PlotNumber(model.Density().cellC, 0) + " °C × " +
+                     PlotNumber(model.Density().cellGPerKg, 0) + " g/kg";
+}
+
+// The keys of the chart's lines; by strategy with hours, the strategies'
+// limits in their place (the chart's own lines are named on the chart)
+// and the rows of the strategies with their shares.
+std::vector<LegendKey> LegendKeys(const PlotModel& model, bool byStrategy, std::vector<std::string>& strategyRows)
+{
+    std::vector<LegendKey> keys = {{RhInk, false, "Umidade relativa (%)"}};
     if (model.Options().slanted == PlotSlantedLines::WetBulb)
         keys.push_back({WetBulbInk, true, "Bulbo úmido (°C)"});
     else
@@ -452,35 +479,7 @@ PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
     const auto& lines = model.Lines();
     if (std::any_of(lines.begin(), lines.end(), [](const PlotLine& l) { return l.kind == PlotLine::IceSaturation; }))
         keys.push_back({IceInk, true, "Saturação sobre gelo"});
-
-    // Only the months shown, in six rows.
-    std::vector<int> months;
-    for (int m = 1; m <= 12 && anyHours; ++m)
-        if (model.Options().months[static_cast<size_t>(m - 1)])
-            months.push_back(m);
-    const int monthRows = std::min(6, static_cast<int>(months.size()));
-    const int monthColumns = (static_cast<int>(months.size()) + 5) / 6;
-
-    // Widths first, for the box.
-    const std::string heading = !anyHours                               ? "Linhas da carta"
-                                : colouring == PlotColouring::Month     ? "Mês"
-                                : colouring == PlotColouring::HourOfDay ? "Hora do dia"
-                                : colouring == PlotColouring::Strategy
-                                    ? (model.StrategyLayer() ? "Primeira estratégia da hora" : "Estratégias: sem análise")
-                                                                         : "Horas por célula de " +
-                                                                               PlotNumber(model.Density().cellC, 0) +
-                                                                               " °C × " +
-                                                                               PlotNumber(model.Density().cellGPerKg, 0) +
-                                                                               " g/kg";
-    double width = painter.TextWidth(heading, head);
-    const double columnWidth = 7.0 * u;
-    const double barWidth = 26.0 * u;
-    double contentHeight = row;
-    // By strategy: the strategies and their limits in two columns each, the
-    // chart's own lines named on the chart, so that the box stays small.
-    std::vector<std::string> strategyRows;
-    const bool byStrategy = colouring == PlotColouring::Strategy && model.StrategyLayer();
-    if (byStrategy && anyHours) {
+    if (byStrategy) {
         const std::array<double, StrategyCount> shares = model.StrategySharesPercent();
         for (int k = 0; k < StrategyCount; ++k)
             strategyRows.push_back(std::string(StrategyShortName(static_cast<Strategy>(k))) + " " +
@@ -492,62 +491,106 @@ PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
     }
     if (const PlotProcessLayer* layer = model.ProcessLayer(); layer && !layer->points.empty())
         keys.push_back({ProcessInk, false, "Estados e processos"});
-    const int keyColumns = byStrategy ? 2 : 1;
-    double keyWidth = 0;
-    for (const Key& k : keys)
-        keyWidth = std::max(keyWidth, 3.4 * u + painter.TextWidth(k.name, text));
-    double strategyWidth = 0;
-    for (const std::string& r : strategyRows)
-        strategyWidth = std::max(strategyWidth, 1.6 * u + painter.TextWidth(r, text));
-    const int strategyLines = (static_cast<int>(strategyRows.size()) + 1) / 2;
+    return keys;
+}
+
+// The legend's contents and its box in the upper-left corner of the axes.
+Legend MeasureLegend(const PlotModel& model, PlotPainter& painter)
+{
+    Legend g;
+    const double u = model.TextUnit();
+    g.u = u;
+    const PlotRect& area = model.Area();
+    const PlotColouring colouring = model.Options().colouring;
+    const double size = 1.35 * u;
+    g.row = 2.0 * u;
+    const double row = g.row;
+    g.head = Style(size, PlotAnchor::Left, Ink, true);
+    g.text = Style(size, PlotAnchor::Left, SoftInk);
+    g.pad = 1.2 * u;
+    const double left = area.left + 1.5 * u;
+    const double top = area.top + 1.5 * u;
+
+    // Without hours only the lines are keyed.
+    g.anyHours = !model.Data().hours.empty();
+    const bool anyHours = g.anyHours;
+    // Only the months shown, in six rows.
+    for (int m = 1; m <= 12 && anyHours; ++m)
+        if (model.Options().months[static_cast<size_t>(m - 1)])
+            g.months.push_back(m);
+    g.monthRows = std::min(6, static_cast<int>(g.months.size()));
+    const int monthColumns = (static_cast<int>(g.months.size()) + 5) / 6;
+
+    // Widths first, for the box.
+    g.heading = LegendHeading(model, anyHours);
+    double width = painter.TextWidth(g.heading, g.head);
+    g.columnWidth = 7.0 * u;
+    g.barWidth = 26.0 * u;
+    double contentHeight = row;
+    // By strategy: the strategies and their limits in two columns each, the
+    // chart's own lines named on the chart, so that the box stays small.
+    const bool byStrategy = colouring == PlotColouring::Strategy && model.StrategyLayer();
+    g.keys = LegendKeys(model, byStrategy && anyHours, g.strategyRows);
+    g.keyColumns = byStrategy ? 2 : 1;
+    for (const LegendKey& k : g.keys)
+        g.keyWidth = std::max(g.keyWidth, 3.4 * u + painter.TextWidth(k.name, g.text));
+    for (const std::string& r : g.strategyRows)
+        g.strategyWidth = std::max(g.strategyWidth, 1.6 * u + painter.TextWidth(r, g.text));
+    g.strategyLines = (static_cast<int>(g.strategyRows.size()) + 1) / 2;
     if (!anyHours) {
         // Nothing to colour: the keys of the lines only.
     } else if (colouring == PlotColouring::Month) {
-        width = std::max(width, monthColumns * columnWidth);
-        contentHeight += monthRows * row;
+        width = std::max(width, monthColumns * g.columnWidth);
+        contentHeight += g.monthRows * row;
     } else if (colouring == PlotColouring::Strategy) {
-        width = std::max(width, 2 * strategyWidth + 1.5 * u);
-        contentHeight += strategyLines * row;
+        width = std::max(width, 2 * g.strategyWidth + 1.5 * u);
+        contentHeight += g.strategyLines * row;
     } else {
-        width = std::max(width, barWidth);
+        width = std::max(width, g.barWidth);
         contentHeight += 1.6 * u + 2.0 * u + 0.4 * row;
     }
     contentHeight += 0.4 * row;
-    width = std::max(width, keyColumns * keyWidth + (keyColumns - 1) * 1.5 * u);
-    contentHeight += ((static_cast<int>(keys.size()) + keyColumns - 1) / keyColumns) * row;
-    const std::string zoneText = model.ComfortText();
-    const std::string zoneSettings = PlotComfortSettings(model.Options().comfort);
-    if (!zoneText.empty()) {
-        width = std::max(width, 3.4 * u + painter.TextWidth(zoneText, text));
-        width = std::max(width, 3.4 * u + painter.TextWidth(zoneSettings, text));
+    width = std::max(width, g.keyColumns * g.keyWidth + (g.keyColumns - 1) * 1.5 * u);
+    contentHeight += ((static_cast<int>(g.keys.size()) + g.keyColumns - 1) / g.keyColumns) * row;
+    g.zoneText = model.ComfortText();
+    g.zoneSettings = PlotComfortSettings(model.Options().comfort);
+    if (!g.zoneText.empty()) {
+        width = std::max(width, 3.4 * u + painter.TextWidth(g.zoneText, g.text));
+        width = std::max(width, 3.4 * u + painter.TextWidth(g.zoneSettings, g.text));
         contentHeight += 0.4 * row + 2 * row;
     }
-    const PlotRect box{left, top, width + 2 * pad, contentHeight + 2 * pad - 0.5 * row};
-    painter.Rectangle(box, PlotRgb(0xFFFFFF, 235), PlotPen{PlotRgb(0xC9CFD8), 0.1 * u});
+    g.box = {left, top, width + 2 * g.pad, contentHeight + 2 * g.pad - 0.5 * row};
+    return g;
+}
 
-    double y = top + pad + row / 2 - 0.25 * row;
-    const double x = left + pad;
-    painter.Text(heading, {x, y}, head);
-    y += row;
-    if (!anyHours) {
+// The key of the hours' colours from (x, y): the months, the strategies or
+// a colour bar with its labels. Returns the y under it.
+double DrawLegendColours(const PlotModel& model, PlotPainter& painter, const Legend& g, double x, double y)
+{
+    const double u = g.u;
+    const double row = g.row;
+    const PlotColouring colouring = model.Options().colouring;
+    if (!g.anyHours) {
         // The keys of the lines only.
     } else if (colouring == PlotColouring::Month) {
-        for (size_t i = 0; i < months.size(); ++i) {
-            const double cx = x + static_cast<double>(i / 6) * columnWidth;
+        for (size_t i = 0; i < g.months.size(); ++i) {
+            const double cx = x + static_cast<double>(i / 6) * g.columnWidth;
             const double cy = y + static_cast<double>(i % 6) * row;
-            painter.Circles({{cx + 0.5 * u, cy}}, 0.55 * u, MonthColor(months[i]), std::nullopt);
-            painter.Text(PlotMonthName(months[i]), {cx + 1.6 * u, cy}, text);
+            painter.Circles({{cx + 0.5 * u, cy}}, 0.55 * u, MonthColor(g.months[i]), std::nullopt);
+            painter.Text(PlotMonthName(g.months[i]), {cx + 1.6 * u, cy}, g.text);
         }
-        y += monthRows * row;
+        y += g.monthRows * row;
     } else if (colouring == PlotColouring::Strategy) {
-        for (size_t k = 0; k < strategyRows.size(); ++k) {
-            const double cx = x + static_cast<double>(k / static_cast<size_t>(strategyLines)) * (strategyWidth + 1.5 * u);
-            const double cy = y + static_cast<double>(k % static_cast<size_t>(strategyLines)) * row;
+        for (size_t k = 0; k < g.strategyRows.size(); ++k) {
+            const double cx =
+                x + static_cast<double>(k / static_cast<size_t>(g.strategyLines)) * (g.strategyWidth + 1.5 * u);
+            const double cy = y + static_cast<double>(k % static_cast<size_t>(g.strategyLines)) * row;
             painter.Circles({{cx + 0.5 * u, cy}}, 0.55 * u, StrategyColor(static_cast<int>(k)), std::nullopt);
-            painter.Text(strategyRows[k], {cx + 1.6 * u, cy}, text);
+            painter.Text(g.strategyRows[k], {cx + 1.6 * u, cy}, g.text);
         }
-        y += strategyLines * row;
+        y += g.strategyLines * row;
     } else {
+        const double barWidth = g.barWidth;
         const int steps = 48;
         const double barTop = y - 0.6 * u;
         for (int i = 0; i < steps; ++i) {
@@ -570,24 +613,47 @@ PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
         }
         y += 1.6 * u + 2.0 * u + 0.4 * row;
     }
-    y += 0.4 * row;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        const Key& k = keys[i];
-        const double kx = x + static_cast<double>(i % static_cast<size_t>(keyColumns)) * (keyWidth + 1.5 * u);
+    return y;
+}
+
+// The keys of the lines from (x, y), then the comfort zone's with its
+// settings when it is shown.
+void DrawLegendLines(PlotPainter& painter, const Legend& g, double x, double y)
+{
+    const double u = g.u;
+    const double row = g.row;
+    for (size_t i = 0; i < g.keys.size(); ++i) {
+        const LegendKey& k = g.keys[i];
+        const double kx = x + static_cast<double>(i % static_cast<size_t>(g.keyColumns)) * (g.keyWidth + 1.5 * u);
         painter.Line({kx, y}, {kx + 2.6 * u, y},
                      {k.color, k.name.rfind("Satura", 0) == 0 ? 0.3 * u : 0.16 * u, k.dashed});
-        painter.Text(k.name, {kx + 3.4 * u, y}, text);
-        if ((i + 1) % static_cast<size_t>(keyColumns) == 0 || i + 1 == keys.size())
+        painter.Text(k.name, {kx + 3.4 * u, y}, g.text);
+        if ((i + 1) % static_cast<size_t>(g.keyColumns) == 0 || i + 1 == g.keys.size())
             y += row;
     }
-    if (!zoneText.empty()) {
+    if (!g.zoneText.empty()) {
         y += 0.4 * row;
         painter.Rectangle({x, y - 0.6 * u, 2.6 * u, 1.2 * u}, ZoneFill, PlotPen{ZoneInk, 0.16 * u});
-        painter.Text(zoneText, {x + 3.4 * u, y}, text);
+        painter.Text(g.zoneText, {x + 3.4 * u, y}, g.text);
         y += row;
-        painter.Text(zoneSettings, {x + 3.4 * u, y}, text);
+        painter.Text(g.zoneSettings, {x + 3.4 * u, y}, g.text);
     }
-    return box;
+}
+
+// The box in the upper-left corner of the axes: colour key of the hours and
+// key of the lines. Returns the box.
+PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
+{
+    const Legend g = MeasureLegend(model, painter);
+    painter.Rectangle(g.box, PlotRgb(0xFFFFFF, 235), PlotPen{PlotRgb(0xC9CFD8), 0.1 * g.u});
+    double y = g.box.top + g.pad + g.row / 2 - 0.25 * g.row;
+    const double x = g.box.left + g.pad;
+    painter.Text(g.heading, {x, y}, g.head);
+    y += g.row;
+    y = DrawLegendColours(model, painter, g, x, y);
+    y += 0.4 * g.row;
+    DrawLegendLines(painter, g, x, y);
+    return g.box;
 }
 
 // The states as points with their names and the processes as arrows from
@@ -699,16 +765,6 @@ PlotColor StrategyColor(int strategy)
     if (strategy < 0 || strategy >= StrategyCount)
         return PlotRgb(0xA0A7B1);
     return PlotRgb(StrategyColourRgb(static_cast<Strategy>(strategy)));
-}
-
-PlotColor MonthColor(int month)
-{
-    static constexpr PlotColor colors[12] = {
-        PlotRgb(0x1F3B99), PlotRgb(0x3A7BD5), PlotRgb(0x17A2B8), PlotRgb(0x2E9E5B),
-        PlotRgb(0x8CC63F), PlotRgb(0xE3C21A), PlotRgb(0xF39A1E), PlotRgb(0xE0452B),
-        PlotRgb(0xB51F5A), PlotRgb(0x8E44AD), PlotRgb(0x7D5A3C), PlotRgb(0x5B6B82),
-    };
-    return colors[std::clamp(month, 1, 12) - 1];
 }
 
 PlotColor HourColor(double hour)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "draw/month_color.h"
+#include "draw/plot_painter.h"
 #include "plot_model.h"
-#include "plot_painter.h"
 
 // Draws the whole chart of the model at its picture size: background, grid,
 // the comfort zone when shown, lines with their labels, the hours (marks or
@@ -11,8 +12,6 @@ void DrawPlot(const PlotModel& model, PlotPainter& painter);
 // Marks the hour (index into the model's hours) with a ring over the chart.
 void DrawHourHighlight(const PlotModel& model, int hourIndex, PlotPainter& painter);
 
-// Colour of a month (1-12): twelve distinct colours around the year.
-PlotColor MonthColor(int month);
 // Colour of an hour of the day (0-24) on a cyclic scale of hue, 23 h next
 // to 0 h, each hour as far from the next as any other: midnight blue,
 // morning cyan and green, noon gold, evening red, night violet.

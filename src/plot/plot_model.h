@@ -11,6 +11,9 @@
 #include "comfort/comfort_zone.h"
 #include "comfort/pmv.h"
 #include "comfort/pmv_model.h"
+#include "draw/plot_geometry.h"
+#include "draw/plot_number.h"
+#include "draw/text_size.h"
 #include "strategies/strategies.h"
 #include "plot_hours.h"
 
@@ -120,19 +123,6 @@ struct PlotOptions {
 struct PlotValue {
     double dryBulbC = 0;
     double humidityGPerKg = 0;
-};
-
-// A point of the picture, pixels from the top-left corner, y down.
-struct PlotPoint {
-    double x = 0;
-    double y = 0;
-};
-
-struct PlotRect {
-    double left = 0, top = 0, width = 0, height = 0;
-    double Right() const { return left + width; }
-    double Bottom() const { return top + height; }
-    bool Contains(PlotPoint p) const { return p.x >= left && p.x <= Right() && p.y >= top && p.y <= Bottom(); }
 };
 
 // The ranges of the axes: dry bulb across, humidity ratio up.
@@ -371,17 +361,6 @@ double IceSaturationHumidityGPerKg(double dryBulbC, double pressureKPa);
 // relative-humidity lines.
 double HumidityAtRhGPerKg(double dryBulbC, double relativeHumidityPercent, double pressureKPa);
 
-// The smallest text of the chart, in points; PlotTextFloorPx gives it in
-// pixels at a resolution of dpi dots per inch.
-inline constexpr double PlotMinimumTextPt = 9.0;
-inline double PlotTextFloorPx(double dpi) { return PlotMinimumTextPt * dpi / 72.0; }
-// The size unit of texts (pixels) of a picture whose unit of lines is unit:
-// unit, but never so small that the smallest text (1.25 units) falls below
-// textFloorPx. The chart and the figures of the year size their texts by it.
-inline double PlotTextUnit(double unit, double textFloorPx) { return unit > textFloorPx / 1.25 ? unit : textFloorPx / 1.25; }
-
-// Portuguese number with a decimal comma and the given decimals.
-std::string PlotNumber(double value, int decimals);
 // The zone's model and settings as "ASHRAE 55 · 1,1 met · 0,5 clo · 0,1 m/s",
 // with a second decimal only where one is not enough.
 std::string PlotComfortSettings(const PlotComfortZone& zone);

@@ -16,9 +16,12 @@
 #include <set>
 #include <string>
 
+#include "draw/qt/figure_export.h"
+#include "draw/qt/qt_plot_painter.h"
 #include "plot/draw_plot.h"
+#include "plot/heatmap_figure.h"
 #include "plot/qt/plot_export.h"
-#include "plot/qt/qt_plot_painter.h"
+#include "summary/average_day_figure.h"
 #include "plot_fixtures.h"
 #include "small_disk.h"
 

@@ -20,8 +20,11 @@
 #include <QSettings>
 #include <QTableWidget>
 
-#include "plot/figures.h"
-#include "plot/gui/figure_view.h"
+#include "draw/gui/figure_view.h"
+#include "plot/heatmap_figure.h"
+#include "summary/average_day_figure.h"
+#include "summary/degree_days_figure.h"
+#include "summary/design_day_figure.h"
 #include "summary/gui/climate_report_page.h"
 #include "summary/gui/monthly_plot.h"
 

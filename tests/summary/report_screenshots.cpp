@@ -14,7 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "plot/gui/figure_view.h"
+#include "draw/gui/figure_view.h"
 #include "summary/gui/climate_report_page.h"
 #include "summary/gui/comfort_report_page.h"
 #include "summary/gui/monthly_plot.h"

@@ -9,7 +9,7 @@
 #include <QWheelEvent>
 
 #include "plot/draw_plot.h"
-#include "plot/qt/qt_plot_painter.h"
+#include "draw/qt/qt_plot_painter.h"
 
 PlotView::PlotView(QWidget* parent) : QWidget(parent)
 {

@@ -23,7 +23,7 @@
 
 #include <cmath>
 
-#include "export_dialog.h"
+#include "draw/gui/export_dialog.h"
 #include "gui_common/message_boxes.h"
 #include "plot/qt/plot_export.h"
 #include "plot/plot_loader.h"
@@ -122,6 +122,36 @@ PlotWindow::PlotWindow(QWidget* parent)
     scroll->setWidget(side);
     columnLayout->addWidget(scroll, 1);
 
+    sideLayout->addWidget(NewDisplayBox(side));
+    sideLayout->addWidget(NewAxesBox(side));
+    sideLayout->addWidget(NewMonthsBox(side));
+    sideLayout->addWidget(NewHoursBox(side));
+    sideLayout->addWidget(NewComfortBox(side));
+    sideLayout->addStretch(1);
+    AddReadouts(column, columnLayout);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(View, 1);
+    layout->addWidget(column);
+
+    ExportDialog = NewExportDialog(this, QStringLiteral("Exportar a carta"));
+
+    closeShortcut_ = new QShortcut(QKeySequence::Close, this);
+    escapeShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    for (QShortcut* shortcut : {closeShortcut_, escapeShortcut_})
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (isWindow())
+                close();
+        });
+    UpdateShortcuts();
+
+    ConnectControls();
+    ShowAxes();
+}
+
+QGroupBox* PlotWindow::NewDisplayBox(QWidget* side)
+{
     auto* show = new QGroupBox(QStringLiteral("Exibição"), side);
     auto* showLayout = new QFormLayout(show);
     ColouringBox = new QComboBox(show);
@@ -130,8 +160,11 @@ PlotWindow::PlotWindow(QWidget* parent)
     SlantedBox->addItems({QStringLiteral("Bulbo úmido"), QStringLiteral("Entalpia")});
     showLayout->addRow(QStringLiteral("Cores:"), ColouringBox);
     showLayout->addRow(QStringLiteral("Linhas:"), SlantedBox);
-    sideLayout->addWidget(show);
+    return show;
+}
 
+QGroupBox* PlotWindow::NewAxesBox(QWidget* side)
+{
     auto* axes = new QGroupBox(QStringLiteral("Eixos"), side);
     auto* axesLayout = new QGridLayout(axes);
     axesLayout->setVerticalSpacing(3);
@@ -159,8 +192,11 @@ PlotWindow::PlotWindow(QWidget* parent)
     AutoAxesButton = new QPushButton(QStringLiteral("Automático"), axes);
     AutoAxesButton->setToolTip(QStringLiteral("Eixos ajustados a todas as horas do arquivo"));
     axesLayout->addWidget(AutoAxesButton, 4, 0, 1, 2);
-    sideLayout->addWidget(axes);
+    return axes;
+}
 
+QGroupBox* PlotWindow::NewMonthsBox(QWidget* side)
+{
     auto* months = new QGroupBox(QStringLiteral("Meses"), side);
     auto* monthGrid = new QGridLayout(months);
     monthGrid->setVerticalSpacing(2);
@@ -171,8 +207,11 @@ PlotWindow::PlotWindow(QWidget* parent)
     }
     AllMonthsButton = new QPushButton(QStringLiteral("Todos"), months);
     monthGrid->addWidget(AllMonthsButton, 4, 0, 1, 3);
-    sideLayout->addWidget(months);
+    return months;
+}
 
+QGroupBox* PlotWindow::NewHoursBox(QWidget* side)
+{
     auto* hours = new QGroupBox(QStringLiteral("Horas do dia"), side);
     auto* hourLayout = new QHBoxLayout(hours);
     HourFrom = new QSpinBox(hours);
@@ -186,8 +225,11 @@ PlotWindow::PlotWindow(QWidget* parent)
     hourLayout->addWidget(HourFrom);
     hourLayout->addWidget(new QLabel(QStringLiteral("a"), hours));
     hourLayout->addWidget(HourTo);
-    sideLayout->addWidget(hours);
+    return hours;
+}
 
+QGroupBox* PlotWindow::NewComfortBox(QWidget* side)
+{
     auto* comfort = new QGroupBox(QStringLiteral("Conforto térmico"), side);
     auto* comfortLayout = new QVBoxLayout(comfort);
     comfortLayout->setSpacing(3);
@@ -226,9 +268,11 @@ PlotWindow::PlotWindow(QWidget* parent)
     ComfortLabel = new QLabel(comfort);
     ComfortLabel->setWordWrap(true);
     comfortLayout->addWidget(ComfortLabel);
-    sideLayout->addWidget(comfort);
-    sideLayout->addStretch(1);
+    return comfort;
+}
 
+void PlotWindow::AddReadouts(QWidget* column, QVBoxLayout* columnLayout)
+{
     CountLabel = new QLabel(column);
     columnLayout->addWidget(CountLabel);
     // Room for the longest readout, so that the column does not jump.
@@ -245,23 +289,10 @@ PlotWindow::PlotWindow(QWidget* parent)
     columnLayout->addWidget(PointReadout);
     ExportButton = new QPushButton(QStringLiteral("Exportar..."), column);
     columnLayout->addWidget(ExportButton);
+}
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(View, 1);
-    layout->addWidget(column);
-
-    ExportDialog = NewExportDialog(this, QStringLiteral("Exportar a carta"));
-
-    closeShortcut_ = new QShortcut(QKeySequence::Close, this);
-    escapeShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    for (QShortcut* shortcut : {closeShortcut_, escapeShortcut_})
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            if (isWindow())
-                close();
-        });
-    UpdateShortcuts();
-
+void PlotWindow::ConnectControls()
+{
     connect(ColouringBox, &QComboBox::currentIndexChanged, this, &PlotWindow::ApplyControls);
     connect(SlantedBox, &QComboBox::currentIndexChanged, this, &PlotWindow::ApplyControls);
     for (QCheckBox* box : MonthBoxes)
@@ -305,7 +336,6 @@ PlotWindow::PlotWindow(QWidget* parent)
         PointReadout->clear();
     });
     connect(ExportButton, &QPushButton::clicked, this, &PlotWindow::ExportClick);
-    ShowAxes();
 }
 
 PlotWindow::~PlotWindow() = default;

@@ -17,9 +17,11 @@ class QShortcut;
 class QComboBox;
 class QDoubleSpinBox;
 class QFileDialog;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class QVBoxLayout;
 class PlotView;
 
 // The window "Carta interativa": the chart fills it; beside it, in a column
@@ -118,6 +120,19 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The groups of controls of the side column, each made in side: the
+    // colouring and slanted lines, the axis ranges, the months, the hours
+    // of the day, and the comfort zone with its settings.
+    QGroupBox* NewDisplayBox(QWidget* side);
+    QGroupBox* NewAxesBox(QWidget* side);
+    QGroupBox* NewMonthsBox(QWidget* side);
+    QGroupBox* NewHoursBox(QWidget* side);
+    QGroupBox* NewComfortBox(QWidget* side);
+    // The count, the two readouts and "Exportar..." at the foot of the column.
+    void AddReadouts(QWidget* column, QVBoxLayout* columnLayout);
+    // Each control redraws the chart when it changes; the view's pointer
+    // fills the readouts.
+    void ConnectControls();
     // Takes the controls into the model's options and redraws.
     void ApplyControls();
     // Takes the four axis fields into the options as fixed limits.

@@ -1,19 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include <QImage>
 #include <QString>
 
-#include "plot/figures.h"
+#include "draw/qt/picture_export.h"
 #include "plot/plot_model.h"
-
-// The files the interactive chart is saved as.
-enum class PlotFileFormat { Png, Svg, Pdf };
-
-// The format of a file name by its extension (any case): .png, .svg, .pdf;
-// nullopt for any other.
-std::optional<PlotFileFormat> PlotFormatOfPath(const QString& path);
 
 // The chart of the model drawn on a new image of width x height pixels.
 QImage RenderPlotImage(const PlotModel& model, int width, int height);
@@ -25,12 +16,3 @@ QImage RenderPlotImage(const PlotModel& model, int width, int height);
 // file is written whole or not at all.
 bool ExportPlot(const PlotModel& model, const QString& path, PlotFileFormat format, int width, int height,
                 int* error = nullptr);
-
-// A figure drawn on a new image of width x height pixels, as ExportPlot draws the chart.
-QImage RenderFigureImage(const PlotFigure& figure, int width, int height);
-
-// Writes a figure as ExportPlot writes the chart: a PNG or SVG of width x
-// height pixels, or one A4 landscape page of PDF; false when the file cannot
-// be written (*error as for ExportPlot).
-bool ExportFigure(const PlotFigure& figure, const QString& path, PlotFileFormat format, int width, int height,
-                  int* error = nullptr);

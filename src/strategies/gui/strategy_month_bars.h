@@ -9,8 +9,8 @@
 class QPainter;
 
 // The hours of each month stacked by thermal class (cold below, neutral,
-// warm on top), with an hour axis and a legend, drawn with QPainter: the
-// widget paints itself with Paint, and so may a PDF page.
+// warm on top), with an hour axis and a legend, painted by
+// PaintStrategyMonthBars (strategies/qt), which a PDF page may call too.
 class StrategyMonthBars : public QWidget {
     Q_OBJECT
 public:

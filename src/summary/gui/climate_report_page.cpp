@@ -3,7 +3,8 @@
 #include <QFile>
 
 #include "convert/hour_readers.h"
-#include "plot/figures.h"
+#include "summary/degree_days_figure.h"
+#include "summary/design_day_figure.h"
 #include "plot/plot_loader.h"
 #include "summary/qt/climate_report.h"
 

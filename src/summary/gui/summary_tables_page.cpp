@@ -16,7 +16,7 @@
 #include "convert/conversion_messages.h"
 #include "flow_layout.h"
 #include "monthly_plot.h"
-#include "plot/gui/figure_view.h"
+#include "draw/gui/figure_view.h"
 #include "summary/qt/climate_report.h"
 #include "summary/qt/report_pdf.h"
 #include "report/gui/report_table_section.h"

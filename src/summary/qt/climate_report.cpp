@@ -9,9 +9,12 @@
 
 #include "monthly_plot_paint.h"
 #include "plot/draw_plot.h"
-#include "plot/figures.h"
+#include "plot/heatmap_figure.h"
 #include "plot/plot_model.h"
-#include "plot/qt/qt_plot_painter.h"
+#include "summary/average_day_figure.h"
+#include "summary/degree_days_figure.h"
+#include "summary/design_day_figure.h"
+#include "draw/qt/qt_plot_painter.h"
 #include "summary/daily_report.h"
 
 namespace {

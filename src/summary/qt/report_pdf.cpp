@@ -268,6 +268,275 @@ struct SideBySideRow {
     double titleHeight = 0, headerHeight = 0, height = 0;
 };
 
+// The row of short narrow tables side by side from block i (end: one past
+// its last; i + 1 for a table alone), each as wide as its title asks, as far
+// as the row's room allows.
+SideBySideRow MeasureSideBySideRow(const ReportDocument& report, std::size_t i, const Measures& m, double width)
+{
+    SideBySideRow row;
+    row.end = SideBySideEnd(report, i, m, width);
+    if (row.end <= i + 1)
+        return row;
+    std::vector<double> natural, want;
+    double room = width - SideBySideGap(m) * static_cast<double>(row.end - i - 1), wanted = 0;
+    for (std::size_t k = i; k < row.end; ++k) {
+        natural.push_back(MeasureTable(report.blocks[k].table, m, 0).width);
+        room -= natural.back();
+        want.push_back(std::max(0.0, m.Metrics(m.tableTitle).horizontalAdvance(Text(report.blocks[k].table.title)) +
+                                         m.Pt(2) - natural.back()));
+        wanted += want.back();
+    }
+    const double share = wanted > 0 ? std::min(1.0, std::max(0.0, room) / wanted) : 0;
+    for (std::size_t k = i; k < row.end; ++k) {
+        row.widths.push_back(std::floor(natural[k - i] + want[k - i] * share));
+        row.tables.push_back(MeasureTable(report.blocks[k].table, m, row.widths.back(), true));
+        row.titleHeight = std::max(row.titleHeight, row.tables.back().titleHeight);
+        row.headerHeight = std::max(row.headerHeight, row.tables.back().headerHeight);
+    }
+    for (std::size_t k = i; k < row.end; ++k) {
+        const TableGeometry& t = row.tables[k - i];
+        row.height = std::max(row.height, row.titleHeight + row.headerHeight +
+                                              static_cast<double>(report.blocks[k].table.rows.size()) * t.rowHeight +
+                                              (t.noteHeight > 0 ? m.Pt(2) + t.noteHeight : 0));
+    }
+    return row;
+}
+
+// Lays the report's blocks out page after page, top down: the page and the
+// height used so far, and the placements made.
+class ReportLayouter {
+public:
+    ReportLayouter(const ReportDocument& report, const ReportPage& page, const QPaintDevice& device)
+        : report_(report), m_(device), box_(page.text), width_(box_.width()), y_(box_.top())
+    {
+        const std::size_t blocks = report.blocks.size();
+        layout_.firstPage.assign(blocks, -1);
+        layout_.headerPage.assign(blocks, -1);
+        layout_.firstRowPage.assign(blocks, -1);
+    }
+
+    // The title and its lines, then every block.
+    ReportLayout Run()
+    {
+        PlaceTitle();
+        for (std::size_t i = 0; i < report_.blocks.size(); ++i)
+            i = PlaceBlock(i);
+        layout_.pageCount = pageIndex_ + 1;
+        return layout_;
+    }
+
+private:
+    // A placement of the text's width and this height at y; y moves under it.
+    std::size_t Place(ReportPlacement::Part part, int block, double height)
+    {
+        ReportPlacement p;
+        p.part = part;
+        p.block = block;
+        p.page = pageIndex_;
+        p.rect = QRectF(box_.left(), y_, width_, height);
+        y_ += height;
+        layout_.placements.push_back(p);
+        return layout_.placements.size() - 1;
+    }
+    void NewPage()
+    {
+        ++pageIndex_;
+        y_ = box_.top();
+    }
+    bool AtTop() const { return y_ <= box_.top() + 0.5; }
+    // A new page when height does not fit under y (never on an empty page).
+    void Keep(double height)
+    {
+        if (!AtTop() && y_ + height > box_.bottom())
+            NewPage();
+    }
+
+    void PlaceTitle()
+    {
+        Place(ReportPlacement::Part::Title, -1, m_.WrappedHeight(m_.title, report_.title, width_) + m_.Pt(6));
+        for (int i = 0; i < report_.lines.size(); ++i) {
+            const std::size_t at =
+                Place(ReportPlacement::Part::Line, -1, m_.WrappedHeight(m_.body, report_.lines[i], width_) + m_.Pt(1.5));
+            layout_.placements[at].firstRow = i;
+        }
+        y_ += Gap(m_);
+    }
+
+    // The height a block needs on one page before anything of it is placed:
+    // a table's title, header and first row (a row of tables side by side
+    // whole), a picture with its title, a paragraph whole (short as they are
+    // here).
+    double FirstPiece(std::size_t i) const
+    {
+        const ReportBlock& b = report_.blocks[i];
+        if (b.kind == ReportBlock::Kind::Table) {
+            const SideBySideRow row = MeasureSideBySideRow(report_, i, m_, width_);
+            if (row.end > i + 1)
+                return row.height;
+        }
+        switch (b.kind) {
+        case ReportBlock::Kind::Heading:
+            return m_.WrappedHeight(m_.heading, b.text, width_) + m_.Pt(5);
+        case ReportBlock::Kind::Paragraph:
+            return m_.WrappedHeight(m_.body, b.text, width_);
+        case ReportBlock::Kind::Table: {
+            const TableGeometry g = MeasureTable(b.table, m_, width_);
+            return g.titleHeight + g.headerHeight + (b.table.rows.empty() ? 0 : g.rowHeight);
+        }
+        case ReportBlock::Kind::Picture:
+            return (b.text.isEmpty() ? 0 : m_.WrappedHeight(m_.tableTitle, b.text, width_) + m_.Pt(4)) +
+                   width_ * b.aspect;
+        }
+        return 0;
+    }
+
+    // Block i and what stands beside it; returns the last block placed.
+    std::size_t PlaceBlock(std::size_t i)
+    {
+        const ReportBlock& b = report_.blocks[i];
+        const int index = static_cast<int>(i);
+        if (b.newPage && !AtTop())
+            NewPage();
+        // Short narrow tables in a row side by side, the row whole on a page.
+        const SideBySideRow row = MeasureSideBySideRow(report_, i, m_, width_);
+        if (row.end > i + 1) {
+            PlaceSideBySide(i, row);
+            return row.end - 1;
+        }
+        switch (b.kind) {
+        case ReportBlock::Kind::Heading: {
+            // With the first piece of what follows.
+            double need = FirstPiece(i);
+            if (i + 1 < report_.blocks.size())
+                need += FirstPiece(i + 1);
+            Keep(need);
+            layout_.firstPage[i] = pageIndex_;
+            Place(ReportPlacement::Part::Heading, index, m_.WrappedHeight(m_.heading, b.text, width_) + m_.Pt(5));
+            return i;  // no gap under a heading
+        }
+        case ReportBlock::Kind::Paragraph:
+            Keep(FirstPiece(i));
+            layout_.firstPage[i] = pageIndex_;
+            Place(ReportPlacement::Part::Paragraph, index, FirstPiece(i));
+            break;
+        case ReportBlock::Kind::Picture: {
+            Keep(FirstPiece(i));
+            layout_.firstPage[i] = pageIndex_;
+            if (!b.text.isEmpty())
+                Place(ReportPlacement::Part::PictureTitle, index,
+                      m_.WrappedHeight(m_.tableTitle, b.text, width_) + m_.Pt(4));
+            // A picture taller than a page is drawn smaller, its shape kept.
+            const double height = std::min(width_ * b.aspect, box_.bottom() - y_);
+            Place(ReportPlacement::Part::Picture, index, height);
+            break;
+        }
+        case ReportBlock::Kind::Table:
+            PlaceTable(i);
+            break;
+        }
+        y_ += Gap(m_);
+        return i;
+    }
+
+    // The tables of blocks i to row.end - 1 side by side.
+    void PlaceSideBySide(std::size_t i, const SideBySideRow& row)
+    {
+        const std::vector<double>& widths = row.widths;
+        const std::vector<TableGeometry>& g = row.tables;
+        const double titleHeight = row.titleHeight, headerHeight = row.headerHeight, height = row.height;
+        Keep(height);
+        double x = box_.left();
+        for (std::size_t k = i; k < row.end; ++k) {
+            const TableGeometry& t = g[k - i];
+            const int rows = static_cast<int>(report_.blocks[k].table.rows.size());
+            const auto put = [&](ReportPlacement::Part part, double top, double h) {
+                ReportPlacement p;
+                p.part = part;
+                p.block = static_cast<int>(k);
+                p.page = pageIndex_;
+                p.rect = QRectF(x, top, widths[k - i], h);
+                layout_.placements.push_back(p);
+                return layout_.placements.size() - 1;
+            };
+            layout_.firstPage[k] = layout_.headerPage[k] = pageIndex_;
+            put(ReportPlacement::Part::TableTitle, y_, titleHeight);
+            put(ReportPlacement::Part::TableHeader, y_ + titleHeight, headerHeight);
+            if (rows > 0) {
+                layout_.firstRowPage[k] = pageIndex_;
+                const std::size_t at =
+                    put(ReportPlacement::Part::TableRows, y_ + titleHeight + headerHeight, rows * t.rowHeight);
+                layout_.placements[at].rowCount = rows;
+            }
+            if (t.noteHeight > 0)
+                put(ReportPlacement::Part::TableNote, y_ + titleHeight + headerHeight + rows * t.rowHeight + m_.Pt(2),
+                    t.noteHeight);
+            x += widths[k - i] + SideBySideGap(m_);
+        }
+        y_ += height + Gap(m_);
+    }
+
+    // A table alone: wider than the text it goes on in parts of its
+    // columns, each with the first column again; its rows go on over pages
+    // under the title and header again; then its note.
+    void PlaceTable(std::size_t i)
+    {
+        const ReportBlock& b = report_.blocks[i];
+        const int index = static_cast<int>(i);
+        const std::vector<ColumnRange> parts = ColumnParts(b.table, m_, width_);
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            const ReportTable t = ColumnsOf(b.table, parts[part]);
+            const TableGeometry g = MeasureTable(t, m_, width_);
+            const auto mark = [&](std::size_t at, bool continued) {
+                layout_.placements[at].columns = parts[part];
+                layout_.placements[at].tableWidth = g.width;
+                layout_.placements[at].continued = continued;
+            };
+            if (part > 0)
+                y_ += Gap(m_);
+            Keep(g.titleHeight + g.headerHeight + (t.rows.empty() ? 0 : g.rowHeight));
+            if (part == 0) {
+                layout_.firstPage[i] = pageIndex_;
+                layout_.headerPage[i] = pageIndex_;
+            }
+            mark(Place(ReportPlacement::Part::TableTitle, index, g.titleHeight), part > 0);
+            mark(Place(ReportPlacement::Part::TableHeader, index, g.headerHeight), part > 0);
+            const int rows = static_cast<int>(t.rows.size());
+            int row = 0;
+            while (row < rows) {
+                // As many rows as fit here, at least one (a page holds one row).
+                const int fit = std::max(1, static_cast<int>(std::floor((box_.bottom() - y_ + 1e-6) / g.rowHeight)));
+                const int count = std::min(rows - row, fit);
+                if (row == 0 && part == 0)
+                    layout_.firstRowPage[i] = pageIndex_;
+                const std::size_t at = Place(ReportPlacement::Part::TableRows, index, count * g.rowHeight);
+                mark(at, false);
+                layout_.placements[at].firstRow = row;
+                layout_.placements[at].rowCount = count;
+                row += count;
+                if (row < rows) {
+                    NewPage();
+                    mark(Place(ReportPlacement::Part::TableTitle, index, g.titleHeight), true);
+                    mark(Place(ReportPlacement::Part::TableHeader, index, g.headerHeight), true);
+                }
+            }
+        }
+        const TableGeometry g = MeasureTable(b.table, m_, width_);
+        if (g.noteHeight > 0) {
+            y_ += m_.Pt(2);
+            Keep(g.noteHeight);
+            Place(ReportPlacement::Part::TableNote, index, g.noteHeight);
+        }
+    }
+
+    const ReportDocument& report_;
+    const Measures m_;
+    const QRectF box_;
+    const double width_;
+    ReportLayout layout_;
+    int pageIndex_ = 0;
+    double y_;
+};
+
 }  // namespace
 
 ReportPage ReportPageOf(const QPaintDevice& device)
@@ -284,232 +553,7 @@ ReportPage ReportPageOf(const QPaintDevice& device)
 
 ReportLayout LayOutReport(const ReportDocument& report, const ReportPage& page, const QPaintDevice& device)
 {
-    const Measures m(device);
-    ReportLayout layout;
-    const QRectF box = page.text;
-    const double width = box.width();
-    const std::size_t blocks = report.blocks.size();
-    layout.firstPage.assign(blocks, -1);
-    layout.headerPage.assign(blocks, -1);
-    layout.firstRowPage.assign(blocks, -1);
-
-    int pageIndex = 0;
-    double y = box.top();
-    const auto place = [&](ReportPlacement::Part part, int block, double height) {
-        ReportPlacement p;
-        p.part = part;
-        p.block = block;
-        p.page = pageIndex;
-        p.rect = QRectF(box.left(), y, width, height);
-        y += height;
-        layout.placements.push_back(p);
-        return layout.placements.size() - 1;
-    };
-    const auto newPage = [&] {
-        ++pageIndex;
-        y = box.top();
-    };
-    const auto atTop = [&] { return y <= box.top() + 0.5; };
-    // A new page when height does not fit under y (never on an empty page).
-    const auto keep = [&](double height) {
-        if (!atTop() && y + height > box.bottom())
-            newPage();
-    };
-
-    // The title and its lines.
-    place(ReportPlacement::Part::Title, -1, m.WrappedHeight(m.title, report.title, width) + m.Pt(6));
-    for (int i = 0; i < report.lines.size(); ++i) {
-        const std::size_t at =
-            place(ReportPlacement::Part::Line, -1, m.WrappedHeight(m.body, report.lines[i], width) + m.Pt(1.5));
-        layout.placements[at].firstRow = i;
-    }
-    y += Gap(m);
-
-    // The row of short narrow tables side by side from block i (end: one
-    // past its last; i + 1 for a table alone), each as wide as its title
-    // asks, as far as the row's room allows.
-    const auto measureRow = [&](std::size_t i) {
-        SideBySideRow row;
-        row.end = SideBySideEnd(report, i, m, width);
-        if (row.end <= i + 1)
-            return row;
-        std::vector<double> natural, want;
-        double room = width - SideBySideGap(m) * static_cast<double>(row.end - i - 1), wanted = 0;
-        for (std::size_t k = i; k < row.end; ++k) {
-            natural.push_back(MeasureTable(report.blocks[k].table, m, 0).width);
-            room -= natural.back();
-            want.push_back(std::max(0.0, m.Metrics(m.tableTitle).horizontalAdvance(Text(report.blocks[k].table.title)) +
-                                             m.Pt(2) - natural.back()));
-            wanted += want.back();
-        }
-        const double share = wanted > 0 ? std::min(1.0, std::max(0.0, room) / wanted) : 0;
-        for (std::size_t k = i; k < row.end; ++k) {
-            row.widths.push_back(std::floor(natural[k - i] + want[k - i] * share));
-            row.tables.push_back(MeasureTable(report.blocks[k].table, m, row.widths.back(), true));
-            row.titleHeight = std::max(row.titleHeight, row.tables.back().titleHeight);
-            row.headerHeight = std::max(row.headerHeight, row.tables.back().headerHeight);
-        }
-        for (std::size_t k = i; k < row.end; ++k) {
-            const TableGeometry& t = row.tables[k - i];
-            row.height = std::max(row.height, row.titleHeight + row.headerHeight +
-                                                  static_cast<double>(report.blocks[k].table.rows.size()) * t.rowHeight +
-                                                  (t.noteHeight > 0 ? m.Pt(2) + t.noteHeight : 0));
-        }
-        return row;
-    };
-
-    // The height a block needs on one page before anything of it is placed:
-    // a table's title, header and first row (a row of tables side by side
-    // whole), a picture with its title, a paragraph whole (short as they are
-    // here).
-    const auto firstPiece = [&](std::size_t i) -> double {
-        const ReportBlock& b = report.blocks[i];
-        if (b.kind == ReportBlock::Kind::Table) {
-            const SideBySideRow row = measureRow(i);
-            if (row.end > i + 1)
-                return row.height;
-        }
-        switch (b.kind) {
-        case ReportBlock::Kind::Heading:
-            return m.WrappedHeight(m.heading, b.text, width) + m.Pt(5);
-        case ReportBlock::Kind::Paragraph:
-            return m.WrappedHeight(m.body, b.text, width);
-        case ReportBlock::Kind::Table: {
-            const TableGeometry g = MeasureTable(b.table, m, width);
-            return g.titleHeight + g.headerHeight + (b.table.rows.empty() ? 0 : g.rowHeight);
-        }
-        case ReportBlock::Kind::Picture:
-            return (b.text.isEmpty() ? 0 : m.WrappedHeight(m.tableTitle, b.text, width) + m.Pt(4)) + width * b.aspect;
-        }
-        return 0;
-    };
-
-    for (std::size_t i = 0; i < blocks; ++i) {
-        const ReportBlock& b = report.blocks[i];
-        const int index = static_cast<int>(i);
-        if (b.newPage && !atTop())
-            newPage();
-        // Short narrow tables in a row side by side, the row whole on a page.
-        const SideBySideRow row = measureRow(i);
-        const std::size_t end = row.end;
-        if (end > i + 1) {
-            const std::vector<double>& widths = row.widths;
-            const std::vector<TableGeometry>& g = row.tables;
-            const double titleHeight = row.titleHeight, headerHeight = row.headerHeight, height = row.height;
-            keep(height);
-            double x = box.left();
-            for (std::size_t k = i; k < end; ++k) {
-                const TableGeometry& t = g[k - i];
-                const int rows = static_cast<int>(report.blocks[k].table.rows.size());
-                const auto put = [&](ReportPlacement::Part part, double top, double h) {
-                    ReportPlacement p;
-                    p.part = part;
-                    p.block = static_cast<int>(k);
-                    p.page = pageIndex;
-                    p.rect = QRectF(x, top, widths[k - i], h);
-                    layout.placements.push_back(p);
-                    return layout.placements.size() - 1;
-                };
-                layout.firstPage[k] = layout.headerPage[k] = pageIndex;
-                put(ReportPlacement::Part::TableTitle, y, titleHeight);
-                put(ReportPlacement::Part::TableHeader, y + titleHeight, headerHeight);
-                if (rows > 0) {
-                    layout.firstRowPage[k] = pageIndex;
-                    const std::size_t at =
-                        put(ReportPlacement::Part::TableRows, y + titleHeight + headerHeight, rows * t.rowHeight);
-                    layout.placements[at].rowCount = rows;
-                }
-                if (t.noteHeight > 0)
-                    put(ReportPlacement::Part::TableNote, y + titleHeight + headerHeight + rows * t.rowHeight + m.Pt(2),
-                        t.noteHeight);
-                x += widths[k - i] + SideBySideGap(m);
-            }
-            y += height + Gap(m);
-            i = end - 1;
-            continue;
-        }
-        switch (b.kind) {
-        case ReportBlock::Kind::Heading: {
-            // With the first piece of what follows.
-            double need = firstPiece(i);
-            if (i + 1 < blocks)
-                need += firstPiece(i + 1);
-            keep(need);
-            layout.firstPage[i] = pageIndex;
-            place(ReportPlacement::Part::Heading, index, m.WrappedHeight(m.heading, b.text, width) + m.Pt(5));
-            continue;  // no gap under a heading
-        }
-        case ReportBlock::Kind::Paragraph:
-            keep(firstPiece(i));
-            layout.firstPage[i] = pageIndex;
-            place(ReportPlacement::Part::Paragraph, index, firstPiece(i));
-            break;
-        case ReportBlock::Kind::Picture: {
-            keep(firstPiece(i));
-            layout.firstPage[i] = pageIndex;
-            if (!b.text.isEmpty())
-                place(ReportPlacement::Part::PictureTitle, index,
-                      m.WrappedHeight(m.tableTitle, b.text, width) + m.Pt(4));
-            // A picture taller than a page is drawn smaller, its shape kept.
-            const double height = std::min(width * b.aspect, box.bottom() - y);
-            place(ReportPlacement::Part::Picture, index, height);
-            break;
-        }
-        case ReportBlock::Kind::Table: {
-            // A table wider than the text goes on in parts of its columns,
-            // each with the first column again.
-            const std::vector<ColumnRange> parts = ColumnParts(b.table, m, width);
-            for (std::size_t part = 0; part < parts.size(); ++part) {
-                const ReportTable t = ColumnsOf(b.table, parts[part]);
-                const TableGeometry g = MeasureTable(t, m, width);
-                const auto mark = [&](std::size_t at, bool continued) {
-                    layout.placements[at].columns = parts[part];
-                    layout.placements[at].tableWidth = g.width;
-                    layout.placements[at].continued = continued;
-                };
-                if (part > 0)
-                    y += Gap(m);
-                keep(g.titleHeight + g.headerHeight + (t.rows.empty() ? 0 : g.rowHeight));
-                if (part == 0) {
-                    layout.firstPage[i] = pageIndex;
-                    layout.headerPage[i] = pageIndex;
-                }
-                mark(place(ReportPlacement::Part::TableTitle, index, g.titleHeight), part > 0);
-                mark(place(ReportPlacement::Part::TableHeader, index, g.headerHeight), part > 0);
-                const int rows = static_cast<int>(t.rows.size());
-                int row = 0;
-                while (row < rows) {
-                    // As many rows as fit here, at least one (a page holds one row).
-                    const int fit =
-                        std::max(1, static_cast<int>(std::floor((box.bottom() - y + 1e-6) / g.rowHeight)));
-                    const int count = std::min(rows - row, fit);
-                    if (row == 0 && part == 0)
-                        layout.firstRowPage[i] = pageIndex;
-                    const std::size_t at = place(ReportPlacement::Part::TableRows, index, count * g.rowHeight);
-                    mark(at, false);
-                    layout.placements[at].firstRow = row;
-                    layout.placements[at].rowCount = count;
-                    row += count;
-                    if (row < rows) {
-                        newPage();
-                        mark(place(ReportPlacement::Part::TableTitle, index, g.titleHeight), true);
-                        mark(place(ReportPlacement::Part::TableHeader, index, g.headerHeight), true);
-                    }
-                }
-            }
-            const TableGeometry g = MeasureTable(b.table, m, width);
-            if (g.noteHeight > 0) {
-                y += m.Pt(2);
-                keep(g.noteHeight);
-                place(ReportPlacement::Part::TableNote, index, g.noteHeight);
-            }
-            break;
-        }
-        }
-        y += Gap(m);
-    }
-    layout.pageCount = pageIndex + 1;
-    return layout;
+    return ReportLayouter(report, page, device).Run();
 }
 
 namespace {

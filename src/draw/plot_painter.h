@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "plot_model.h"
+#include "plot_geometry.h"
 
 // A colour with its opacity, 0-255 each.
 struct PlotColor {
@@ -56,7 +56,7 @@ struct PlotTextStyle {
     std::optional<PlotColor> background;
 };
 
-// The drawing surface of the interactive chart: pixels in doubles, y down,
+// The drawing surface of the chart and every figure: pixels in doubles, y down,
 // antialiased. Text is UTF-8.
 class PlotPainter {
 public:

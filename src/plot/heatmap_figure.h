@@ -1,32 +1,13 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "draw/plot_figure.h"
 #include "plot_hours.h"
 #include "plot_model.h"
-#include "plot_painter.h"
-#include "summary/daily_climate.h"
-
-// Figures of a year beside the psychrometric chart, each drawn through a
-// PlotPainter at any picture size, so that the screen, PNG, SVG, PDF and the
-// report's PDF come from the one drawing code. Texts are Portuguese.
-// The text floor (pixels) of a figure on the screen: 9 pt at 96 dpi, as
-// RenderFigureImage draws.
-inline constexpr double FigureScreenTextFloorPx = PlotMinimumTextPt * 96.0 / 72.0;
-
-class PlotFigure {
-public:
-    virtual ~PlotFigure() = default;
-    // Draws the whole figure (background included) in a picture of
-    // width x height pixels, no text smaller than textFloorPx pixels.
-    virtual void Draw(PlotPainter& painter, double width, double height, double textFloorPx) const = 0;
-    // The figure's title, for a file's metadata.
-    virtual std::string Title() const = 0;
-};
 
 // The quantity a heatmap is coloured by: a value on a colour scale, or a
 // class of the hour (PmvClass, StrategyClass) in the class's colour.
@@ -158,42 +139,4 @@ private:
     std::vector<double> scaleTicks_;
     int scaleDecimals_ = 1;
     int present_ = 0;  // cells with an hour
-};
-
-// The twelve average days of a summary's days (DailyClimate::averageDay):
-// dry bulb against the hour of the day, one curve per month in its month's
-// colour (MonthColor), with the humidity ratio in a second panel below.
-class AverageDayFigure : public PlotFigure {
-public:
-    AverageDayFigure(std::string station, std::array<AverageDayMonth, 12> months);
-    void Draw(PlotPainter& painter, double width, double height, double textFloorPx) const override;
-    std::string Title() const override;
-
-private:
-    std::string station_;
-    std::array<AverageDayMonth, 12> months_;
-};
-
-// Heating and cooling degree-days of each month at the first base of each
-// (bars side by side, heating blue, cooling red), the bases in the legend.
-class DegreeDaysFigure : public PlotFigure {
-public:
-    explicit DegreeDaysFigure(DailyClimate days);
-    void Draw(PlotPainter& painter, double width, double height, double textFloorPx) const override;
-    std::string Title() const override;
-
-private:
-    DailyClimate days_;
-};
-
-// The cooling design day: the dry bulb of the hours 1 to 24 at 0.4 %, 1 %
-// and 2 %, each with its mean coincident wet bulb held as a dashed line.
-class DesignDayFigure : public PlotFigure {
-public:
-    explicit DesignDayFigure(DesignDayProfile profile);
-    void Draw(PlotPainter& painter, double width, double height, double textFloorPx) const override;
-    std::string Title() const override;
-
-private:
-    DesignDayProfile profile_;
 };

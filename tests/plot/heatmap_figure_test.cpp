@@ -10,81 +10,15 @@
 #include <vector>
 
 #include "plot/draw_plot.h"
-#include "plot/figures.h"
+#include "plot/heatmap_figure.h"
 #include "plot/plot_loader.h"
 #include "plot_fixtures.h"
+#include "recording_plot_painter.h"
 
-// The figures of the year drawn on a recording canvas: what is drawn where,
-// and the heatmap's lookup of the hour under a point.
+// The heatmap of the year drawn on a recording canvas: what is drawn where,
+// and its lookup of the hour under a point.
 
 namespace {
-
-// Records every call; measures text as 0.6 em a character.
-class RecordingPainter final : public PlotPainter {
-public:
-    struct Rect {
-        PlotRect rect;
-        PlotColor fill;
-        bool outlined;
-        std::optional<PlotRect> clip;  // the clip in force
-    };
-    struct Stroke {
-        std::vector<PlotPoint> points;
-        PlotPen pen;
-    };
-    std::vector<Rect> rects;
-    std::vector<Stroke> polylines;
-    std::vector<Stroke> lines;
-    std::vector<std::pair<std::string, PlotTextStyle>> texts;
-    std::optional<PlotRect> clip;
-    std::optional<PlotRect> firstClip;
-
-    void Line(PlotPoint a, PlotPoint b, const PlotPen& pen) override { lines.push_back({{a, b}, pen}); }
-    void Polyline(const std::vector<PlotPoint>& points, const PlotPen& pen) override
-    {
-        polylines.push_back({points, pen});
-    }
-    void Polygon(const std::vector<PlotPoint>&, PlotColor, const std::optional<PlotPen>&) override {}
-    void Rectangle(const PlotRect& rect, PlotColor fill, const std::optional<PlotPen>& outline) override
-    {
-        rects.push_back({rect, fill, outline.has_value(), clip});
-    }
-    void Circles(const std::vector<PlotPoint>&, double, PlotColor, const std::optional<PlotPen>&) override {}
-    void Text(const std::string& text, PlotPoint, const PlotTextStyle& style) override
-    {
-        texts.emplace_back(text, style);
-    }
-    double TextWidth(const std::string& text, const PlotTextStyle& style) override
-    {
-        return 0.6 * style.sizePx * static_cast<double>(text.size());
-    }
-    void Clip(const PlotRect& rect) override
-    {
-        clip = rect;
-        if (!firstClip)
-            firstClip = rect;
-    }
-    void ClearClip() override { clip.reset(); }
-
-    bool HasText(const std::string& text) const
-    {
-        return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.first == text; });
-    }
-    // The filled rectangles drawn under a clip: the heatmap's cells.
-    std::vector<Rect> Cells() const
-    {
-        std::vector<Rect> cells;
-        for (const Rect& r : rects)
-            if (r.clip && !r.outlined)
-                cells.push_back(r);
-        return cells;
-    }
-};
-
-bool SameColor(PlotColor a, PlotColor b, int tolerance = 0)
-{
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
 
 // Three days of hours, 1 to 3 January, without 2 January 5 h. The dry bulb
 // lies between 12 and 28 degC but for the coldest hour (1/1 4 h, 10 degC)
@@ -487,122 +421,15 @@ TEST(HeatmapFigure, StrategyClassesOfAnAnalysis)
     }
 }
 
-TEST(AverageDayFigure, TwelveCurvesInEachPanelInTheMonthsColours)
+TEST(HeatmapFigure, TextsNeverBelowTheFloor)
 {
-    std::array<AverageDayMonth, 12> months{};
-    for (int m = 0; m < 12; ++m)
-        for (int h = 0; h < 24; ++h) {
-            months[static_cast<size_t>(m)].dryBulbC[static_cast<size_t>(h)] = 10 + m + std::sin(h / 4.0);
-            months[static_cast<size_t>(m)].humidityGPerKg[static_cast<size_t>(h)] = 5 + m * 0.5;
-        }
-    // A gap in March's dry bulb splits its curve in two.
-    months[2].dryBulbC[10].reset();
-    RecordingPainter painter;
-    AverageDayFigure("Estação", months).Draw(painter, 1200, 800, Floor);
-    ASSERT_EQ(painter.polylines.size(), 25u);
-    std::set<int> colours;
-    for (const auto& p : painter.polylines)
-        for (int m = 1; m <= 12; ++m)
-            if (SameColor(p.pen.color, MonthColor(m)))
-                colours.insert(m);
-    EXPECT_EQ(colours.size(), 12u);
-    for (const char* text : {"Estação: dia médio de cada mês", "Mês", "jan", "dez", "Bulbo seco (°C)",
-                             "Umidade absoluta (g/kg)", "Hora do dia (h)", "0", "21"})
-        EXPECT_TRUE(painter.HasText(text)) << text;
-}
-
-TEST(DegreeDaysFigure, BarsOfEachMonthAtTheFirstBases)
-{
-    DailyClimate days;
-    days.wholeDays = 365;
-    DegreeSums heating{18, 0, {}, 0}, cooling{18, 0, {}, 0}, second{20, 0, {}, 0};
-    for (int m = 0; m < 12; ++m) {
-        heating.months[static_cast<size_t>(m)] = m < 3 ? 100 : 0;
-        cooling.months[static_cast<size_t>(m)] = m >= 5 ? 50 * (m - 4) : 0;
-    }
-    days.heatingDegreeDays = {heating, second};
-    days.coolingDegreeDays = {cooling};
-    RecordingPainter painter;
-    DegreeDaysFigure(days).Draw(painter, 1200, 800, Floor);
-    EXPECT_TRUE(painter.HasText("Aquecimento (base 18 °C)"));
-    EXPECT_TRUE(painter.HasText("Resfriamento (base 18 °C)"));
-    EXPECT_TRUE(painter.HasText("Graus-dia (°C·dia)"));
-    EXPECT_FALSE(painter.HasText("Aquecimento (base 20 °C)"));
-    // The bars (the key's squares left out) stand on one base line;
-    // December's cooling (350) is 3.5 times as tall as January's heating (100).
-    std::vector<PlotRect> heatingBars, coolingBars;
-    for (const auto& r : painter.rects) {
-        if (r.outlined || r.rect.width > 200 || std::fabs(r.rect.width - r.rect.height) < 1e-9)
-            continue;
-        if (SameColor(r.fill, PlotRgb(0x2F6DB5)) && r.rect.height > 5)
-            heatingBars.push_back(r.rect);
-        if (SameColor(r.fill, PlotRgb(0xD8452B)) && r.rect.height > 5)
-            coolingBars.push_back(r.rect);
-    }
-    ASSERT_EQ(heatingBars.size(), 3u);
-    ASSERT_EQ(coolingBars.size(), 7u);
-    EXPECT_NEAR(coolingBars.back().height, 3.5 * heatingBars.front().height, 1e-6);
-    EXPECT_NEAR(coolingBars.back().Bottom(), heatingBars.front().Bottom(), 1e-6);
-    EXPECT_LT(heatingBars.front().left, coolingBars.front().left);
-}
-
-TEST(DesignDayFigure, CurvesWithTheirWetBulbsOrAMessage)
-{
-    RecordingPainter empty;
-    DesignDayFigure(DesignDayProfile{}).Draw(empty, 1000, 700, Floor);
-    EXPECT_TRUE(empty.HasText("Sem dias inteiros para o dia de projeto"));
-    EXPECT_TRUE(empty.polylines.empty());
-
-    DesignDayProfile profile;
-    profile.hottestMonth = 7;
-    profile.rangeC = 10;
-    const double design[3] = {34, 33, 32}, wetBulb[3] = {24, 23.5, 23};
-    for (int k = 0; k < 3; ++k) {
-        std::array<double, 24> t{};
-        for (int h = 0; h < 24; ++h)
-            t[static_cast<size_t>(h)] = design[k] - kDesignDayRangeFractions[static_cast<size_t>(h)] * 10;
-        profile.dryBulbC[static_cast<size_t>(k)] = t;
-        profile.mcwbC[static_cast<size_t>(k)] = wetBulb[k];
-    }
-    RecordingPainter painter;
-    DesignDayFigure(profile).Draw(painter, 1000, 700, Floor);
-    ASSERT_EQ(painter.polylines.size(), 3u);
-    for (const auto& p : painter.polylines)
-        EXPECT_EQ(p.points.size(), 24u);
-    // Each wet bulb a dashed level line in its curve's colour.
-    int levels = 0;
-    for (const auto& l : painter.lines)
-        if (l.pen.dashed && std::fabs(l.points[0].y - l.points[1].y) < 1e-9 && l.points[1].x - l.points[0].x > 500)
-            for (const auto& p : painter.polylines)
-                levels += SameColor(p.pen.color, l.pen.color);
-    EXPECT_EQ(levels, 3);
-    for (const char* text : {"0,4 %: TBS 34,0 °C / TBU 24,0 °C", "2 %: TBS 32,0 °C / TBU 23,0 °C",
-                             "TBU coincidente médio, o dia todo", "Mês mais quente: jul  ·  amplitude diária média 10,0 °C",
-                             "1", "24", "Temperatura (°C)"})
-        EXPECT_TRUE(painter.HasText(text)) << text;
-}
-
-TEST(Figures, TextsNeverBelowTheFloor)
-{
-    std::array<AverageDayMonth, 12> months{};
-    months[0].dryBulbC[0] = 20;
-    months[0].humidityGPerKg[0] = 8;
-    DailyClimate days;
-    days.wholeDays = 1;
-    days.heatingDegreeDays = {DegreeSums{18, 5, {5}, 0}};
-    DesignDayProfile profile;
-    profile.dryBulbC[0] = std::array<double, 24>{};
     const HeatmapFigure heatmap(ThreeDays(), HeatmapQuantity::DryBulb);
     const HeatmapFigure byPmv(ThreeDays(), HeatmapQuantity::PmvClass);
     auto layer = std::make_shared<PlotStrategyLayer>();
     layer->firstByHour.assign(ThreeDays().hours.size(),
                               static_cast<signed char>(Strategy::ThermalMassNightVentilation));
     const HeatmapFigure byStrategy(ThreeDays(), HeatmapQuantity::StrategyClass, {PlotComfortZone{}, layer});
-    const AverageDayFigure average("A", months);
-    const DegreeDaysFigure degree(days);
-    const DesignDayFigure design(profile);
-    for (const PlotFigure* figure :
-         std::initializer_list<const PlotFigure*>{&heatmap, &byPmv, &byStrategy, &average, &degree, &design})
+    for (const PlotFigure* figure : std::initializer_list<const PlotFigure*>{&heatmap, &byPmv, &byStrategy})
         for (const auto& [w, h] : {std::pair{400.0, 300.0}, {1600.0, 1000.0}, {3508.0, 2480.0}}) {
             SCOPED_TRACE(figure->Title() + " " + std::to_string(w));
             const double floor = w > 3000 ? 37.5 : 12;

@@ -12,10 +12,10 @@
 #include <QTemporaryDir>
 
 #include "fake_messages.h"
-#include "plot/gui/figure_view.h"
-#include "plot/gui/heatmap_page.h"
-#include "plot/qt/plot_export.h"
-#include "plot_fixtures.h"
+#include "analysis/gui/heatmap_page.h"
+#include "draw/gui/figure_view.h"
+#include "draw/qt/figure_export.h"
+#include "plot/plot_fixtures.h"
 
 // The page "Mapa anual" on the offscreen platform, over a synthetic year.
 

@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "plot/plot_model.h"
-#include "plot/qt/qt_plot_painter.h"
+#include "draw/text_size.h"
+#include "draw/qt/qt_plot_painter.h"
 
 FigureView::FigureView(QWidget* parent) : QWidget(parent)
 {

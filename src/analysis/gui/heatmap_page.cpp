@@ -11,10 +11,10 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
-#include "export_dialog.h"
-#include "figure_view.h"
+#include "draw/gui/export_dialog.h"
+#include "draw/gui/figure_view.h"
 #include "gui_common/message_boxes.h"
-#include "plot/qt/plot_export.h"
+#include "draw/qt/figure_export.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ const char* const kChooseExtension = "Escolha um nome terminado em .png, .svg ou
 const char* const kNotWritten = "Não foi possível criar o arquivo %1";
 const char* const kCaption = "Mapa anual";
 const char* const kSuggested = "mapa-anual.png";
-const char* const kQuantityKey = "mapaAnual/grandeza";
+const char* const kQuantityKey = "annualMap/quantity";
 
 // The quantities in the box's order with the names kept in the settings.
 struct QuantityItem {

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "gui_common/save_dialog.h"
-#include "plot/figures.h"
+#include "plot/heatmap_figure.h"
 
 class QComboBox;
 class QFileDialog;

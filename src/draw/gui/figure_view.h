@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "plot/figures.h"
+#include "draw/plot_figure.h"
 
 // Shows one figure (PlotFigure) at the widget's size, painted through
 // QtPlotPainter as the exports draw it, no text smaller than 9 points. With

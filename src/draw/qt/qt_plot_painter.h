@@ -3,9 +3,9 @@
 #include <QFont>
 #include <QPainter>
 
-#include "plot/plot_painter.h"
+#include "draw/plot_painter.h"
 
-// The interactive chart's painter on a QPainter (a QImage, a pixmap, an SVG
+// The painter of the chart and the figures on a QPainter (a QImage, a pixmap, an SVG
 // or PDF writer). Antialiased; text in a sans-serif font whose size is given
 // in the device's pixels.
 class QtPlotPainter final : public PlotPainter {
