@@ -1,22 +1,17 @@
 #include "plot_number.h"
 
-#include <charconv>
 #include <cmath>
+#include <string>
+
+#include "report/report_number.h"
 
 std::string PlotNumber(double value, int decimals)
 {
-    char buffer[64];
     if (!std::isfinite(value))
-        return "—";
-    // -0,0 reads as 0,0.
-    const double factor = std::pow(10.0, decimals);
-    if (std::round(value * factor) == 0)
-        value = 0;
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string text(buffer, r.ptr);
-    for (char& c : text)
-        if (c == '.')
-            c = ',';
+        return kAbsentCell;
+    const std::string format = "%." + std::to_string(decimals) + "f";
+    std::string text = PrintfNumber(value, format.c_str(), ',');
+    // A true minus sign in figures.
     if (!text.empty() && text[0] == '-')
         text = "−" + text.substr(1);
     return text;

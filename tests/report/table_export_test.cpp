@@ -98,7 +98,8 @@ TEST_F(TableExportTest, OffersTheRememberedStyleElseThePagesDefault)
         int offered;
     };
     const Case cases[] = {
-        {0, {}, 0}, {1, {}, 1}, {0, 1, 1}, {1, 0, 0}, {1, 7, 0},  // beyond the styles: the first
+        // A remembered value beyond the styles is not used: the default, as when nothing is remembered.
+        {0, {}, 0}, {1, {}, 1}, {0, 1, 1}, {1, 0, 0}, {1, 7, 1}, {0, -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.defaultStyle * 100 + c.remembered.toInt());

@@ -9,6 +9,7 @@
 
 #include <utility>
 
+#include "gui_common/settings_value.h"
 #include "convert/conversion_messages.h"
 #include "engine/qt/save_file.h"
 
@@ -55,17 +56,16 @@ QString TableExport::SaveCsv(const std::vector<ReportTable>& tables, const QStri
     if (tables.empty())
         return {};
     const int styleCount = static_cast<int>(CsvStyles().size());
-    const auto valid = [styleCount](int style) { return style >= 0 && style < styleCount; };
     // The style chosen last time, by its filter.
     QSettings settings;
-    const int remembered = settings.value(styleKey_, defaultStyle_).toInt();
+    const int remembered = RememberedInteger(settings, styleKey_, defaultStyle_, 0, styleCount - 1);
     dialog_->selectFile(suggestedName);
-    dialog_->selectNameFilter(dialog_->nameFilters().value(valid(remembered) ? remembered : 0));
+    dialog_->selectNameFilter(dialog_->nameFilters().value(remembered));
     const QString target = run_(*dialog_);
     if (target.isEmpty())
         return {};
     int chosen = static_cast<int>(dialog_->nameFilters().indexOf(dialog_->selectedNameFilter()));
-    if (!valid(chosen))
+    if (chosen < 0 || chosen >= styleCount)
         chosen = 0;  // all files: the Portuguese spreadsheets' form
     settings.setValue(styleKey_, chosen);
     int error = 0;

@@ -1,5 +1,7 @@
 #include "strategies_page.h"
 
+#include <cmath>
+
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
@@ -17,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "gui_common/settings_value.h"
 #include "convert/conversion_messages.h"
 #include "report/gui/table_export.h"
 #include "report/report_number.h"
@@ -406,16 +409,11 @@ void StrategiesPage::RestoreSettings(QSettings& settings)
     StrategySettings s;
     settings.beginGroup(QString::fromUtf8(kGroup));
     const auto number = [&settings](const char* key, StrategyLimits limits, double& into) {
-        bool ok = false;
-        const double v = settings.value(QString::fromUtf8(key)).toDouble(&ok);
-        if (ok && limits.Contains(v))
-            into = v;
+        into = RememberedNumber(settings, QString::fromUtf8(key), into, limits.low, limits.high);
     };
     const auto hours = [&settings](const char* key, StrategyLimits limits, int& into) {
-        bool ok = false;
-        const int v = settings.value(QString::fromUtf8(key)).toInt(&ok);
-        if (ok && limits.Contains(v))
-            into = v;
+        into = RememberedInteger(settings, QString::fromUtf8(key), into, static_cast<int>(std::ceil(limits.low)),
+                                 static_cast<int>(std::floor(limits.high)));
     };
     number("met", StrategyMetLimits, s.met);
     number("cloSummer", StrategyCloLimits, s.cloSummer);
