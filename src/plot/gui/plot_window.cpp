@@ -22,9 +22,11 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 #include "draw/gui/export_dialog.h"
 #include "gui_common/message_boxes.h"
+#include "gui_common/settings_value.h"
 #include "plot/qt/plot_export.h"
 #include "plot/plot_loader.h"
 #include "plot_view.h"
@@ -560,9 +562,7 @@ void PlotWindow::SaveSettings(QSettings& settings) const
 void PlotWindow::RestoreSettings(const QSettings& settings)
 {
     const auto integer = [&settings](const QString& key, int low, int high, int fallback) {
-        bool ok = false;
-        const int value = settings.value(key, fallback).toInt(&ok);
-        return ok && value >= low && value <= high ? value : fallback;
+        return RememberedInteger(settings, key, fallback, low, high);
     };
     applying_ = true;
     ColouringBox->setCurrentIndex(integer(QStringLiteral("colouring"), 0, ColouringBox->count() - 1, 0));
@@ -581,11 +581,10 @@ void PlotWindow::RestoreSettings(const QSettings& settings)
     const std::optional<PmvModel> model =
         PmvModelOfKey(settings.value(QStringLiteral("comfortModel")).toString().toStdString());
     SelectModel(model.value_or(CurrentModel()));
+    // A value out of the spin's range is brought within it, as the model's ranges say.
     const auto number = [&settings](const QString& key, QDoubleSpinBox* box) {
-        bool ok = false;
-        const double value = settings.value(key).toDouble(&ok);
-        if (ok && std::isfinite(value))
-            box->setValue(value);
+        const double inf = std::numeric_limits<double>::infinity();
+        box->setValue(RememberedNumber(settings, key, box->value(), -inf, inf));
     };
     number(QStringLiteral("met"), MetSpin);
     number(QStringLiteral("clo"), CloSpin);
