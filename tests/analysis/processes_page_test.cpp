@@ -26,6 +26,7 @@
 #include <deque>
 #include <functional>
 
+#include "mix_project.h"
 #include "analysis/gui/analysis_window.h"
 #include "fake_messages.h"
 #include "plot/gui/plot_view.h"
@@ -257,16 +258,7 @@ TEST_F(ProcessesPageTest, OpensSavesAndExportsAProjectThroughTheFileDialogs)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    ProcessProject project;
-    project.pressure = {false, 95.0, 0};
-    project.states = {{"A", StateKey::DryBulb, 30, StateKey::RelativeHumidity, 40},
-                      {"B", StateKey::DryBulb, 20, StateKey::DewPoint, 10}};
-    ProcessDefinition mix;
-    mix.type = ProcessType::Mix;
-    mix.name = "M";
-    mix.inputs = {"A", "B"};
-    mix.flowsM3h = {500, 1500};
-    project.processes = {mix};
+    const ProcessProject project = MixProject();
     const QString path = dir.filePath(QStringLiteral("projeto.json"));
     {
         QFile file(path);

@@ -13,6 +13,7 @@
 #include "plot/heatmap_figure.h"
 #include "plot/plot_loader.h"
 #include "plot_fixtures.h"
+#include "figure_text_floor.h"
 #include "recording_plot_painter.h"
 
 // The heatmap of the year drawn on a recording canvas: what is drawn where,
@@ -430,13 +431,5 @@ TEST(HeatmapFigure, TextsNeverBelowTheFloor)
                               static_cast<signed char>(Strategy::ThermalMassNightVentilation));
     const HeatmapFigure byStrategy(ThreeDays(), HeatmapQuantity::StrategyClass, {PlotComfortZone{}, layer});
     for (const PlotFigure* figure : std::initializer_list<const PlotFigure*>{&heatmap, &byPmv, &byStrategy})
-        for (const auto& [w, h] : {std::pair{400.0, 300.0}, {1600.0, 1000.0}, {3508.0, 2480.0}}) {
-            SCOPED_TRACE(figure->Title() + " " + std::to_string(w));
-            const double floor = w > 3000 ? 37.5 : 12;
-            RecordingPainter painter;
-            figure->Draw(painter, w, h, floor);
-            ASSERT_FALSE(painter.texts.empty());
-            for (const auto& [text, style] : painter.texts)
-                EXPECT_GE(style.sizePx, floor - 1e-9) << text;
-        }
+        ExpectTextsNotBelowTheFloor(*figure);
 }

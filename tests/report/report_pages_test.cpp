@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "mix_project.h"
 #include "processes/gui/processes_page.h"
 #include "strategies/gui/strategies_page.h"
 #include "summary/gui/climate_report_page.h"
@@ -38,22 +39,6 @@ QString Data(const char* name)
 QString Example(const char* name)
 {
     return QString::fromUtf8(HYGROVIA_EXAMPLES) + QLatin1Char('/') + QString::fromUtf8(name);
-}
-
-// Two states and their mix at 95 kPa: every kind of number of the tables.
-ProcessProject MixProject()
-{
-    ProcessProject project;
-    project.pressure = {false, 95.0, 0};
-    project.states = {{"A", StateKey::DryBulb, 30, StateKey::RelativeHumidity, 40},
-                      {"B", StateKey::DryBulb, 20, StateKey::DewPoint, 10}};
-    ProcessDefinition mix;
-    mix.type = ProcessType::Mix;
-    mix.name = "M";
-    mix.inputs = {"A", "B"};
-    mix.flowsM3h = {500, 1500};
-    project.processes = {mix};
-    return project;
 }
 
 // A page with its CSV button, its status line and the way a test answers its save dialogs.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw/month_color.h"
+#include "figure_text_floor.h"
 #include "recording_plot_painter.h"
 #include "summary/average_day_figure.h"
 #include "summary/degree_days_figure.h"
@@ -132,13 +133,5 @@ TEST(DayFigures, TextsNeverBelowTheFloor)
     const DegreeDaysFigure degree(days);
     const DesignDayFigure design(profile);
     for (const PlotFigure* figure : std::initializer_list<const PlotFigure*>{&average, &degree, &design})
-        for (const auto& [w, h] : {std::pair{400.0, 300.0}, {1600.0, 1000.0}, {3508.0, 2480.0}}) {
-            SCOPED_TRACE(figure->Title() + " " + std::to_string(w));
-            const double floor = w > 3000 ? 37.5 : 12;
-            RecordingPainter painter;
-            figure->Draw(painter, w, h, floor);
-            ASSERT_FALSE(painter.texts.empty());
-            for (const auto& [text, style] : painter.texts)
-                EXPECT_GE(style.sizePx, floor - 1e-9) << text;
-        }
+        ExpectTextsNotBelowTheFloor(*figure);
 }
