@@ -101,7 +101,9 @@ TEST(StrategyMonthBars, ColdBelowNeutralBelowWarmInOneBar)
     const Extent cold = ExtentOf(image, ThermalClass::Cold, below);
     const Extent neutral = ExtentOf(image, ThermalClass::Neutral, below);
     const Extent warm = ExtentOf(image, ThermalClass::Warm, below);
-    ASSERT_GT(cold.count * neutral.count * warm.count, 0);
+    ASSERT_GT(cold.count, 0);
+    ASSERT_GT(neutral.count, 0);
+    ASSERT_GT(warm.count, 0);
     EXPECT_LT(neutral.bottom, cold.top + 1);
     EXPECT_LT(warm.bottom, neutral.top + 1);
     EXPECT_NEAR(neutral.bottom - neutral.top, cold.bottom - cold.top, 1.5);
