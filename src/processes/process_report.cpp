@@ -558,7 +558,9 @@ std::string ProjectJson(const ProcessProject& project)
     if (project.pressure.fromAltitude)
         j["altitude_m"] = project.pressure.altitudeM;
     else
-        j["pressure_kPa"] = project.pressure.pressureKPa;
+        // A pressure taken from a weather file is a float widened to double
+        // (101.72530364990234): the file holds it as the tables show it.
+        j["pressure_kPa"] = RoundedNumber(project.pressure.pressureKPa, kPressureDecimals);
     json states = json::array();
     for (const StateDefinition& s : project.states) {
         json o = {{"name", TextAsUtf8(s.name)}};

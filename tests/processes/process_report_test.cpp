@@ -56,6 +56,19 @@ TEST(ProcessReport, ReadsTheProjectAndWritesItBack)
     EXPECT_EQ(back.project, every);
 }
 
+// A project whose pressure came from a weather file (the engine keeps
+// floats) was saved as "pressure_kPa": 101.72530364990234; it is saved to
+// 0.001 kPa, as every table shows it.
+TEST(ProcessReport, SavedPressureIsRoundedToTheTables)
+{
+    ProcessProject project;
+    project.pressure = {false, static_cast<double>(101.7253f), 0};
+    project.states = {{"A", StateKey::DryBulb, 30, StateKey::RelativeHumidity, 40}};
+    const std::string json = ProjectJson(project);
+    EXPECT_EQ(nlohmann::json::parse(json)["pressure_kPa"].get<double>(), 101.725) << json;
+    EXPECT_EQ(json.find("101.7253"), std::string::npos) << json;
+}
+
 TEST(ProcessReport, RefusesBadFilesWordForWord)
 {
     struct Case {
