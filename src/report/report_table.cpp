@@ -4,6 +4,8 @@
 #include <functional>
 #include <string_view>
 
+#include "report_number.h"
+
 namespace {
 
 // Width of UTF-8 text in characters (every byte that does not continue a character).
@@ -60,9 +62,17 @@ std::string TableBlocks(const std::vector<ReportTable>& tables, char separator,
 
 std::string CsvField(const std::string& text) { return Quoted(text, ",\"\r\n"); }
 
+namespace {
+
+// An absent value is a dash in the tables and an empty field in CSV, as in
+// every CSV the program writes.
+bool IsAbsent(const std::string& cell) { return cell == kAbsentCell; }
+
+}  // namespace
+
 std::string ReportTablesCsv(const std::vector<ReportTable>& tables)
 {
-    return TableBlocks(tables, ',', [](const std::string& cell) { return CsvField(cell); });
+    return TableBlocks(tables, ',', [](const std::string& cell) { return IsAbsent(cell) ? std::string() : CsvField(cell); });
 }
 
 std::string ReportTablesCsv(const std::vector<ReportTable>& tables, const CsvStyle& style)
@@ -70,6 +80,8 @@ std::string ReportTablesCsv(const std::vector<ReportTable>& tables, const CsvSty
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const std::string special{style.separator, '"', '\r', '\n'};
     return TableBlocks(tables, style.separator, [&](const std::string& cell) {
+        if (IsAbsent(cell))
+            return std::string();
         std::string s = cell;
         if (style.decimal != ',')
             for (std::size_t i = 1; i + 1 < s.size(); ++i)

@@ -29,7 +29,8 @@ std::string CsvField(const std::string& text);
 // Tables as CSV for a spreadsheet: each table a block of its title, its
 // header row, its rows and its note (when present), blocks separated by an
 // empty line, every line ending in a line break. Cells are written as in the
-// tables (decimal comma), quoted by CsvField.
+// tables (decimal comma), quoted by CsvField; an absent value (the tables'
+// dash) is an empty field.
 std::string ReportTablesCsv(const std::vector<ReportTable>& tables);
 
 // The blocks of ReportTablesCsv in the given style; a field is quoted

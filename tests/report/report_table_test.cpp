@@ -52,3 +52,14 @@ TEST(ReportTable, ReadableTextAlignsByCharacters)
               "Fevereiro     -1,00\n"
               "Nota.\n");
 }
+
+// An absent value is a dash in the tables and on the clipboard, and an empty
+// field in every CSV (before, the Processos page's CSV held "—").
+TEST(ReportTable, AbsentValuesAreEmptyFieldsInCsv)
+{
+    const std::vector<ReportTable> tables{{"P", {"Nome", "Total (kW)"}, {{"MIS", "—"}, {"SERP", "22,51"}}, ""}};
+    EXPECT_EQ(ReportTablesCsv(tables, CsvStyle{';', ','}), "P\nNome;Total (kW)\nMIS;\nSERP;22,51\n");
+    EXPECT_EQ(ReportTablesCsv(tables, CsvStyle{',', '.'}), "P\nNome,Total (kW)\nMIS,\nSERP,22.51\n");
+    EXPECT_EQ(ReportTablesCsv(tables), "P\nNome,Total (kW)\nMIS,\nSERP,\"22,51\"\n");
+    EXPECT_EQ(ReportTablesTabText(tables), "P\nNome\tTotal (kW)\nMIS\t—\nSERP\t22,51\n");
+}

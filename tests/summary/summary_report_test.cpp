@@ -476,7 +476,7 @@ TEST(ReportTablesCsv, BlocksOfTitleHeaderRowsAndNoteQuotedWhereNeeded)
               "Condições de projeto: aquecimento\n"
               "Frequência,TBS (°C)\n"
               "\"99,6 %\",\"3,50\"\n"
-              "99 %,—\n"
+              "99 %,\n"  // the absent value's dash: an empty field
               "\"Estação: valores da estação (ASHRAE, longo prazo).\"\n"
               "\n"
               "\"Say \"\"hi\"\"\"\n"

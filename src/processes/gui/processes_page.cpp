@@ -103,8 +103,8 @@ QString Typed(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).t
 const QString GroupKey = QStringLiteral("processes");
 const QString FolderKey = QStringLiteral("processes/folder");
 const QString CsvStyleKey = QStringLiteral("processes/csvStyle");
-// The index of {',', '.'} among TableExport::CsvStyles().
-constexpr int kCommaStyle = 1;
+// The style offered first, as on every page: ";" with decimal comma.
+constexpr int kFirstCsvStyle = 0;
 
 enum StateColumn { SName, SGiven, SDryBulb, SWetBulb, SDewPoint, SRh, SHumidity, SEnthalpy, SVolume, SVapour, SFlow, SCount };
 enum ProcessColumn { PName, PType, PInputs, PParameters, PTotal, PSensible, PLatent, PShr, PWater, PNote, PCount };
@@ -356,7 +356,7 @@ void ProcessesPage::BuildFileDialogs()
     ProjectDialog->setOption(QFileDialog::DontUseNativeDialog, true);
     // The results' CSV as every report's, a comma and decimal point until
     // another style is chosen (as the command line writes it).
-    csvExport_ = std::make_unique<TableExport>(this, CsvStyleKey, kCommaStyle, T(text::kCsvTitle));
+    csvExport_ = std::make_unique<TableExport>(this, CsvStyleKey, kFirstCsvStyle, T(text::kCsvTitle));
     CsvDialog = csvExport_->Dialog();
 }
 
