@@ -230,6 +230,30 @@ TEST_F(AnalysisWindowTest, APeriodWithoutHoursSaysSoInTheWindow)
     EXPECT_TRUE(w.Pages->isEnabled());
 }
 
+// An end before the start was refused as "Intervalo de tempo nao adequado"
+// (no accent, no reason) with the old chart still shown: the window says
+// which end is wrong and shows no hours that no longer apply.
+TEST_F(AnalysisWindowTest, AnEndBeforeTheStartIsNamedAndTheOldHoursCleared)
+{
+    AnalysisWindow w;
+    ASSERT_TRUE(w.OpenFile(TinyEpw));
+    ASSERT_FALSE(w.ChartPage->Model().Data().hours.empty());
+    w.StartEdit->setDateTime(QDateTime(QDate(2000, 7, 1), QTime(0, 0)));
+    w.EndEdit->setDateTime(QDateTime(QDate(2000, 6, 30), QTime(23, 0)));
+    EXPECT_FALSE(w.ApplyNow());
+    EXPECT_EQ(w.MessageLabel->text(), QStringLiteral("Período recusado: o fim (30/06 23 h) vem antes do início "
+                                                     "(01/07 00 h). Escolha um fim depois do início."));
+    EXPECT_TRUE(w.ChartPage->Model().Data().hours.empty());
+    EXPECT_FALSE(w.Pages->isEnabled());
+    EXPECT_TRUE(messages.boxes.empty());
+    // The file's six hours are on 1 January.
+    w.StartEdit->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+    w.EndEdit->setDateTime(QDateTime(QDate(2000, 12, 31), QTime(23, 0)));
+    EXPECT_TRUE(w.ApplyNow());
+    EXPECT_TRUE(w.MessageLabel->isHidden());
+    EXPECT_FALSE(w.ChartPage->Model().Data().hours.empty());
+}
+
 TEST_F(AnalysisWindowTest, TheSettingsAndTheGeometrySurviveARestart)
 {
     AnalysisRequest wanted;

@@ -288,12 +288,13 @@ TEST_F(ProcessesPageTest, OpensSavesAndExportsAProjectThroughTheFileDialogs)
     ASSERT_TRUE(back.ok) << back.reason;
     EXPECT_EQ(back.project, project);
 
-    // The results as CSV, the library's own.
+    // The results as CSV, the library's own tables in the style offered
+    // first (semicolons, decimal comma; an absent value an empty field).
     answer = dir.filePath(QStringLiteral("resultados.csv"));
     page.CsvButton->click();
     QFile csv(answer);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    EXPECT_EQ(csv.readAll().toStdString(), ProjectResultCsv(page.Result()));
+    EXPECT_EQ(csv.readAll().toStdString(), ReportTablesCsv(ProjectResultTables(page.Result()), CsvStyle{';', ','}));
 
     // A file that is no project: said on the page, the project kept.
     answer = dir.filePath(QStringLiteral("ruim.json"));

@@ -229,6 +229,12 @@ TEST(ReportPages, ProcessesCopyAndCsvCarryTheSameNumbers)
     const Case cases[] = {{0, u';', u','}, {1, u',', u'.'}};
     const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
     const QLocale english(QLocale::English, QLocale::UnitedStates);
+    // An absent value: a dash on the clipboard, an empty field in the CSV.
+    std::vector<QStringList> copyInCsv = copy;
+    for (QStringList& record : copyInCsv)
+        for (QString& cell : record)
+            if (cell == QStringLiteral("—"))
+                cell.clear();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter);
         const QString target = dir.filePath(QStringLiteral("r%1.csv").arg(c.filter));
@@ -243,23 +249,23 @@ TEST(ReportPages, ProcessesCopyAndCsvCarryTheSameNumbers)
         const std::vector<QStringList> csv = ReadCsv(QString::fromUtf8(file.readAll()), c.separator);
         // Record by record: with a decimal comma the very cells copied;
         // with a decimal point the same numbers in each copied number's place.
-        ASSERT_EQ(csv.size(), copy.size());
+        ASSERT_EQ(csv.size(), copyInCsv.size());
         const QLocale& csvNumbers = c.decimal == u',' ? portuguese : english;
         for (std::size_t r = 0; r < csv.size(); ++r) {
             SCOPED_TRACE(copy[r].join(u'|').toStdString());
             if (c.decimal == u',') {
-                EXPECT_EQ(csv[r], copy[r]);
+                EXPECT_EQ(csv[r], copyInCsv[r]);
                 continue;
             }
-            ASSERT_EQ(csv[r].size(), copy[r].size());
+            ASSERT_EQ(csv[r].size(), copyInCsv[r].size());
             for (qsizetype k = 0; k < csv[r].size(); ++k) {
                 bool copyIsNumber = false, csvIsNumber = false;
-                const double copyValue = portuguese.toDouble(copy[r][k], &copyIsNumber);
+                const double copyValue = portuguese.toDouble(copyInCsv[r][k], &copyIsNumber);
                 const double csvValue = csvNumbers.toDouble(csv[r][k], &csvIsNumber);
                 if (!copyIsNumber)
                     continue;
                 EXPECT_TRUE(csvIsNumber) << csv[r][k].toStdString();
-                EXPECT_EQ(copyValue, csvValue) << copy[r][k].toStdString() << " / " << csv[r][k].toStdString();
+                EXPECT_EQ(copyValue, csvValue) << copyInCsv[r][k].toStdString() << " / " << csv[r][k].toStdString();
             }
         }
     }

@@ -615,11 +615,12 @@ TEST(ReportTablesCsv, CommaWithDecimalCommaIsTheOneArgumentForm)
 TEST(ReportTablesCsv, EachStyleReadsBackAsTheTablesCells)
 {
     const std::vector<ReportTable> tables = HandReport();
-    const auto asTyped = [](const std::string& cell) { return cell; };
+    // An absent value's dash is an empty field in every style.
+    const auto asTyped = [](const std::string& cell) { return cell == "—" ? std::string() : cell; };
     // With a decimal point a comma between two digits becomes a point; the
     // expected cells below are written by hand for the cells that change.
     const auto pointed = [](const std::string& cell) {
-        std::string s = cell;
+        std::string s = cell == "—" ? std::string() : cell;
         for (std::size_t i = 1; i + 1 < s.size(); ++i)
             if (s[i] == ',' && std::isdigit(static_cast<unsigned char>(s[i - 1])) &&
                 std::isdigit(static_cast<unsigned char>(s[i + 1])))

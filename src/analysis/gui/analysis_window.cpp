@@ -599,6 +599,16 @@ void AnalysisWindow::EnableControls()
             item->setEnabled(!known || epw_);
 }
 
+QString AnalysisWindow::ReadingRefusal(const ConversionResult& result) const
+{
+    // The period is this window's own setting: say what is wrong with it in
+    // its words (the conversions' message names neither end).
+    if (result.outcome == ConversionOutcome::BadInterval)
+        return QStringLiteral("Período recusado: o fim (%1) vem antes do início (%2). Escolha um fim depois do início.")
+            .arg(EndEdit->text(), StartEdit->text());
+    return QString::fromStdString(DescribeConversionNamingFile(result, ConversionKind::Properties));
+}
+
 bool AnalysisWindow::Read()
 {
     const ConversionEntries entries = AnalysisEntries(request_, QFile::encodeName(fileName_).toStdString());
@@ -611,9 +621,10 @@ bool AnalysisWindow::Read()
         weather = std::make_shared<WeatherHours>(LoadWeatherHours(entries));
     if (!weather->result.ok()) {
         hours_.reset();
-        MessageLabel->setText(
-            QString::fromStdString(DescribeConversionNamingFile(weather->result, ConversionKind::Properties)));
+        MessageLabel->setText(ReadingRefusal(weather->result));
         MessageLabel->show();
+        // Nothing of the hours read before applies to these settings.
+        ChartPage->SetData(ProcessChartData(ProjectPressureKPa(ProcessPage->Project().pressure)));
         Pages->setEnabled(false);
         FileLabel->clear();
         return false;

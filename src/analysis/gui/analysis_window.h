@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "analysis/analysis_request.h"
+#include "convert/conversion_job.h"
 #include "gui_common/save_dialog.h"
 
 class QAction;
@@ -153,6 +154,8 @@ private:
     void ControlsFromRequest();
     AnalysisRequest RequestFromControls() const;
     void ControlsChanged();
+    // The message under the bar for hours that could not be read.
+    QString ReadingRefusal(const ConversionResult& result) const;
     // Reads the file with request_; false when refused (MessageLabel says why).
     bool Read();
     void ShowPages();
