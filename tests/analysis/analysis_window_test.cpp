@@ -254,6 +254,23 @@ TEST_F(AnalysisWindowTest, AnEndBeforeTheStartIsNamedAndTheOldHoursCleared)
     EXPECT_FALSE(w.ChartPage->Model().Data().hours.empty());
 }
 
+// A raw file whose first line comes after the period's start was refused as
+// "Inicio dos dados no arquivo nao adequado": the window names both dates.
+TEST_F(AnalysisWindowTest, ARawFilesFirstLineAfterTheStartIsNamed)
+{
+    AnalysisWindow w;
+    ASSERT_TRUE(w.OpenFile(SyntheticRaw));
+    w.DataStartEdit->setDateTime(QDateTime(QDate(2000, 3, 1), QTime(0, 0)));
+    EXPECT_FALSE(w.ApplyNow());
+    EXPECT_EQ(w.MessageLabel->text(),
+              QStringLiteral("Início dos dados recusado: a primeira linha do arquivo (01/03 00 h) vem depois do "
+                             "início do período (01/01 00 h). Escolha um início do período a partir dela."));
+    EXPECT_FALSE(w.Pages->isEnabled());
+    w.StartEdit->setDateTime(QDateTime(QDate(2000, 3, 1), QTime(0, 0)));
+    EXPECT_TRUE(w.ApplyNow());
+    EXPECT_TRUE(w.MessageLabel->isHidden());
+}
+
 TEST_F(AnalysisWindowTest, TheSettingsAndTheGeometrySurviveARestart)
 {
     AnalysisRequest wanted;

@@ -606,6 +606,10 @@ QString AnalysisWindow::ReadingRefusal(const ConversionResult& result) const
     if (result.outcome == ConversionOutcome::BadInterval)
         return QStringLiteral("Período recusado: o fim (%1) vem antes do início (%2). Escolha um fim depois do início.")
             .arg(EndEdit->text(), StartEdit->text());
+    if (result.outcome == ConversionOutcome::BadDataStart)
+        return QStringLiteral("Início dos dados recusado: a primeira linha do arquivo (%1) vem depois do início do "
+                              "período (%2). Escolha um início do período a partir dela.")
+            .arg(DataStartEdit->text(), StartEdit->text());
     return QString::fromStdString(DescribeConversionNamingFile(result, ConversionKind::Properties));
 }
 
