@@ -514,9 +514,16 @@ Legend MeasureLegend(const PlotModel& model, PlotPainter& painter)
     // Without hours only the lines are keyed.
     g.anyHours = !model.Data().hours.empty();
     const bool anyHours = g.anyHours;
-    // Only the months shown, in six rows.
+    // Only the months shown, in six rows: those with a visible hour (a
+    // period of July to December keys six months, not twelve).
+    std::array<bool, 12> shown{};
+    for (int index : model.Visible()) {
+        const int m = model.Data().hours[static_cast<size_t>(index)].month;
+        if (m >= 1 && m <= 12)
+            shown[static_cast<size_t>(m - 1)] = true;
+    }
     for (int m = 1; m <= 12 && anyHours; ++m)
-        if (model.Options().months[static_cast<size_t>(m - 1)])
+        if (shown[static_cast<size_t>(m - 1)])
             g.months.push_back(m);
     g.monthRows = std::min(6, static_cast<int>(g.months.size()));
     const int monthColumns = (static_cast<int>(g.months.size()) + 5) / 6;

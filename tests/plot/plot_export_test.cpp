@@ -233,7 +233,7 @@ TEST(PlotDraw, LegendFollowsTheColouring)
     };
     const PlotData data = RandomYear(500, 9);
     const Case cases[] = {
-        {PlotColouring::Month, "Mês", 500 + 12},
+        {PlotColouring::Month, "Mês", 500 + 1},  // the 500 hours are in January: one month keyed
         {PlotColouring::HourOfDay, "Hora do dia", 500},
         {PlotColouring::Density, "Horas por célula de 1 °C × 1 g/kg", 0},
     };
@@ -372,6 +372,25 @@ TEST(PlotDraw, LegendListsOnlyTheMonthsShown)
     for (const char* hidden : {"jan", "mai", "set", "dez"})
         EXPECT_FALSE(texts.count(hidden)) << hidden;
     EXPECT_EQ(painter.circles, static_cast<int>(model.Visible().size()) + 3);
+}
+
+// A period of July to December keyed all twelve months, the first six
+// without an hour: the legend keys the months that have a visible hour.
+TEST(PlotDraw, LegendListsOnlyTheMonthsOfThePeriod)
+{
+    PlotOptions o;
+    o.start = {7, 1, 0};
+    o.end = {12, 31, 23};
+    PlotModel model(RandomYear(8760, 2), o);
+    model.SetPictureSize(1600, 1000);
+    RecordingPainter painter;
+    DrawPlot(model, painter);
+    const std::set<std::string> texts = TextsOf(painter);
+    for (const char* shown : {"jul", "ago", "set", "out", "nov", "dez"})
+        EXPECT_TRUE(texts.count(shown)) << shown;
+    for (const char* hidden : {"jan", "fev", "mar", "abr", "mai", "jun"})
+        EXPECT_FALSE(texts.count(hidden)) << hidden;
+    EXPECT_EQ(painter.circles, static_cast<int>(model.Visible().size()) + 6);
 }
 
 // The saturation line over water is the solid one; the one over ice is
