@@ -310,9 +310,13 @@ ConversionResult ConversionJob::Run(ProgressSink& progress)
     const bool inputClosed = props ? engine_.CloseTryInput() : engine_.CloseRawInput();
     (void)inputClosed;  // nothing is lost when an input fails to close
     result.outcome = opened == WeatherOpen::Ok ? OutcomeOfRun(result.run) : OutcomeOf(opened);
-    // No hour of the interval: the file of a header alone is no result, and
-    // a file that was there stays.
-    if (result.outcome == ConversionOutcome::NoHours && !entries_.standardOutput) {
+    // No hour of the interval, or a run that stopped before its first
+    // record: an empty file or a header alone is no result, and a file that
+    // was there stays. A run that stopped later keeps the records before the
+    // stop.
+    const bool nothingWritten = result.outcome == ConversionOutcome::NoHours ||
+                                (opened == WeatherOpen::Ok && !result.run.ok() && result.run.records == 0);
+    if (nothingWritten && !entries_.standardOutput) {
         props ? engine_.DiscardPropsOutput() : engine_.DiscardTryOutput();
         return result;
     }

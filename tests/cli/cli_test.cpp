@@ -232,6 +232,26 @@ TEST_F(Cli, TryStoppedByABadLineSaysWhereAndKeepsTheGoodRecords)
     EXPECT_EQ(Slurp("bad.TRY"), Slurp("hours.TRY").substr(0, 160));
 }
 
+// A run refused at its first line left an empty TRY file (an EPW file of
+// Denver, -18 degC in its first hour): a stop before the first record
+// writes nothing, and a file that was there stays as it was.
+TEST_F(Cli, TryStoppedAtTheFirstLineLeavesNoFile)
+{
+    Write("cold.raw", "-180 -190\n200 150\n");
+    Result r = Cmd("try cold.raw cold.TRY");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err,
+              "Temperatura de bulbo seco de -18,0 °C na linha 1 do arquivo de entrada não cabe no campo de 3 "
+              "caracteres do registro TRY (de -9,9 a 99,9 °C). Escolha um intervalo sem essa hora.\n"
+              "0 registros gravados\n");
+    EXPECT_FALSE(fs::exists(dir / "cold.TRY"));
+
+    Write("kept.TRY", "an earlier file\n");
+    r = Cmd("try cold.raw kept.TRY --force");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(Slurp("kept.TRY"), "an earlier file\n");
+}
+
 TEST_F(Cli, ExampleFilesAreTheGeneratorsAndBothRawKindsMakeTheSameTry)
 {
     ASSERT_EQ(std::system((std::string("'") + HYGROVIA_MAKE_EXAMPLES + "' .").c_str()), 0);
