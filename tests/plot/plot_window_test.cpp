@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QLocale>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -402,6 +403,36 @@ TEST(PlotWindow, ZoomAndPanWithTheMouse)
     EXPECT_EQ(window.DryBulbMinSpin->value(), fitted.dryBulbMinC);
     EXPECT_FALSE(window.AutoAxesButton->isEnabled());
     EXPECT_FALSE(window.View->toolTip().isEmpty());
+}
+
+// After a double click reset the axes, the readout still gave the value
+// under the pointer at the zoomed axes until the mouse moved.
+TEST(PlotWindow, ReadoutFollowsTheAxesAfterAReset)
+{
+    PlotData data;
+    data.chartPressureKPa = 101.325;
+    data.hours = {TestHour(3, 15, 8, 25.0, 10.0), TestHour(7, 1, 14, 10.0, 4.0)};
+    PlotWindow window;
+    window.SetData(data);
+    window.resize(1100, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Zoomed in on 20-22 degC, the pointer in the middle, at 21 degC.
+    const QPointF a = At(window, 20, 12), b = At(window, 22, 8);
+    SendMouse(window.View, QEvent::MouseButtonPress, a, Qt::RightButton, Qt::RightButton);
+    SendMouse(window.View, QEvent::MouseMove, b, Qt::NoButton, Qt::RightButton);
+    SendMouse(window.View, QEvent::MouseButtonRelease, b, Qt::RightButton, Qt::NoButton);
+    ASSERT_TRUE(window.Model().Zoomed());
+    const QPointF middle = At(window, 21, 10);
+    window.View->PointAt(middle);
+    ASSERT_TRUE(Plain(window.PointReadout).contains(QStringLiteral("Bulbo seco  21,0 °C")));
+
+    QTest::mouseDClick(window.View, Qt::LeftButton, {}, middle.toPoint());
+    ASSERT_FALSE(window.Model().Zoomed());
+    const PlotValue under = window.Model().ToValue({middle.x(), middle.y()});
+    const QString expected = QStringLiteral("Bulbo seco  %1 °C").arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(under.dryBulbC, 'f', 1));
+    EXPECT_TRUE(Plain(window.PointReadout).contains(expected)) << Plain(window.PointReadout).toStdString();
+    EXPECT_FALSE(Plain(window.PointReadout).contains(QStringLiteral("Bulbo seco  21,0 °C")));
 }
 
 // Typed ranges fix the axes; "Automático" fits them to the hours again.

@@ -200,6 +200,8 @@ void PlotView::mouseDoubleClickEvent(QMouseEvent* event)
     unsetCursor();
     model_->ResetZoom();
     AxesMoved();
+    // The readout follows the new axes at once, not at the next move.
+    PointAt(event->position());
 }
 
 void PlotView::wheelEvent(QWheelEvent* event)
@@ -209,6 +211,7 @@ void PlotView::wheelEvent(QWheelEvent* event)
     // One notch of the wheel (120) zooms by a fifth.
     model_->ZoomAround({event->position().x(), event->position().y()}, std::pow(1.2, event->angleDelta().y() / 120.0));
     AxesMoved();
+    PointAt(event->position());
     event->accept();
 }
 
