@@ -384,22 +384,47 @@ void StrategiesPage::CopyClick()
         StatusLabel->setText(TableExport::Copy(Tables()));
 }
 
+namespace {
+
+// The remembered parameters: each one's key, its member and its range, one
+// table for saving and for reading back.
+struct RememberedDecimal {
+    const char* key;
+    double StrategySettings::*value;
+    StrategyLimits limits;
+};
+constexpr RememberedDecimal kDecimals[] = {
+    {"met", &StrategySettings::met, StrategyMetLimits},
+    {"cloSummer", &StrategySettings::cloSummer, StrategyCloLimits},
+    {"cloWinter", &StrategySettings::cloWinter, StrategyCloLimits},
+    {"wMax", &StrategySettings::wMaxGPerKg, StrategyWMaxLimitsGPerKg},
+    {"ventSpeed", &StrategySettings::ventSpeedMS, StrategyVentSpeedLimitsMS},
+    {"evapEffectiveness", &StrategySettings::evapEffectiveness, StrategyEvapEffectivenessLimits},
+    {"massDelta", &StrategySettings::massDeltaK, StrategyMassDeltaLimitsK},
+    {"massDrop", &StrategySettings::massDropK, StrategyMassDropLimitsK},
+    {"balancePoint", &StrategySettings::balancePointC, StrategyBalancePointLimitsC},
+    {"solarCapacity", &StrategySettings::solarCapacityWM2PerK, StrategySolarCapacityLimits},
+};
+struct RememberedHours {
+    const char* key;
+    int StrategySettings::*value;
+    StrategyLimits limits;
+};
+constexpr RememberedHours kHours[] = {
+    {"massLag", &StrategySettings::massLagHours, StrategyMassLagLimitsHours},
+    {"solarHours", &StrategySettings::solarHours, StrategySolarHoursLimits},
+};
+
+}  // namespace
+
 void StrategiesPage::SaveSettings(QSettings& settings) const
 {
     const StrategySettings s = Settings();
     settings.beginGroup(QString::fromUtf8(kGroup));
-    settings.setValue(QStringLiteral("met"), s.met);
-    settings.setValue(QStringLiteral("cloSummer"), s.cloSummer);
-    settings.setValue(QStringLiteral("cloWinter"), s.cloWinter);
-    settings.setValue(QStringLiteral("wMax"), s.wMaxGPerKg);
-    settings.setValue(QStringLiteral("ventSpeed"), s.ventSpeedMS);
-    settings.setValue(QStringLiteral("evapEffectiveness"), s.evapEffectiveness);
-    settings.setValue(QStringLiteral("massDelta"), s.massDeltaK);
-    settings.setValue(QStringLiteral("massLag"), s.massLagHours);
-    settings.setValue(QStringLiteral("massDrop"), s.massDropK);
-    settings.setValue(QStringLiteral("balancePoint"), s.balancePointC);
-    settings.setValue(QStringLiteral("solarCapacity"), s.solarCapacityWM2PerK);
-    settings.setValue(QStringLiteral("solarHours"), s.solarHours);
+    for (const RememberedDecimal& d : kDecimals)
+        settings.setValue(QString::fromUtf8(d.key), s.*d.value);
+    for (const RememberedHours& h : kHours)
+        settings.setValue(QString::fromUtf8(h.key), s.*h.value);
     settings.endGroup();
 }
 
@@ -408,25 +433,11 @@ void StrategiesPage::RestoreSettings(QSettings& settings)
     // Each value read is used only within its range; another keeps the default.
     StrategySettings s;
     settings.beginGroup(QString::fromUtf8(kGroup));
-    const auto number = [&settings](const char* key, StrategyLimits limits, double& into) {
-        into = RememberedNumber(settings, QString::fromUtf8(key), into, limits.low, limits.high);
-    };
-    const auto hours = [&settings](const char* key, StrategyLimits limits, int& into) {
-        into = RememberedInteger(settings, QString::fromUtf8(key), into, static_cast<int>(std::ceil(limits.low)),
-                                 static_cast<int>(std::floor(limits.high)));
-    };
-    number("met", StrategyMetLimits, s.met);
-    number("cloSummer", StrategyCloLimits, s.cloSummer);
-    number("cloWinter", StrategyCloLimits, s.cloWinter);
-    number("wMax", StrategyWMaxLimitsGPerKg, s.wMaxGPerKg);
-    number("ventSpeed", StrategyVentSpeedLimitsMS, s.ventSpeedMS);
-    number("evapEffectiveness", StrategyEvapEffectivenessLimits, s.evapEffectiveness);
-    number("massDelta", StrategyMassDeltaLimitsK, s.massDeltaK);
-    hours("massLag", StrategyMassLagLimitsHours, s.massLagHours);
-    number("massDrop", StrategyMassDropLimitsK, s.massDropK);
-    number("balancePoint", StrategyBalancePointLimitsC, s.balancePointC);
-    number("solarCapacity", StrategySolarCapacityLimits, s.solarCapacityWM2PerK);
-    hours("solarHours", StrategySolarHoursLimits, s.solarHours);
+    for (const RememberedDecimal& d : kDecimals)
+        s.*d.value = RememberedNumber(settings, QString::fromUtf8(d.key), s.*d.value, d.limits.low, d.limits.high);
+    for (const RememberedHours& h : kHours)
+        s.*h.value = RememberedInteger(settings, QString::fromUtf8(h.key), s.*h.value,
+                                       static_cast<int>(std::ceil(h.limits.low)), static_cast<int>(std::floor(h.limits.high)));
     settings.endGroup();
     SetSettings(s);
 }
