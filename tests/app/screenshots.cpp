@@ -129,7 +129,7 @@ QString MiamiOrExampleYear()
 void AnalysisShots()
 {
     const QString file = MiamiOrExampleYear();
-    const QSize sizes[] = {{1024, 640}, {1920, 1080}};
+    const QSize sizes[] = {{1024, 640}, {1366, 768}, {1920, 1080}};
     for (const QSize& size : sizes) {
         auto* w = new AnalysisWindow;
         w->resize(size);
@@ -268,7 +268,7 @@ ProcessProject AirHandlingChain(double pressureKPa)
 void ProcessesShots()
 {
     const QString file = MiamiOrExampleYear();
-    const QSize sizes[] = {{1024, 640}, {1920, 1080}};
+    const QSize sizes[] = {{1024, 640}, {1366, 768}, {1920, 1080}};
     for (const QSize& size : sizes) {
         auto* w = new AnalysisWindow;
         w->resize(size);
