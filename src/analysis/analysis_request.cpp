@@ -70,6 +70,6 @@ AnalysisRequest::OtherKind OtherKindOfName(const std::string& path)
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     if (name.size() < 4 || name.compare(name.size() - 4, 4, ".raw") != 0)
         return AnalysisRequest::OtherKind::Try;
-    return name.find(".rh.") != std::string::npos ? AnalysisRequest::OtherKind::RawHumidity
+    return RawNameSaysRelativeHumidity(name) ? AnalysisRequest::OtherKind::RawHumidity
                                                   : AnalysisRequest::OtherKind::RawWetBulb;
 }

@@ -1,5 +1,7 @@
 #include "command_options.h"
 
+#include <optional>
+
 #include "report/report_number.h"
 #include "cli_common.h"
 #include "comfort/ashrae_pmv.h"
@@ -154,12 +156,19 @@ bool ParseConversionOptions(const std::vector<std::string>& args, ConversionKind
     e.kind = kind;
     OptionTable table = WeatherOptionTable(options, true);
     table.push_back(FlagOption("--force", options.force));
+    std::optional<bool> column;  // --rh or --wet-bulb, when given
     if (kind == ConversionKind::Properties) {
         table.push_back(FlagOption("--csv", [&e] { e.format = PropertiesFormat::Csv; }));
     } else {
         table.push_back(DateOption("--data-start", e.dataStart));
-        table.push_back(FlagOption("--rh", [&e] { e.rhInput = true; }));
-        table.push_back(FlagOption("--wet-bulb", [&e] { e.rhInput = false; }));
+        table.push_back(FlagOption("--rh", [&e, &column] {
+            e.rhInput = true;
+            column = true;
+        }));
+        table.push_back(FlagOption("--wet-bulb", [&e, &column] {
+            e.rhInput = false;
+            column = false;
+        }));
     }
     ParsedArguments parsed;
     if (!ParseOptions(args, table, parsed, error))
@@ -173,6 +182,9 @@ bool ParseConversionOptions(const std::vector<std::string>& args, ConversionKind
     if (!TakeTwoFiles(parsed.positional, e.inputPath, e.outputPath, error))
         return false;
     e.standardOutput = e.outputPath == "-";
+    // Without --rh or --wet-bulb a raw file's name chooses, as in the windows.
+    if (kind == ConversionKind::Try && !column)
+        e.rhInput = RawNameSaysRelativeHumidity(e.inputPath);
     return true;
 }
 

@@ -23,5 +23,7 @@ int RunConversionCommand(const ConversionOptions& options)
         Say(DescribeWritten(result, kind));
     if (result.ok() && result.epw)
         Say(DescribeWeatherFile(result));
+    else if (result.ok() && kind == ConversionKind::Try)
+        Say(DescribeRawHumidity(options.entries.rhInput));
     return result.ok() ? ExitOk : ExitRefused;
 }

@@ -1,7 +1,10 @@
 #include "conversion_job.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <locale>
 #include <sstream>
 #include <sys/stat.h>
@@ -10,6 +13,13 @@
 #include "engine/file_identity.h"
 #include "engine/physical_ranges.h"
 #include "formats/epw_file.h"
+
+bool RawNameSaysRelativeHumidity(const std::string& path)
+{
+    std::string name = std::filesystem::path(path).filename().string();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.find(".rh.") != std::string::npos;
+}
 
 bool ParseDecimal(const std::string& text, double& value)
 {

@@ -119,6 +119,11 @@ WeatherHours LoadWeatherHours(const ConversionEntries& entries, const WeatherHou
 // PressureRangeKPa or AltitudeRangeM. False for anything else.
 bool ParseEnvironmentValue(const std::string& text, bool pressure, float& value);
 
+// Whether a raw file's name says its second column is the relative
+// humidity: its name holds ".rh." in any case ("site.rh.raw"); any other raw
+// file holds wet bulbs.
+bool RawNameSaysRelativeHumidity(const std::string& path);
+
 // A decimal number with a point or a comma; false for anything else,
 // including exponents and trailing text.
 bool ParseDecimal(const std::string& text, double& value);

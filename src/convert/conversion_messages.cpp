@@ -282,4 +282,9 @@ std::string DescribeWeatherFile(const ConversionResult& result)
     return text;
 }
 
+std::string DescribeRawHumidity(bool rhInput)
+{
+    return rhInput ? "Umidade: da umidade relativa (2ª coluna)" : "Umidade: da temperatura de bulbo úmido (2ª coluna)";
+}
+
 std::string OverwriteQuestion(ConversionKind kind) { return std::string(ExistsMessage(kind)) + "\nSubstituir?"; }

@@ -37,6 +37,10 @@ std::string DescribePressure(const ConversionResult& result);
 std::string DescribeWeatherFile(const ConversionResult& result);
 
 // The question before an existing output is replaced.
+// The column a raw file's second field was read as: "Umidade: da umidade
+// relativa (2ª coluna)" or "Umidade: da temperatura de bulbo úmido (2ª coluna)".
+std::string DescribeRawHumidity(bool rhInput);
+
 std::string OverwriteQuestion(ConversionKind kind);
 
 // Why a file could not be opened (an errno value), in the program's words:

@@ -205,7 +205,8 @@ TEST_F(Cli, TryGeneratesAndRoundTripsThroughProps)
     Result r = Cmd("try hours.raw made.TRY");
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.err, "Arquivo TRY gerado\n3 registros gravados\n"
-                     "O arquivo de entrada terminou em 1/1 às 2 h, antes do fim do intervalo\n");
+                     "O arquivo de entrada terminou em 1/1 às 2 h, antes do fim do intervalo\n"
+                     "Umidade: da temperatura de bulbo úmido (2ª coluna)\n");
     EXPECT_EQ(Slurp("made.TRY"), Slurp("hours.TRY"));
 
     r = Cmd("props made.TRY made.props");
@@ -218,6 +219,19 @@ TEST_F(Cli, TryGeneratesAndRoundTripsThroughProps)
     r = Cmd("try rh.raw - --rh --altitude 0 --data-start 3/2/4 --start 3/2/5 --end 3/2/5");
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "82599200151 22 90 2110112  0     .     .      .       .                59 2 3 5\n");
+
+    // A name with ".rh." reads relative humidities without --rh, and says so;
+    // --wet-bulb still reads the same lines as wet bulbs (60 % RH would be a
+    // 6,0 °C wet bulb, below the 20 °C dry bulb's dew point range).
+    Write("site.RH.raw", "250 50\n200 60\n");
+    r = Cmd("try site.RH.raw - --altitude 0 --data-start 3/2/4 --start 3/2/5 --end 3/2/5");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "82599200151 22 90 2110112  0     .     .      .       .                59 2 3 5\n");
+    EXPECT_NE(r.err.find("Umidade: da umidade relativa (2ª coluna)\n"), std::string::npos) << r.err;
+    r = Cmd("try site.RH.raw - --wet-bulb --altitude 0 --data-start 3/2/4 --start 3/2/5 --end 3/2/5");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out.substr(0, 11), "82599200 60");
+    EXPECT_NE(r.err.find("Umidade: da temperatura de bulbo úmido (2ª coluna)\n"), std::string::npos) << r.err;
 }
 
 TEST_F(Cli, TryStoppedByABadLineSaysWhereAndKeepsTheGoodRecords)

@@ -646,12 +646,12 @@ TEST_F(TForm4Test, CompletionBoxGivesTheRecordsAndThePressureOfEveryInput)
     const Case cases[] = {
         {"wet bulbs, typed altitude", "234 180\n250 200\n", 0, false, "850",
          "Arquivo TRY gerado\n2 registros gravados\n" + ended(1) + "Pressão: " + atAltitude(850) +
-             " kPa (altitude digitada, 850 m)"},
+             " kPa (altitude digitada, 850 m)\nUmidade: da temperatura de bulbo úmido (2ª coluna)"},
         {"relative humidities, typed pressure", "234 80\n250 70\n260 60\n", 1, true, "92,5",
-         "Arquivo TRY gerado\n3 registros gravados\n" + ended(2) + "Pressão: 92,500 kPa (pressão digitada)"},
+         "Arquivo TRY gerado\n3 registros gravados\n" + ended(2) + "Pressão: 92,500 kPa (pressão digitada)\nUmidade: da umidade relativa (2ª coluna)"},
         {"relative humidities, altitude 0 m", "234 80\n", 1, false, "0",
          "Arquivo TRY gerado\n1 registros gravados\n" + ended(0) + "Pressão: " + atAltitude(0) +
-             " kPa (altitude digitada, 0 m)"},
+             " kPa (altitude digitada, 0 m)\nUmidade: da umidade relativa (2ª coluna)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -667,6 +667,53 @@ TEST_F(TForm4Test, CompletionBoxGivesTheRecordsAndThePressureOfEveryInput)
         ASSERT_FALSE(messages.boxes.empty());
         EXPECT_EQ(messages.boxes.back().text.toStdString(), c.box);
         EXPECT_EQ(messages.boxes.back().caption, QStringLiteral("OK"));
+    }
+}
+
+// A raw file named "site.rh.raw" holds relative humidities: the dialog
+// proposes that column as the chart of the file does, the user may still
+// choose the other, and the box says which column was read. (Read as wet
+// bulbs, 90 % became a 9,0 °C wet bulb.)
+TEST_F(TForm4Test, RawFileNameProposesItsColumnAndTheBoxNamesIt)
+{
+    struct Case {
+        const char* name;
+        int proposed;      // RadioGroup1 after naming the file
+        int chosen;        // what the user leaves selected
+        QByteArray first;  // columns 9-10 of the record: the wet bulb's tens and units
+        const char* column;
+    };
+    const Case cases[] = {
+        {"miami.rh.raw", 1, 1, "25", "Umidade: da umidade relativa (2ª coluna)"},
+        {"MIAMI.RH.RAW", 1, 1, "25", "Umidade: da umidade relativa (2ª coluna)"},
+        {"miami.wb.raw", 0, 0, " 9", "Umidade: da temperatura de bulbo úmido (2ª coluna)"},
+        {"miami.rh.raw", 1, 0, " 9", "Umidade: da temperatura de bulbo úmido (2ª coluna)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!dialog->isVisible())
+            Open(dialog.get());
+        const QString name = QString::fromLatin1(c.name);
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // 27,0 °C and 90 %: a wet bulb of about 25,8 °C (ASHRAE chart No. 1);
+        // read as a wet bulb, 9,0 °C.
+        file.write("270 90\n");
+        file.close();
+        dialog->Edit6->setText(QStringLiteral("other.raw"));  // a name before, as a user picks another
+        dialog->RadioGroup1->SetItemIndex(1 - c.proposed);
+        dialog->Edit6->setText(name);
+        dialog->Edit4->setText(QStringLiteral("out.TRY"));
+        EXPECT_EQ(dialog->RadioGroup1->ItemIndex(), c.proposed);
+        dialog->RadioGroup1->SetItemIndex(c.chosen);
+        messages.boxes.clear();
+        messages.answers = {true};
+        dialog->Button1Click();
+        ASSERT_FALSE(messages.boxes.empty());
+        EXPECT_TRUE(messages.boxes.back().text.endsWith(QString::fromUtf8(c.column))) << messages.boxes.back().text.toStdString();
+        const QList<QByteArray> records = Records();
+        ASSERT_EQ(records.size(), 1);
+        EXPECT_EQ(records[0].mid(8, 2), c.first);
     }
 }
 

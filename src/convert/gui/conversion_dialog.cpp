@@ -241,6 +241,11 @@ void ConversionDialog::UpdateInputKind()
     const QString name = Edit6->text();
     const QString path = InputPath();
     inputEpw = !name.isEmpty() && !HasWildcard(name) && QFileInfo(path).isFile() && LooksLikeEpw(LocalPath(path));
+    if (path != lastInputPath) {
+        lastInputPath = path;
+        if (!name.isEmpty() && !HasWildcard(name))
+            ProposeForInput(path);
+    }
     EnableForInput();
 }
 
@@ -477,7 +482,8 @@ void ConversionDialog::Button1Click()
     if (result.epw)
         text += "\n" + DescribeWritten(result, entries.kind) + "\n" + DescribeWeatherFile(result);
     else if (entries.kind == ConversionKind::Try)
-        text += "\n" + DescribeWritten(result, entries.kind) + "\n" + DescribePressure(result);
+        text += "\n" + DescribeWritten(result, entries.kind) + "\n" + DescribePressure(result) + "\n" +
+                DescribeRawHumidity(entries.rhInput);
     else if (result.run.endedEarly)
         text += "\n" + DescribeEndedEarly(result.run);
     Messages().Show(this, QString::fromStdString(text), QStringLiteral("OK"));

@@ -156,6 +156,9 @@ protected:
 
     // Enables the controls that apply to the input's kind.
     virtual void EnableForInput();
+    // Called when the input names another file: a dialog may propose the
+    // choices that file's name suggests (the user may change them after).
+    virtual void ProposeForInput(const QString&) {}
     // The settings that only one dialog has, inside its group.
     virtual void SaveOwnSettings(QSettings&) const {}
     virtual void RestoreOwnSettings(const QSettings&) {}
@@ -212,4 +215,5 @@ private:
     int helpContext;
     bool ownsEngine = false;
     bool inputEpw = false;
+    QString lastInputPath;  // the input the proposals were made for
 };

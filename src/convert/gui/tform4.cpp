@@ -1,6 +1,7 @@
 #include "tform4.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +109,15 @@ void TForm4::EnableForInput()
     for (QWidget* control : {static_cast<QWidget*>(RadioGroup1), static_cast<QWidget*>(GroupBox3)})
         if (control)
             control->setEnabled(!InputIsEpw());
+}
+
+// A raw file named "site.rh.raw" holds relative humidities: propose that
+// column, as the chart of the file does; an EPW file has both and the choice
+// does not apply.
+void TForm4::ProposeForInput(const QString& path)
+{
+    if (!InputIsEpw())
+        RadioGroup1->SetItemIndex(RawNameSaysRelativeHumidity(QFile::encodeName(path).toStdString()) ? 1 : 0);
 }
 
 void TForm4::SaveOwnSettings(QSettings& settings) const

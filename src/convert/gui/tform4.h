@@ -37,6 +37,7 @@ public:
 
 protected:
     void EnableForInput() override;
+    void ProposeForInput(const QString& path) override;
     void SaveOwnSettings(QSettings& settings) const override;
     void RestoreOwnSettings(const QSettings& settings) override;
     ConversionKind Kind() const override;
