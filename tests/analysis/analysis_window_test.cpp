@@ -7,7 +7,7 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
@@ -24,11 +24,13 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 #include "analysis/gui/analysis_window.h"
 #include "convert/conversion_job.h"
 #include "fake_messages.h"
 #include "analysis/gui/heatmap_page.h"
+#include "analysis/gui/hour_date_edit.h"
 #include "plot/heatmap_figure.h"
 #include "plot/gui/plot_window.h"
 #include "strategies/gui/strategies_page.h"
@@ -252,6 +254,97 @@ TEST_F(AnalysisWindowTest, AnEndBeforeTheStartIsNamedAndTheOldHoursCleared)
     EXPECT_TRUE(w.ApplyNow());
     EXPECT_TRUE(w.MessageLabel->isHidden());
     EXPECT_FALSE(w.ChartPage->Model().Data().hours.empty());
+}
+
+// Typing "31/12 23 h" over "30/06 23 h" gave 30/12: the day was checked
+// against June before the month was typed. A whole date, a date without its
+// hour, or numbers typed over the ones a click selects are what the period
+// uses; a text that is no date goes back to the date shown before.
+TEST_F(AnalysisWindowTest, TypedPeriodDatesAreTheOnesUsed)
+{
+    AnalysisWindow w;
+    w.show();
+    ASSERT_TRUE(w.OpenFile(SyntheticEpw));
+    QLineEdit* text = w.EndEdit->findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    // A click between the characters before and after position (a line
+    // edit's text starts two pixels inside its margins).
+    const auto clickAt = [text](int position) {
+        const int x = text->contentsRect().left() + text->textMargins().left() + 2 +
+                      text->fontMetrics().horizontalAdvance(text->text().left(position));
+        text->deselect();
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(x, text->height() / 2));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> type;
+        QDateTime expected;
+    };
+    const QDateTime june30(QDate(2000, 6, 30), QTime(23, 0));
+    const Case cases[] = {
+        {"a whole date over the selected text",
+         [&] {
+             text->selectAll();
+             QTest::keyClicks(text, QStringLiteral("31/12 23 h"));
+         },
+         QDateTime(QDate(2000, 12, 31), QTime(23, 0))},
+        {"a date without its hour keeps the hour",
+         [&] {
+             text->selectAll();
+             QTest::keyClicks(text, QStringLiteral("31/12"));
+         },
+         QDateTime(QDate(2000, 12, 31), QTime(23, 0))},
+        {"numbers typed over the day a click selected, then the month",
+         [&] {
+             clickAt(1);
+             QTest::keyClicks(text, QStringLiteral("3112"));
+         },
+         QDateTime(QDate(2000, 12, 31), QTime(23, 0))},
+        {"the hour typed over",
+         [&] {
+             clickAt(7);
+             QTest::keyClicks(text, QStringLiteral("05"));
+         },
+         QDateTime(QDate(2000, 6, 30), QTime(5, 0))},
+        {"no such day: the date shown before", [&] {
+             text->selectAll();
+             QTest::keyClicks(text, QStringLiteral("31/06 10 h"));
+         },
+         june30},
+        {"letters are not taken", [&] {
+             text->selectAll();
+             QTest::keyClicks(text, QStringLiteral("fim"));
+         },
+         june30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.EndEdit->setDateTime(june30);
+        c.type();
+        QTest::keyClick(text, Qt::Key_Return);
+        EXPECT_EQ(w.EndEdit->dateTime(), c.expected);
+        EXPECT_EQ(text->text(), HourDateEdit::TextOf(c.expected));
+    }
+
+    // What is shown is what is read: the whole synthetic year.
+    w.EndEdit->setDateTime(june30);
+    text->selectAll();
+    QTest::keyClicks(text, QStringLiteral("31/12 23 h"));
+    QTest::keyClick(text, Qt::Key_Return);
+    ASSERT_TRUE(w.ApplyNow());
+    EXPECT_EQ(w.Hours()->hours.size(), 8760u);
+
+    // The arrows step the number the cursor is in.
+    w.EndEdit->setDateTime(june30);
+    text->setCursorPosition(4);
+    QTest::keyClick(text, Qt::Key_Up);
+    EXPECT_EQ(w.EndEdit->dateTime(), QDateTime(QDate(2000, 7, 30), QTime(23, 0)));
+    text->setCursorPosition(0);
+    QTest::keyClick(text, Qt::Key_Up);
+    EXPECT_EQ(w.EndEdit->dateTime(), QDateTime(QDate(2000, 7, 31), QTime(23, 0)));
+    text->setCursorPosition(8);
+    QTest::keyClick(text, Qt::Key_Up);
+    EXPECT_EQ(w.EndEdit->dateTime(), QDateTime(QDate(2000, 8, 1), QTime(0, 0)));
 }
 
 // A raw file whose first line comes after the period's start was refused as

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QDragEnterEvent>
@@ -35,6 +34,7 @@
 #include "gui_common/message_boxes.h"
 #include "gui_common/settings_value.h"
 #include "heatmap_page.h"
+#include "hour_date_edit.h"
 #include "report/report_number.h"
 #include "plot/gui/plot_window.h"
 #include "plot/plot_loader.h"
@@ -70,10 +70,9 @@ ConversionDate ConversionDateOf(const QDateTime& t)
     return {t.date().day(), t.date().month(), t.time().hour()};
 }
 
-QDateTimeEdit* NewDateEdit(QWidget* parent, const QString& tip)
+HourDateEdit* NewDateEdit(QWidget* parent, const QString& tip)
 {
-    auto* edit = new QDateTimeEdit(parent);
-    edit->setDisplayFormat(QStringLiteral("dd/MM HH 'h'"));
+    auto* edit = new HourDateEdit(parent);
     edit->setDateTimeRange(QDateTime(QDate(PeriodYear, 1, 1), QTime(0, 0)),
                            QDateTime(QDate(PeriodYear, 12, 31), QTime(23, 0)));
     edit->setToolTip(tip);
@@ -359,8 +358,8 @@ QWidget* AnalysisWindow::NewSettingsBar()
     for (QDoubleSpinBox* spin : {PressureSpin, AltitudeSpin, MetSpin, CloSpin, AirSpeedSpin, HeatingBaseSpin,
                                  CoolingBaseSpin})
         connect(spin, &QDoubleSpinBox::valueChanged, this, changed);
-    for (QDateTimeEdit* edit : {DataStartEdit, StartEdit, EndEdit})
-        connect(edit, &QDateTimeEdit::dateTimeChanged, this, changed);
+    for (HourDateEdit* edit : {DataStartEdit, StartEdit, EndEdit})
+        connect(edit, &HourDateEdit::dateTimeChanged, this, changed);
     return bar;
 }
 

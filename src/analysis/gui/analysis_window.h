@@ -12,7 +12,7 @@
 
 class QAction;
 class QComboBox;
-class QDateTimeEdit;
+class HourDateEdit;
 class QDoubleSpinBox;
 class QFileDialog;
 class QLabel;
@@ -95,9 +95,9 @@ public:
     QDoubleSpinBox* AltitudeSpin = nullptr;  // m
     QComboBox* HumidityBox = nullptr;    // Ponto de orvalho, Umidade relativa (EPW)
     QComboBox* KindBox = nullptr;        // TRY, raw with wet bulb, raw with relative humidity
-    QDateTimeEdit* DataStartEdit = nullptr;  // first line of raw data
-    QDateTimeEdit* StartEdit = nullptr;
-    QDateTimeEdit* EndEdit = nullptr;
+    HourDateEdit* DataStartEdit = nullptr;  // first line of raw data
+    HourDateEdit* StartEdit = nullptr;
+    HourDateEdit* EndEdit = nullptr;
     QComboBox* ModelBox = nullptr;  // PMV model: ASHRAE 55 ("ashrae"), ISO 7730 ("iso")
     // Their ranges follow the model's (ashrae_pmv.h, pmv.h).
     QDoubleSpinBox* MetSpin = nullptr;
