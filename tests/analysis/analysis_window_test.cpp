@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -345,6 +346,47 @@ TEST_F(AnalysisWindowTest, TypedPeriodDatesAreTheOnesUsed)
     text->setCursorPosition(8);
     QTest::keyClick(text, Qt::Key_Up);
     EXPECT_EQ(w.EndEdit->dateTime(), QDateTime(QDate(2000, 8, 1), QTime(0, 0)));
+}
+
+// Met 9 went back to 1,1 without a word, and choosing ASHRAE 55 after ISO
+// 7730 turned 0,8 met into 1,0 silently: the status bar says what was
+// refused or moved, and into which range (ASHRAE 55: 1,0 to 4,0 met; ISO
+// 7730: 0,8 to 4,0 met). The program's numbers are Brazilian.
+TEST_F(AnalysisWindowTest, ARefusedOrMovedComfortValueIsSaid)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{before};
+    AnalysisWindow w;
+    w.show();
+    ASSERT_TRUE(w.OpenFile(TinyEpw));
+    w.ModelBox->setCurrentIndex(w.ModelBox->findData(QStringLiteral("ashrae")));
+    w.MetSpin->setValue(1.1);
+    QLineEdit* met = w.MetSpin->findChild<QLineEdit*>();
+    met->selectAll();
+    QTest::keyClicks(met, QStringLiteral("9"));
+    QTest::keyClick(met, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(w.MetSpin->value(), 1.1);
+    EXPECT_EQ(w.statusBar()->currentMessage(), QStringLiteral("9 met fora da faixa de 1,0 a 4,0 met: mantido 1,1 met"));
+
+    // A number within the range is taken without a word.
+    w.statusBar()->clearMessage();
+    met->selectAll();
+    QTest::keyClicks(met, QStringLiteral("1,4"));
+    QTest::keyClick(met, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(w.MetSpin->value(), 1.4);
+    EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
+
+    w.ModelBox->setCurrentIndex(w.ModelBox->findData(QStringLiteral("iso")));
+    w.MetSpin->setValue(0.8);
+    w.statusBar()->clearMessage();
+    w.ModelBox->setCurrentIndex(w.ModelBox->findData(QStringLiteral("ashrae")));
+    EXPECT_DOUBLE_EQ(w.MetSpin->value(), 1.0);
+    EXPECT_EQ(w.statusBar()->currentMessage(),
+              QStringLiteral("ASHRAE 55: 1,0 met em vez de 0,8 met (faixa de 1,0 a 4,0 met)"));
 }
 
 // A raw file whose first line comes after the period's start was refused as

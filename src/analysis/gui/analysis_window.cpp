@@ -32,6 +32,7 @@
 #include "convert/conversion_messages.h"
 #include "gui_common/dropped_files.h"
 #include "gui_common/message_boxes.h"
+#include "gui_common/range_spin_box.h"
 #include "gui_common/settings_value.h"
 #include "heatmap_page.h"
 #include "hour_date_edit.h"
@@ -79,9 +80,9 @@ HourDateEdit* NewDateEdit(QWidget* parent, const QString& tip)
     return edit;
 }
 
-QDoubleSpinBox* NewSpin(QWidget* parent, double min, double max, int decimals, double step, const QString& suffix)
+RangeSpinBox* NewSpin(QWidget* parent, double min, double max, int decimals, double step, const QString& suffix)
 {
-    auto* spin = new QDoubleSpinBox(parent);
+    auto* spin = new RangeSpinBox(parent);
     spin->setRange(min, max);
     spin->setDecimals(decimals);
     spin->setSingleStep(step);
@@ -170,6 +171,7 @@ AnalysisWindow::AnalysisWindow(QWidget* parent)
     Pages->addTab(StrategyPage, QStringLiteral("Estratégias"));
     // The report's strategy tables and the chart's colouring by strategy
     // follow the page's analysis.
+    connect(StrategyPage, &StrategiesPage::Told, this, &AnalysisWindow::Tell);
     connect(StrategyPage, &StrategiesPage::Analysed, this, [this] {
         ReportPage1->SetStrategySettings(StrategyPage->Settings());
         ChartPage->SetStrategyLayer(StrategyLayerOf(*StrategyPage, ChartPage->Model()));
@@ -351,13 +353,16 @@ QWidget* AnalysisWindow::NewSettingsBar()
         // within) before the settings are read.
         const bool wasSetting = settingControls_;
         settingControls_ = true;
-        SetModelLimits(ModelOfBox());
+        SetModelLimits(ModelOfBox(), true);
         settingControls_ = wasSetting;
         ControlsChanged();
     });
     for (QDoubleSpinBox* spin : {PressureSpin, AltitudeSpin, MetSpin, CloSpin, AirSpeedSpin, HeatingBaseSpin,
-                                 CoolingBaseSpin})
+                                 CoolingBaseSpin}) {
         connect(spin, &QDoubleSpinBox::valueChanged, this, changed);
+        // A number the box does not take is said in the status bar.
+        connect(static_cast<RangeSpinBox*>(spin), &RangeSpinBox::Refused, this, &AnalysisWindow::Tell);
+    }
     for (HourDateEdit* edit : {DataStartEdit, StartEdit, EndEdit})
         connect(edit, &HourDateEdit::dateTimeChanged, this, changed);
     return bar;
@@ -572,13 +577,24 @@ PmvModel AnalysisWindow::ModelOfBox() const
     return PmvModelOfKey(ModelBox->currentData().toString().toStdString()).value_or(AnalysisRequest().comfort.model);
 }
 
-void AnalysisWindow::SetModelLimits(PmvModel model)
+void AnalysisWindow::SetModelLimits(PmvModel model, bool tell)
 {
     const PmvModelLimits limits = LimitsOfModel(model);
-    MetSpin->setRange(limits.met.low, limits.met.high);
-    CloSpin->setRange(limits.clo.low, limits.clo.high);
-    AirSpeedSpin->setRange(limits.airSpeedMS.low, limits.airSpeedMS.high);
+    QStringList moved;
+    for (auto [spin, range] : {std::pair{MetSpin, limits.met}, std::pair{CloSpin, limits.clo},
+                               std::pair{AirSpeedSpin, limits.airSpeedMS}}) {
+        auto* box = static_cast<RangeSpinBox*>(spin);
+        const double before = box->value();
+        box->setRange(range.low, range.high);
+        if (box->value() != before)
+            moved << box->MovedText(before);
+    }
+    // A value the new model's range moved is said, with the range.
+    if (tell && !moved.isEmpty())
+        Tell(QString::fromUtf8(PmvModelName(model)) + QStringLiteral(": ") + moved.join(QStringLiteral("; ")));
 }
+
+void AnalysisWindow::Tell(const QString& text) { statusBar()->showMessage(text, TellMilliseconds); }
 
 void AnalysisWindow::EnableControls()
 {

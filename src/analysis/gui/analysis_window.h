@@ -162,7 +162,12 @@ private:
     void ApplyComfort();
     // The model chosen in ModelBox; the spins take a model's ranges.
     PmvModel ModelOfBox() const;
-    void SetModelLimits(PmvModel model);
+    // The comfort spins take the model's ranges; with tell, a value moved
+    // into them is said in the status bar.
+    void SetModelLimits(PmvModel model, bool tell = false);
+    // A short notice in the status bar (a value changed or refused).
+    void Tell(const QString& text);
+    static constexpr int TellMilliseconds = 10000;
     void EnableControls();
     // The pages that need hours, enabled only with them.
     void EnableHourPages(bool enabled);

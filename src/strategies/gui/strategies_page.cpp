@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "gui_common/range_spin_box.h"
 #include "gui_common/settings_value.h"
 #include "convert/conversion_messages.h"
 #include "report/gui/table_export.h"
@@ -43,7 +44,7 @@ const char* const kCsvStyleKey = "strategies/csvStyle";
 
 QDoubleSpinBox* DoubleSpin(StrategyLimits limits, int decimals, double step, const QString& suffix)
 {
-    auto* spin = new QDoubleSpinBox;
+    auto* spin = new RangeSpinBox;
     spin->setRange(limits.low, limits.high);
     spin->setDecimals(decimals);
     spin->setSingleStep(step);
@@ -195,8 +196,10 @@ StrategiesPage::StrategiesPage(QWidget* parent)
 
     SetSettings({});
     for (QDoubleSpinBox* spin : {MetSpin, CloSummerSpin, CloWinterSpin, WMaxSpin, VentSpeedSpin, EvapSpin,
-                                 MassDeltaSpin, MassDropSpin, BalancePointSpin, SolarCapacitySpin})
+                                 MassDeltaSpin, MassDropSpin, BalancePointSpin, SolarCapacitySpin}) {
         connect(spin, &QDoubleSpinBox::valueChanged, this, &StrategiesPage::ParameterChanged);
+        connect(static_cast<RangeSpinBox*>(spin), &RangeSpinBox::Refused, this, &StrategiesPage::Told);
+    }
     for (QSpinBox* spin : {MassLagSpin, SolarHoursSpin})
         connect(spin, &QSpinBox::valueChanged, this, &StrategiesPage::ParameterChanged);
     connect(DefaultsButton, &QPushButton::clicked, this, &StrategiesPage::DefaultsClick);

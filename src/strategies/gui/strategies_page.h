@@ -85,6 +85,8 @@ public:
     QTimer* Pause = nullptr;         // the 250 ms after a parameter change
 
 signals:
+    // A parameter typed beyond its range was refused (the text says which).
+    void Told(const QString& text);
     // A new analysis is shown (or the file was refused: Result() is empty).
     void Analysed();
 
