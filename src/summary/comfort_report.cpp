@@ -191,6 +191,8 @@ nlohmann::json ComfortJson(const ComfortSummary& comfort)
             {"utci", utci}};
 }
 
+bool ComfortTableEndsInTotal(const ReportTable& table) { return table.rows.size() > 1; }
+
 std::vector<ReportTable> ComfortTables(const ComfortSummary& comfort)
 {
     const ComfortHourClasses& k = comfort.classes;

@@ -47,6 +47,14 @@ nlohmann::json ComfortJson(const ComfortSummary& comfort);
 // wind; for another file a one-cell UTCI table that says it carries no wind.
 std::vector<ReportTable> ComfortTables(const ComfortSummary& comfort);
 
+// The comfort part's heading in the climate report and the title of the
+// comfort page's own PDF.
+inline constexpr const char* kComfortReportTitle = "Conforto térmico";
+
+// True when the table at index among ComfortTables ends in the whole
+// interval (every table by month; the UTCI's one sentence does not).
+bool ComfortTableEndsInTotal(const ReportTable& table);
+
 // The CSV columns of the comfort part: names, and the values of one summary
 // (the whole interval's counts; the UTCI's empty, with utci_reason, for a
 // file without wind).

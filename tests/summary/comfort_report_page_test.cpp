@@ -16,6 +16,7 @@
 #include <QTableWidget>
 
 #include "summary/gui/comfort_report_page.h"
+#include "summary/qt/report_pdf.h"
 
 // The analysis window's comfort page on two_days.TRY (48 hours of one
 // January day repeated) under the offscreen platform.
@@ -107,6 +108,8 @@ TEST_F(ComfortReportPageTest, SideBySideWithoutSidewaysScrollingAndSavedAsCsvAnd
     EXPECT_TRUE(csv.contains(QStringLiteral("\n1,1 met, 0,50 clo, velocidade do ar 0,10 m/s. SET à pressão de 101,864 kPa.\n")))
         << csv.toStdString();
 
+    // The page's PDF has a title of its own, not the climate report's.
+    EXPECT_EQ(page.PdfDocument().title, QStringLiteral("Conforto térmico"));
     const QString pdf = QDir::temp().filePath(QStringLiteral("hygrovia_comfort_page.pdf"));
     ASSERT_TRUE(page.SavePdf(pdf));
     QFile saved(pdf);

@@ -13,6 +13,7 @@
 #include "cli_run.h"
 #include "convert/conversion_job.h"
 #include "plot/plot_loader.h"
+#include "summary/comfort_report.h"
 #include "summary/file_summary.h"
 #include "summary/qt/climate_report.h"
 #include "summary/qt/report_pdf.h"
@@ -276,7 +277,25 @@ TEST_F(ClimateReportPdfTest, WholeYearOnItsLaidOutPages)
         EXPECT_EQ(layout.firstPage[i], layout.headerPage[i]);
         EXPECT_EQ(layout.headerPage[i], layout.firstRowPage[i]);
     }
-    EXPECT_EQ(tables, static_cast<int>(ClimateReportTables(*summary.summary).size()));
+    // The climate tables, then the comfort ones under their heading, as
+    // the page "Conforto" shows them (PMV, adaptive, EN 16798-1, UTCI).
+    ASSERT_TRUE(summary.summary->comfort);
+    const std::vector<ReportTable> comfort = ComfortTables(*summary.summary->comfort);
+    ASSERT_GE(comfort.size(), 4u);
+    EXPECT_EQ(tables, static_cast<int>(ClimateReportTables(*summary.summary).size() + comfort.size()));
+    std::vector<std::string> last;
+    std::size_t heading = report.blocks.size();
+    for (std::size_t i = 0; i < report.blocks.size(); ++i) {
+        if (report.blocks[i].kind == ReportBlock::Kind::Heading && report.blocks[i].text == QStringLiteral("Conforto térmico"))
+            heading = i;
+        if (i > heading && report.blocks[i].kind == ReportBlock::Kind::Table)
+            last.push_back(report.blocks[i].table.title);
+    }
+    ASSERT_EQ(last.size(), comfort.size());
+    for (std::size_t i = 0; i < comfort.size(); ++i)
+        EXPECT_EQ(last[i], comfort[i].title);
+    EXPECT_NE(last[0].find("PMV"), std::string::npos);
+    EXPECT_NE(last.back().find("UTCI"), std::string::npos);
     // Chart, monthly plot, heatmap, degree-days, design day.
     EXPECT_EQ(pictures, 5);
 

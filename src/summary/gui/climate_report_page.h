@@ -14,12 +14,12 @@ class ClimateReportPage : public SummaryTablesPage {
     Q_OBJECT
 public:
     explicit ClimateReportPage(QWidget* parent = nullptr);
+    ReportDocument PdfDocument() const override;
 
 protected:
     std::vector<ReportTable> PageTables(const ClimateSummary& summary) const override;
     int PlotBefore() const override;
     std::vector<PageFigure> PageFigures(const ClimateSummary& summary) const override;
-    ReportDocument PdfDocument() const override;
     QString Legend() const override;
     bool EndsInTotal(int index) const override;
     QString FileSuffix() const override;

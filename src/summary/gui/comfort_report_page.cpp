@@ -16,8 +16,9 @@ QString ComfortReportPage::FileSuffix() const
 
 bool ComfortReportPage::EndsInTotal(int index) const
 {
-    // Every table by month ends in the year; the UTCI's one sentence does not.
     const std::vector<ReportTable>& tables = Tables();  // the header first
     const std::size_t at = static_cast<std::size_t>(index) + 1;
-    return index >= 0 && at < tables.size() && tables[at].rows.size() > 1;
+    return index >= 0 && at < tables.size() && ComfortTableEndsInTotal(tables[at]);
 }
+
+QString ComfortReportPage::PdfTitle() const { return QString::fromUtf8(kComfortReportTitle); }

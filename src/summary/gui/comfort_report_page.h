@@ -14,6 +14,7 @@ class ComfortReportPage : public SummaryTablesPage {
     Q_OBJECT
 public:
     explicit ComfortReportPage(QWidget* parent = nullptr);
+    QString PdfTitle() const override;  // "Conforto térmico"
 
 protected:
     std::vector<ReportTable> PageTables(const ClimateSummary& summary) const override;

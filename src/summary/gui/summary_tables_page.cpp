@@ -336,10 +336,12 @@ bool SummaryTablesPage::SaveCsv(const QString& fileName, const CsvStyle& style, 
     return !tables_.empty() && TableExport::WriteCsv(fileName, tables_, style, error);
 }
 
+QString SummaryTablesPage::PdfTitle() const { return Text(tables_.front().title); }
+
 ReportDocument SummaryTablesPage::PdfDocument() const
 {
     ReportDocument report;
-    report.title = Text(tables_.front().title);
+    report.title = PdfTitle();
     report.lines << HeaderLine(tables_.front(), false);
     for (std::size_t i = 1; i < tables_.size(); ++i) {
         const int index = static_cast<int>(i) - 1;

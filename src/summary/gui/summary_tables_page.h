@@ -108,6 +108,12 @@ public:
     QFileDialog* CsvDialog = nullptr;
     QFileDialog* PdfDialog = nullptr;
 
+    // The document SavePdf writes: the title and the file's line, the
+    // tables with the monthly plot where the page has it, the glossary.
+    virtual ReportDocument PdfDocument() const;
+    // The PDF's title: the header table's ("Resumo climático").
+    virtual QString PdfTitle() const;
+
 public slots:
     // "Salvar CSV...": the tables as a CSV file, in the style of the chosen filter.
     void SaveCsvClick();
@@ -131,9 +137,6 @@ protected:
         std::shared_ptr<const PlotFigure> figure;
     };
     virtual std::vector<PageFigure> PageFigures(const ClimateSummary&) const { return {}; }
-    // The document SavePdf writes: the title and the file's line, the
-    // tables with the monthly plot where the page has it, the glossary.
-    virtual ReportDocument PdfDocument() const;
     // The hours as given to SetHours (null when the page reads the file) and the entries.
     const std::shared_ptr<const WeatherHours>& Hours() const { return hours_; }
     const ConversionEntries& Entries() const { return entries_; }

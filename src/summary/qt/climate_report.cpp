@@ -12,6 +12,7 @@
 #include "plot/heatmap_figure.h"
 #include "plot/plot_model.h"
 #include "summary/average_day_figure.h"
+#include "summary/comfort_report.h"
 #include "summary/degree_days_figure.h"
 #include "summary/design_day_figure.h"
 #include "draw/qt/qt_plot_painter.h"
@@ -229,6 +230,18 @@ ReportDocument ClimateReportDocument(const ClimateSummary& summary, const PlotDa
         if (i == designDay + 1)
             report.blocks.push_back(Heading(kAverageDayHeading));
         report.blocks.push_back(table(i));
+    }
+
+    // The comfort of the hours, as the page "Conforto" gives it.
+    if (summary.comfort) {
+        report.blocks.push_back(Heading(kComfortReportTitle));
+        for (ReportTable& t : ComfortTables(*summary.comfort)) {
+            ReportBlock b;
+            b.kind = ReportBlock::Kind::Table;
+            b.lastRowTotal = ComfortTableEndsInTotal(t);
+            b.table = std::move(t);
+            report.blocks.push_back(std::move(b));
+        }
     }
 
     report.blocks.push_back(Heading(kGlossaryHeading));

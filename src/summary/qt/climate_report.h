@@ -44,6 +44,7 @@ ReportBlock MonthlyPlotReportBlock(const std::array<SummaryStats, 12>& months);
 // settings, the psychrometric chart of `hours` (the same hours as the
 // summary's), every table of ClimateReportTables with the monthly plot, the
 // heatmap of the dry bulb, the degree-days by month and the design day's
-// profile among them, and the glossary.
+// profile among them, the comfort tables (ComfortTables) when the summary
+// has them, and the glossary.
 ReportDocument ClimateReportDocument(const ClimateSummary& summary, const PlotData& hours,
                                      const ConversionEntries& entries, bool epw);
