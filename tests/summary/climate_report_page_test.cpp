@@ -333,9 +333,15 @@ TEST_F(ClimateReportPageTest, DesignTablesSideBySideThenThePlotTheMonthsAndTheBi
     EXPECT_EQ(top(page.TableTitles[0]), top(page.TableTitles[1]));  // heating beside cooling at 1280 pixels
     EXPECT_GT(top(page.Plot), top(page.TableWidgets[4]));
     EXPECT_GT(top(page.TableTitles[5]), top(page.Plot));
-    EXPECT_GT(top(page.TableTitles[6]), top(page.TableWidgets[5]));
+    // The bins after the months, and the strategies after them: below, or
+    // beside where the width allows.
+    const auto after = [this, &top](const QWidget* later, const QWidget* earlier) {
+        const auto left = [this](const QWidget* w) { return w->mapTo(page.ScrollArea->widget(), QPoint(0, 0)).x(); };
+        return top(later) > top(earlier) || (top(later) == top(earlier) && left(later) > left(earlier));
+    };
+    EXPECT_TRUE(after(page.TableTitles[6], page.TableTitles[5]));
     ASSERT_NE(page.LegendLabel, nullptr);
-    EXPECT_GT(top(page.TableTitles[7]), top(page.TableWidgets[6]));  // then the strategies
+    EXPECT_TRUE(after(page.TableTitles[7], page.TableTitles[6]));
     EXPECT_GT(top(page.LegendLabel), top(page.TableWidgets[8]));
     EXPECT_EQ(page.LegendLabel->text().toStdString(), SummaryLegend());
     EXPECT_TRUE(page.LegendLabel->wordWrap());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -117,6 +119,39 @@ TEST_F(ComfortReportPageTest, SideBySideWithoutSidewaysScrollingAndSavedAsCsvAnd
     EXPECT_TRUE(saved.read(5) == "%PDF-");
     saved.close();
     QFile::remove(pdf);
+}
+
+// At 1920 pixels the page used half its width while headers wrapped into
+// three and four lines: a wide page puts tables side by side to its width
+// and gives headers longer lines; back at 1024 the narrow headers return.
+TEST_F(ComfortReportPageTest, AWidePageUsesItsWidth)
+{
+    const auto headerLines = [](const QTableWidget* t) {
+        int most = 0;
+        for (int c = 0; c < t->columnCount(); ++c)
+            most = std::max(most, static_cast<int>(t->horizontalHeaderItem(c)->text().count(QLatin1Char('\n'))) + 1);
+        return most;
+    };
+    page.resize(1920, 1000);
+    page.SetHours(Data("wind_ten_days.epw"), nullptr, DefaultReportEntries(), ComfortSettings{});
+    page.show();
+    QApplication::processEvents();
+    ASSERT_EQ(page.TableWidgets.size(), 5u);
+    const int viewport = page.ScrollArea->viewport()->width();
+    int right = 0;
+    for (const QTableWidget* t : page.TableWidgets) {
+        EXPECT_LE(headerLines(t), 2);
+        right = std::max(right, t->mapTo(page.ScrollArea->widget(), QPoint(t->width(), 0)).x());
+    }
+    EXPECT_GT(right, viewport * 3 / 4);
+    EXPECT_LE(right, viewport);
+    EXPECT_FALSE(page.ScrollArea->horizontalScrollBar()->isVisible());
+
+    page.resize(1024, 640);
+    QApplication::processEvents();
+    ASSERT_EQ(page.TableWidgets.size(), 5u);
+    EXPECT_GE(headerLines(page.TableWidgets[2]), 3);  // "Acima da III (quente)" in narrow lines
+    EXPECT_FALSE(page.ScrollArea->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(ComfortReportPageTest, AnEpwFileShowsEveryModelByMonthAndFitsTheSmallestWindow)

@@ -13,7 +13,6 @@
 namespace {
 
 const char* const kStationPrefix = "Estação: ";
-constexpr qsizetype kHeaderLine = 11;
 constexpr double kMinimumPoints = 9;
 
 // Background of the station's own columns, set apart from the file's values.
@@ -31,7 +30,7 @@ bool IsStationColumn(const std::string& column)
     return column.rfind(kStationPrefix, 0) == 0;
 }
 
-QString ReportHeaderText(const std::string& column)
+QString ReportHeaderText(const std::string& column, int lineChars)
 {
     QString s = Text(column);
     QStringList lines;
@@ -51,7 +50,7 @@ QString ReportHeaderText(const std::string& column)
     }
     QString line;
     for (const QString& word : words) {
-        if (!line.isEmpty() && line.size() + 1 + word.size() > kHeaderLine) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > lineChars) {
             lines << line;
             line.clear();
         }
@@ -83,7 +82,7 @@ QFont ReportFont(QFont font)
 }
 
 QWidget* NewReportTableSection(QWidget* parent, const ReportTable& t, bool lastRowTotal, QLabel*& title,
-                               QTableWidget*& table)
+                               QTableWidget*& table, int headerLineChars)
 {
     auto* section = new QWidget(parent);
     auto* layout = new QVBoxLayout(section);
@@ -110,7 +109,7 @@ QWidget* NewReportTableSection(QWidget* parent, const ReportTable& t, bool lastR
     std::vector<bool> station(t.columns.size(), false);
     for (int c = 0; c < columns; ++c) {
         station[c] = IsStationColumn(t.columns[c]);
-        auto* item = new QTableWidgetItem(ReportHeaderText(t.columns[c]));
+        auto* item = new QTableWidgetItem(ReportHeaderText(t.columns[c], headerLineChars));
         item->setTextAlignment(c == 0 ? (Qt::AlignLeft | Qt::AlignVCenter) : (Qt::AlignRight | Qt::AlignVCenter));
         table->setHorizontalHeaderItem(c, item);
     }

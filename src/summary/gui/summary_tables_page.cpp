@@ -34,7 +34,8 @@ const char* const kAllFiles = "Todos os arquivos (*.*)";
 const char* const kCsvStyleKey = "report/csvStyle";
 
 // Tables of at most this many columns stand side by side as the width allows.
-constexpr std::size_t kNarrowColumns = 6;
+// From this width of the page on, headers take longer lines.
+constexpr int kWideHeadersFromPx = 1500;
 // The page's figures, side by side where the width allows (pixels).
 constexpr int kFigureWidth = 600, kFigureHeight = 380;
 
@@ -203,6 +204,26 @@ void SummaryTablesPage::Compute()
     ShowSummary();
 }
 
+int SummaryTablesPage::HeaderLineFor(int widthPx)
+{
+    return widthPx >= kWideHeadersFromPx ? kReportWideHeaderLine : kReportHeaderLine;
+}
+
+void SummaryTablesPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Across the width where headers change their lines, the tables are
+    // made again at the new width.
+    if (summary_ && !tables_.empty() && ScrollArea->isVisible() && HeaderLineFor(width()) != headerLine_) {
+        TableTitles.clear();
+        TableWidgets.clear();
+        FigureViews.clear();
+        Plot = nullptr;
+        LegendLabel = nullptr;
+        ShowSummary();
+    }
+}
+
 void SummaryTablesPage::ClearReport()
 {
     computed_ = false;
@@ -244,8 +265,10 @@ void SummaryTablesPage::ShowSummary()
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(4, 2, 4, 8);
     layout->setSpacing(14);
-    // Narrow tables side by side in a flow that starts a new row where the
-    // width ends; a wide table, the plot and the glossary each on a row.
+    // Tables side by side in a flow that starts a new row where the width
+    // ends; the plot, the figures and the glossary each on a row. A wide
+    // page gives headers longer lines.
+    headerLine_ = HeaderLineFor(width());
     FlowLayout* flow = nullptr;
     const std::vector<PageFigure> figures = PageFigures(*summary_);
     for (std::size_t i = 1; i < tables_.size(); ++i) {
@@ -290,14 +313,9 @@ void SummaryTablesPage::ShowSummary()
         }
         QLabel* title = nullptr;
         QTableWidget* table = nullptr;
-        QWidget* section = NewReportTableSection(content, tables_[i], EndsInTotal(index), title, table);
+        QWidget* section = NewReportTableSection(content, tables_[i], EndsInTotal(index), title, table, headerLine_);
         TableTitles.push_back(title);
         TableWidgets.push_back(table);
-        if (tables_[i].columns.size() > kNarrowColumns) {
-            flow = nullptr;
-            layout->addWidget(section, 0, Qt::AlignLeft);
-            continue;
-        }
         if (!flow) {
             auto* holder = new QWidget(content);
             flow = new FlowLayout(holder, 24, 14);

@@ -10,6 +10,7 @@
 #include "comfort/comfort_hours.h"
 #include "convert/conversion_job.h"
 #include "gui_common/save_dialog.h"
+#include "report/gui/report_table_section.h"
 #include "summary/climate_summary.h"
 #include "summary/summary_report.h"
 
@@ -149,7 +150,12 @@ protected:
 
     void showEvent(QShowEvent* event) override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The characters of a header line at a width of the page.
+    static int HeaderLineFor(int widthPx);
     void ClearReport();
     void ShowSummary();
     void ShowMessage(const QString& message);
@@ -163,5 +169,6 @@ private:
     bool computed_ = false;
     std::optional<ClimateSummary> summary_;
     std::vector<ReportTable> tables_;
+    int headerLine_ = kReportHeaderLine;  // as the tables shown were made
     std::unique_ptr<TableExport> csvExport_;  // the CSV's dialog and style; its runner runs the PDF's too
 };
