@@ -43,6 +43,10 @@ const char* const PlotUsage =
     "                          -0,5, confortável, quente acima de +0,5, fora do modelo;\n"
     "                          com --model, --met, --clo e --air-speed) ou a primeira\n"
     "                          estratégia bioclimática (parâmetros padrão de strategies)\n"
+    "  --fixed-scale           mapa anual: a mesma escala de cores para todos os\n"
+    "                          arquivos (TBS e TBU de -40 a 50 °C, UR de 0 a 100 %,\n"
+    "                          umidade absoluta de 0 a 30 g/kg, entalpia de -40 a\n"
+    "                          120 kJ/kg), para comparar climas\n"
     "  --size LARGURAxALTURA   tamanho em pixels do PNG e do SVG (padrão: 1600x1000;\n"
     "                          de 200x200 até 8000x8000); o PDF é uma página A4\n"
     "As opções abaixo valem só para a carta; --model, --met, --clo e --air-speed,\n"
@@ -98,7 +102,8 @@ int WriteFigure(const PlotCommandOptions& options, const ConversionEntries& entr
             }
             classes.strategies = PlotStrategyLayerOf(*strategies.analysis, settings, strategies.pressureKPa);
         }
-        figure = std::make_unique<HeatmapFigure>(std::move(data), options.quantity, std::move(classes));
+        figure = std::make_unique<HeatmapFigure>(std::move(data), options.quantity, std::move(classes),
+                                                 options.fixedScale);
         done = "Mapa anual gravado em ";
     } else {
         const DailyClimate days = SummariseDays(data.hours, DegreeDayBases{}, CoolingDesign{});

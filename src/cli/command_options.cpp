@@ -253,6 +253,7 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
                            e = "grandeza inválida em --quantity: " + value + " (use " + ChoiceList(names) + ")";
                            return false;
                        }},
+                      FlagOption("--fixed-scale", o.fixedScale),
                       FlagOption("--force", o.force),
                   });
     Append(table, std::move(chart));
@@ -280,6 +281,10 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
     }
     if (o.quantityGiven && o.kind != PlotKind::Heatmap) {
         error = "--quantity vale só para o mapa anual (--kind heatmap)";
+        return false;
+    }
+    if (o.fixedScale && o.kind != PlotKind::Heatmap) {
+        error = "--fixed-scale vale só para o mapa anual (--kind heatmap)";
         return false;
     }
     const bool pmvMap = o.kind == PlotKind::Heatmap && o.quantity == HeatmapQuantity::PmvClass;

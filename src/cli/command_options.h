@@ -91,6 +91,7 @@ struct PlotCommandOptions {
     PlotKind kind = PlotKind::Chart;
     HeatmapQuantity quantity = HeatmapQuantity::DryBulb;  // of the heatmap
     bool quantityGiven = false;
+    bool fixedScale = false;  // the heatmap's fixed colour scale (--fixed-scale)
     std::string chartOption;  // the first option given that only the chart takes, "" for none
     PlotOptions plot;
     WeatherOptions weather;         // pressure source and humidity column

@@ -44,7 +44,7 @@ _hygrovia_cli()
             options="--size --force"
             files='@(TRY|try|epw|EPW|bmp|BMP|png|PNG)' ;;
         plot)
-            options="$weather --size --kind --quantity --months --hours --colour --density --enthalpy
+            options="$weather --size --kind --quantity --fixed-scale --months --hours --colour --density --enthalpy
                      --comfort-zone --model --met --clo --air-speed --force"
             files='@(TRY|try|epw|EPW|png|PNG|svg|SVG|pdf|PDF)' ;;
         summary)

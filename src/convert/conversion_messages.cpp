@@ -220,6 +220,18 @@ std::string DescribeConversion(const ConversionResult& result, ConversionKind ki
 
 std::string DescribeConversionNamingFile(const ConversionResult& result, ConversionKind kind)
 {
+    // The conversion dialogs keep their own short words; everywhere else the
+    // refusal says its reason.
+    switch (result.outcome) {
+    case ConversionOutcome::BadInterval:
+        return "Intervalo de tempo não adequado: o fim vem antes do início";
+    case ConversionOutcome::BadDataStart:
+        return "Início dos dados no arquivo não adequado: a primeira linha vem depois do início do intervalo";
+    case ConversionOutcome::OutputNotOpened:
+        return "Arquivo de saída não pode ser aberto";
+    default:
+        break;
+    }
     std::string text = DescribeConversion(result, kind);
     if (result.outcome == ConversionOutcome::InputNotOpened)
         text += ": " + result.inputPath + " (" + OpenErrorText(result.inputError) + ")";

@@ -16,8 +16,10 @@ std::string DescribeRunStop(const RunResult& result);
 // nothing to say.
 std::string DescribeConversion(const ConversionResult& result, ConversionKind kind);
 
-// The same for the command line: a file that could not be opened is named,
-// with the reason ("...: clima.epw (arquivo inexistente)").
+// The same for the command line and the windows beyond the conversion
+// dialogs: a file that could not be opened is named, with the reason
+// ("...: clima.epw (arquivo inexistente)"), and a refused interval or data
+// start says which end is wrong, with its accents.
 std::string DescribeConversionNamingFile(const ConversionResult& result, ConversionKind kind);
 
 // "O arquivo de entrada terminou em D/M às H h, antes do fim do intervalo"

@@ -1,5 +1,8 @@
 #include "save_dialog.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <QFileDialog>
 
 #include <utility>
@@ -14,4 +17,11 @@ QString RunSaveDialog(QFileDialog& dialog)
 SaveDialogRunner SaveDialogRunnerOrDefault(SaveDialogRunner runner)
 {
     return runner ? std::move(runner) : SaveDialogRunner(RunSaveDialog);
+}
+
+QString BesideFile(const QString& file, const QString& name)
+{
+    if (file.isEmpty())
+        return name;
+    return QFileInfo(file).absoluteDir().filePath(name);
 }

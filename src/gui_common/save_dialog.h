@@ -18,3 +18,8 @@ QString RunSaveDialog(QFileDialog& dialog);
 // The runner itself, or RunSaveDialog for an empty one (a test giving the
 // dialog back to the user).
 SaveDialogRunner SaveDialogRunnerOrDefault(SaveDialogRunner runner);
+
+// A name suggested to a save dialog in the folder of file (the weather file
+// a page shows), so that the dialog starts there; the name alone when there
+// is no file.
+QString BesideFile(const QString& file, const QString& name);

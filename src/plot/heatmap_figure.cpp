@@ -102,7 +102,21 @@ bool HeatmapQuantityIsClass(HeatmapQuantity quantity)
 
 // ---------------------------------------------------------------- heatmap
 
-HeatmapFigure::HeatmapFigure(PlotData data, HeatmapQuantity quantity, HeatmapClassSettings classes)
+HeatmapScaleEnds HeatmapFixedScale(HeatmapQuantity quantity)
+{
+    switch (quantity) {
+    case HeatmapQuantity::DryBulb:
+    case HeatmapQuantity::WetBulb: return {-40, 50};
+    case HeatmapQuantity::RelativeHumidity: return {0, 100};
+    case HeatmapQuantity::HumidityRatio: return {0, 30};
+    case HeatmapQuantity::Enthalpy: return {-40, 120};
+    case HeatmapQuantity::PmvClass:
+    case HeatmapQuantity::StrategyClass: break;
+    }
+    return {};
+}
+
+HeatmapFigure::HeatmapFigure(PlotData data, HeatmapQuantity quantity, HeatmapClassSettings classes, bool fixedScale)
     : data_(std::move(data)), quantity_(quantity), settings_(std::move(classes))
 {
     const auto valid = [](const PlotHour& h) {
@@ -128,6 +142,10 @@ HeatmapFigure::HeatmapFigure(PlotData data, HeatmapQuantity quantity, HeatmapCla
     if (quantity_ == HeatmapQuantity::RelativeHumidity && present_ > 0) {
         low = std::max(0.0, low);
         high = std::min(100.0, high);
+    }
+    if (fixedScale && !HeatmapQuantityIsClass(quantity_)) {
+        low = HeatmapFixedScale(quantity_).low;
+        high = HeatmapFixedScale(quantity_).high;
     }
     // The ends close to the data; the labels at rounder values within them.
     const RoundTicks scale(low, high, 16);

@@ -50,6 +50,16 @@ struct HeatmapClassSettings {
     std::shared_ptr<const PlotStrategyLayer> strategies;
 };
 
+// The ends of the fixed colour scale of a quantity by value, the same for
+// every file so that climates compare at a glance: dry and wet bulb from
+// -40 to 50 °C, relative humidity 0 to 100 %, humidity ratio 0 to 30 g/kg,
+// enthalpy -40 to 120 kJ/kg (the range of the world's weather files; an hour
+// beyond takes the colour of the end). {0, 1} for the classes.
+struct HeatmapScaleEnds {
+    double low = 0, high = 1;
+};
+HeatmapScaleEnds HeatmapFixedScale(HeatmapQuantity quantity);
+
 // One class of a heatmap by classes, with the hours in it.
 struct HeatmapClass {
     std::string name;    // "Frio", "Confortável", "Ventilação", "Massa térmica", "Nenhuma", ... (StrategyShortName)
@@ -70,7 +80,10 @@ struct HeatmapClass {
 class HeatmapFigure : public PlotFigure {
 public:
     // The classes' settings are read only for PmvClass and StrategyClass.
-    HeatmapFigure(PlotData data, HeatmapQuantity quantity, HeatmapClassSettings classes = {});
+    // fixedScale: the colour scale of HeatmapFixedScale rather than the
+    // hours' own range.
+    HeatmapFigure(PlotData data, HeatmapQuantity quantity, HeatmapClassSettings classes = {},
+                  bool fixedScale = false);
 
     void Draw(PlotPainter& painter, double width, double height, double textFloorPx) const override;
     std::string Title() const override;
@@ -100,7 +113,7 @@ public:
 
     // The ends of the colour scale in the quantity's unit: the hours' least
     // and greatest values rounded out to a round step of about a sixteenth
-    // of their range (1, 2 or 5 times a power of ten).
+    // of their range (1, 2 or 5 times a power of ten), or the fixed scale's.
     double ScaleLow() const { return scaleLow_; }
     double ScaleHigh() const { return scaleHigh_; }
     // The labelled values of the colour bar: round values within the scale.

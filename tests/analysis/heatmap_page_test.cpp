@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -88,6 +90,46 @@ TEST_F(HeatmapPageTest, QuantityRedrawsAndIsRemembered)
     EXPECT_EQ(again.QuantityBox->currentIndex(), 3);
     Show(again);
     EXPECT_EQ(again.Figure()->Quantity(), HeatmapQuantity::Enthalpy);
+}
+
+// "Escala fixa" draws the map on the same scale for every file, is
+// remembered by the next page, and does not apply to the classes.
+TEST_F(HeatmapPageTest, FixedScaleIsOfferedAndRemembered)
+{
+    {
+        HeatmapPage page;
+        Show(page);
+        EXPECT_FALSE(page.FixedScaleBox->isChecked());
+        const double ownLow = page.Figure()->ScaleLow();
+        page.FixedScaleBox->setChecked(true);
+        EXPECT_DOUBLE_EQ(page.Figure()->ScaleLow(), HeatmapFixedScale(HeatmapQuantity::DryBulb).low);
+        EXPECT_NE(page.Figure()->ScaleLow(), ownLow);
+        page.QuantityBox->setCurrentIndex(5);  // PMV classes
+        EXPECT_FALSE(page.FixedScaleBox->isEnabled());
+        page.QuantityBox->setCurrentIndex(0);
+        EXPECT_TRUE(page.FixedScaleBox->isEnabled());
+    }
+    HeatmapPage again;
+    EXPECT_TRUE(again.FixedScaleBox->isChecked());
+    Show(again);
+    EXPECT_DOUBLE_EQ(again.Figure()->ScaleHigh(), HeatmapFixedScale(HeatmapQuantity::DryBulb).high);
+}
+
+// The export dialog started in the home folder: it starts in the weather
+// file's.
+TEST_F(HeatmapPageTest, ExportStartsInTheWeatherFilesFolder)
+{
+    HeatmapPage page;
+    Show(page);
+    page.SetFileName(Path(QStringLiteral("miami.epw")));
+    QString suggested;
+    page.SetSaveDialogRunner([&](QFileDialog& dialog) {
+        suggested = dialog.selectedFiles().value(0);
+        return QString();
+    });
+    page.ExportButton->click();
+    EXPECT_EQ(QFileInfo(suggested).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(suggested).fileName(), QStringLiteral("mapa-anual.png"));
 }
 
 // The readout says the hour under the pointer as the figure reads it, or

@@ -160,16 +160,17 @@ TEST_F(Cli, RefusedRunsLeaveTheOutputUntouched)
          "hygrovia-cli: valor inválido em --altitude: -401 (use de -400 a 5500 m)"},
         {"props hours.TRY keep.txt --force --pressure 1e2", 2,
          "hygrovia-cli: valor inválido em --pressure: 1e2 (use de 50 a 110 kPa)"},
-        {"props hours.TRY keep.txt --force --start 2/1/0 --end 1/1/0", 1, "Intervalo de tempo nao adequado"},
+        {"props hours.TRY keep.txt --force --start 2/1/0 --end 1/1/0", 1,
+         "Intervalo de tempo não adequado: o fim vem antes do início"},
         {"props missing.TRY keep.txt --force", 1,
          "Arquivo TRY de entrada não pode ser aberto: missing.TRY (arquivo inexistente)"},
         {"try hours.raw keep.txt", 1, "Arquivo TRY já existente."},
         {"try missing.raw keep.txt --force", 1,
          "Arquivo Arq de entrada não pode ser aberto: missing.raw (arquivo inexistente)"},
         {"try hours.raw keep.txt --force --start 1/1/5 --data-start 1/1/6", 1,
-         "Inicio dos dados no arquivo nao adequado"},
+         "Início dos dados no arquivo não adequado: a primeira linha vem depois do início do intervalo"},
         {"try hours.raw keep.txt --force --start 2/1/0 --end 1/1/0 --data-start 3/1/0", 1,
-         "Intervalo de tempo nao adequado"},
+         "Intervalo de tempo não adequado: o fim vem antes do início"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -182,7 +183,7 @@ TEST_F(Cli, RefusedRunsLeaveTheOutputUntouched)
     }
     const Result r = Cmd("props hours.TRY no/such/dir/out.txt");
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "Arquivo de saida não pode ser aberto\n");
+    EXPECT_EQ(r.err, "Arquivo de saída não pode ser aberto\n");
 }
 
 TEST_F(Cli, SameFileByIdentityIsRefusedWhateverTheSpelling)

@@ -135,6 +135,28 @@ TEST(HeatmapFigure, OneCellPerHourColouredBetweenTheScalesEnds)
         EXPECT_TRUE(painter.HasText(text)) << text;
 }
 
+// Each file coloured by its own range gave Miami's 25 °C the colour of
+// Denver's 35 °C: on the fixed scale a temperature has one colour in every
+// file, whatever the file's range.
+TEST(HeatmapFigure, FixedScaleColoursAValueAlikeInEveryFile)
+{
+    PlotData warm = ThreeDays();  // 10 to 30 degC
+    PlotData cold = ThreeDays();
+    for (PlotHour& h : cold.hours)
+        h.dryBulbC -= 25;  // -15 to 5 degC
+    const HeatmapFigure ownWarm(warm, HeatmapQuantity::DryBulb);
+    const HeatmapFigure ownCold(cold, HeatmapQuantity::DryBulb);
+    EXPECT_FALSE(SameColor(ownWarm.ColorOf(5), ownCold.ColorOf(5)));
+    const HeatmapFigure fixedWarm(warm, HeatmapQuantity::DryBulb, {}, true);
+    const HeatmapFigure fixedCold(cold, HeatmapQuantity::DryBulb, {}, true);
+    EXPECT_DOUBLE_EQ(fixedWarm.ScaleLow(), -40);
+    EXPECT_DOUBLE_EQ(fixedWarm.ScaleHigh(), 50);
+    for (double t : {-15.0, 0.0, 5.0})
+        EXPECT_TRUE(SameColor(fixedWarm.ColorOf(t), fixedCold.ColorOf(t))) << t;
+    EXPECT_DOUBLE_EQ(HeatmapFigure(warm, HeatmapQuantity::RelativeHumidity, {}, true).ScaleHigh(), 100);
+    EXPECT_DOUBLE_EQ(HeatmapFigure(warm, HeatmapQuantity::HumidityRatio, {}, true).ScaleLow(), 0);
+}
+
 TEST(HeatmapFigure, HourUnderAPoint)
 {
     const PlotData data = ThreeDays();

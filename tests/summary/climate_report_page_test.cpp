@@ -443,7 +443,8 @@ TEST_F(ClimateReportPageTest, FileThatCannotBeSummarisedShowsTheProgramsMessage)
         std::string message;
     };
     const Case cases[] = {
-        {Path("missing.TRY"), "Arquivo TRY de entrada não pode ser aberto"},
+        {Path("missing.TRY"),
+         "Arquivo TRY de entrada não pode ser aberto: " + Path("missing.TRY").toStdString() + " (arquivo inexistente)"},
         {Path("empty.TRY"), "Nenhuma hora do intervalo no arquivo de entrada"},
         {Path("bad_value.epw"),
          "Valor inválido na linha 9 do arquivo de entrada, campo 7 (temperatura de bulbo seco): \"abc\""},

@@ -147,7 +147,9 @@ TEST_F(ReportPageTest, FileThatCannotBeSummarisedShowsTheProgramsMessage)
     EXPECT_TRUE(page->IsComputed());
     EXPECT_FALSE(page->Summary());
     EXPECT_TRUE(page->MessageLabel->isVisible());
-    EXPECT_EQ(page->MessageLabel->text(), QStringLiteral("Arquivo TRY de entrada não pode ser aberto"));
+    // The file named, with the reason.
+    EXPECT_EQ(page->MessageLabel->text(), QStringLiteral("Arquivo TRY de entrada não pode ser aberto: ") +
+                                              Data("no_such_file.TRY") + QStringLiteral(" (arquivo inexistente)"));
     EXPECT_TRUE(page->NameLabels.empty());
     ShowFile(Data("two_days.TRY"));
     EXPECT_FALSE(page->MessageLabel->isVisible());

@@ -664,6 +664,7 @@ void AnalysisWindow::ShowPages()
     const WeatherHours& w = *hours_;
     ChartPage->SetData(PlotDataOf(w, QFile::encodeName(fileName_).toStdString()));
     ReportPage1->SetHours(fileName_, hours_, AnalysisEntries(request_, QFile::encodeName(fileName_).toStdString()));
+    MapPage->SetFileName(fileName_);
     MapPage->SetData(PlotDataOf(w, QFile::encodeName(fileName_).toStdString()));
     StrategyPage->SetHours(fileName_, hours_, AnalysisEntries(request_, QFile::encodeName(fileName_).toStdString()));
     ProcessPage->SetChartData(PlotDataOf(w, QFile::encodeName(fileName_).toStdString()));

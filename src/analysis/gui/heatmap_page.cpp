@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -29,6 +30,11 @@ const char* const kNotWritten = "Não foi possível criar o arquivo %1";
 const char* const kCaption = "Mapa anual";
 const char* const kSuggested = "mapa-anual.png";
 const char* const kQuantityKey = "annualMap/quantity";
+const char* const kFixedScale = "Escala &fixa";
+const char* const kFixedScaleTip =
+    "A mesma escala de cores para todos os arquivos, para comparar climas: TBS e TBU de -40 a 50 °C, UR de 0 a "
+    "100 %, umidade absoluta de 0 a 30 g/kg, entalpia de -40 a 120 kJ/kg";
+const char* const kFixedScaleKey = "annualMap/fixedScale";
 
 // The quantities in the box's order with the names kept in the settings.
 struct QuantityItem {
@@ -55,6 +61,9 @@ HeatmapPage::HeatmapPage(QWidget* parent) : QWidget(parent), runSaveDialog_(RunS
     QuantityBox->setCurrentIndex(index >= 0 ? index : 0);
     auto* label = new QLabel(QString::fromUtf8(kQuantity), this);
     label->setBuddy(QuantityBox);
+    FixedScaleBox = new QCheckBox(QString::fromUtf8(kFixedScale), this);
+    FixedScaleBox->setToolTip(QString::fromUtf8(kFixedScaleTip));
+    FixedScaleBox->setChecked(QSettings().value(QString::fromUtf8(kFixedScaleKey), false).toBool());
     ExportButton = new QPushButton(QString::fromUtf8(kExport), this);
     ExportButton->setAutoDefault(false);
     ExportButton->setEnabled(false);
@@ -68,6 +77,8 @@ HeatmapPage::HeatmapPage(QWidget* parent) : QWidget(parent), runSaveDialog_(RunS
     auto* top = new QHBoxLayout;
     top->addWidget(label);
     top->addWidget(QuantityBox);
+    top->addSpacing(12);
+    top->addWidget(FixedScaleBox);
     top->addStretch(1);
     top->addWidget(ExportButton);
     auto* layout = new QVBoxLayout(this);
@@ -80,6 +91,10 @@ HeatmapPage::HeatmapPage(QWidget* parent) : QWidget(parent), runSaveDialog_(RunS
 
     connect(QuantityBox, &QComboBox::currentIndexChanged, this, [this] {
         QSettings().setValue(QString::fromUtf8(kQuantityKey), QuantityBox->currentData().toString());
+        Redraw();
+    });
+    connect(FixedScaleBox, &QCheckBox::toggled, this, [this](bool fixed) {
+        QSettings().setValue(QString::fromUtf8(kFixedScaleKey), fixed);
         Redraw();
     });
     connect(View, &FigureView::Hovered, this, &HeatmapPage::ShowHour);
@@ -124,7 +139,9 @@ void HeatmapPage::Redraw()
         View->SetFigure(nullptr);
         return;
     }
-    figure_ = std::make_shared<const HeatmapFigure>(*data_, Quantity(), classes_);
+    figure_ = std::make_shared<const HeatmapFigure>(*data_, Quantity(), classes_, FixedScaleBox->isChecked());
+    // A scale of its own only for a quantity by value.
+    FixedScaleBox->setEnabled(!HeatmapQuantityIsClass(Quantity()));
     if (Quantity() == HeatmapQuantity::StrategyClass && !classes_.strategies)
         emit StrategiesWanted();
     View->SetFigure(figure_);
@@ -165,7 +182,7 @@ void HeatmapPage::ExportClick()
 {
     if (!figure_)
         return;
-    ExportDialog->selectFile(QString::fromUtf8(kSuggested));
+    ExportDialog->selectFile(BesideFile(fileName_, QString::fromUtf8(kSuggested)));
     const QString fileName = runSaveDialog_(*ExportDialog);
     if (fileName.isEmpty())
         return;

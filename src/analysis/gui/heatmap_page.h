@@ -9,6 +9,7 @@
 #include "gui_common/save_dialog.h"
 #include "plot/heatmap_figure.h"
 
+class QCheckBox;
 class QComboBox;
 class QFileDialog;
 class QLabel;
@@ -45,7 +46,11 @@ public:
     // Runs the export dialog of "Exportar..."; nullptr restores the real one.
     void SetSaveDialogRunner(SaveDialogRunner runner);
 
+    // The weather file the hours are of: the export dialog starts in its folder.
+    void SetFileName(const QString& fileName) { fileName_ = fileName; }
+
     QComboBox* QuantityBox = nullptr;  // the quantities in HeatmapQuantity's order
+    QCheckBox* FixedScaleBox = nullptr;  // "Escala fixa": the same colours for every file (remembered)
     FigureView* View = nullptr;
     QLabel* Readout = nullptr;         // the hour under the pointer
     QPushButton* ExportButton = nullptr;
@@ -68,4 +73,5 @@ private:
     std::shared_ptr<const HeatmapFigure> figure_;
     HeatmapClassSettings classes_;
     SaveDialogRunner runSaveDialog_;
+    QString fileName_;
 };

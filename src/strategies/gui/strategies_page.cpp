@@ -376,7 +376,8 @@ void StrategiesPage::SetSaveDialogRunner(SaveDialogRunner runner)
 void StrategiesPage::SaveCsvClick()
 {
     const QString said =
-        csvExport_->SaveCsv(Tables(), QFileInfo(fileName_).completeBaseName() + QStringLiteral("-estrategias.csv"));
+        csvExport_->SaveCsv(Tables(), BesideFile(fileName_, QFileInfo(fileName_).completeBaseName() +
+                                                                   QStringLiteral("-estrategias.csv")));
     if (!said.isEmpty())
         StatusLabel->setText(said);
 }

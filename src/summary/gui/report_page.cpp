@@ -121,7 +121,7 @@ void ReportPage::Compute()
     FileSummary result = hours_ ? SummariseHours(*hours_, entries) : SummariseFile(entries);
     QGuiApplication::restoreOverrideCursor();
     if (!result.summary) {
-        MessageLabel->setText(Text(DescribeConversion(result.result, ConversionKind::Properties)));
+        MessageLabel->setText(Text(DescribeConversionNamingFile(result.result, ConversionKind::Properties)));
         MessageLabel->show();
         return;
     }

@@ -193,7 +193,7 @@ void SummaryTablesPage::Compute()
                                 : SummariseFile(entries_, comfort_, strategies_, bases_);
     QGuiApplication::restoreOverrideCursor();
     if (!result.summary) {
-        ShowMessage(Text(DescribeConversion(result.result, ConversionKind::Properties)));
+        ShowMessage(Text(DescribeConversionNamingFile(result.result, ConversionKind::Properties)));
         return;
     }
     result.summary->file = QFileInfo(fileName_).fileName().toStdString();
@@ -392,7 +392,8 @@ bool SummaryTablesPage::SavePdf(const QString& fileName, int* error) const
 void SummaryTablesPage::SaveCsvClick()
 {
     const QString said =
-        csvExport_->SaveCsv(tables_, QFileInfo(fileName_).completeBaseName() + FileSuffix() + QStringLiteral(".csv"));
+        csvExport_->SaveCsv(tables_, BesideFile(fileName_, QFileInfo(fileName_).completeBaseName() + FileSuffix() +
+                                                              QStringLiteral(".csv")));
     if (!said.isEmpty())
         StatusLabel->setText(said);
 }
@@ -401,7 +402,8 @@ void SummaryTablesPage::SavePdfClick()
 {
     if (tables_.empty())
         return;
-    PdfDialog->selectFile(QFileInfo(fileName_).completeBaseName() + FileSuffix() + QStringLiteral(".pdf"));
+    PdfDialog->selectFile(
+        BesideFile(fileName_, QFileInfo(fileName_).completeBaseName() + FileSuffix() + QStringLiteral(".pdf")));
     PdfDialog->selectNameFilter(PdfDialog->nameFilters().value(0));
     const QString target = csvExport_->Runner()(*PdfDialog);
     if (target.isEmpty())
