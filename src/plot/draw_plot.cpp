@@ -517,15 +517,72 @@ std::vector<LegendRow> LegendKeys(const PlotModel& model, bool byStrategy)
     return keys;
 }
 
-// The legend's parts in the given shape, measured; its box at (0, 0).
-Legend MeasureLegend(const PlotModel& model, PlotPainter& painter, LegendShape shape)
+// The rows made no wider than maxWidth pixels (mark included): a longer
+// text goes on in rows without a mark, broken after ": ", at " · " or at
+// spaces.
+std::vector<LegendRow> WrapRows(PlotPainter& painter, const PlotTextStyle& style, const std::vector<LegendRow>& rows,
+                                double markWidth, double maxWidth)
+{
+    std::vector<LegendRow> out;
+    for (const LegendRow& r : rows) {
+        // The keys of colours and lines are short: they stay whole.
+        if (r.mark == LegendRow::Dot || r.mark == LegendRow::Line ||
+            markWidth + painter.TextWidth(r.text, style) <= maxWidth) {
+            out.push_back(r);
+            continue;
+        }
+        // Words, each with the separator that follows it.
+        std::vector<std::string> words;
+        std::string word;
+        for (size_t i = 0; i < r.text.size(); ++i) {
+            word += r.text[i];
+            if (r.text[i] == ' ') {
+                words.push_back(word);
+                word.clear();
+            }
+        }
+        if (!word.empty())
+            words.push_back(word);
+        std::string line;
+        LegendRow piece = r;
+        const auto flush = [&] {
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
+            if (line.empty())
+                return;
+            piece.text = line;
+            out.push_back(piece);
+            piece.mark = LegendRow::None;
+            line.clear();
+        };
+        for (size_t k = 0; k < words.size(); ++k) {
+            // A middle dot stays with the word after it.
+            std::string next = words[k];
+            if (next == "· " && k + 1 < words.size())
+                next += words[++k];
+            if (!line.empty() && markWidth + painter.TextWidth(line + next, style) > maxWidth)
+                flush();
+            if (line.empty() && next.rfind("· ", 0) == 0)
+                next = next.substr(std::string("· ").size());
+            line += next;
+        }
+        flush();
+    }
+    return out;
+}
+
+// The legend's parts in the given shape, measured; its box at (0, 0). A
+// band is no wider than maxWidth pixels where its parts can wrap.
+Legend MeasureLegend(const PlotModel& model, PlotPainter& painter, LegendShape shape, double maxWidth = 1e300)
 {
     Legend g;
     const double u = model.TextUnit();
     g.u = u;
     const PlotColouring colouring = model.Options().colouring;
     const double size = 1.35 * u;
-    g.row = 2.0 * u;
+    // Outside the axes the rows are closer, so that a column beside a short
+    // chart holds them all.
+    g.row = (shape == LegendShape::Inside ? 2.0 : 1.75) * u;
     g.head = Style(size, PlotAnchor::Left, Ink, true);
     g.text = Style(size, PlotAnchor::Left, SoftInk);
     g.pad = 1.2 * u;
@@ -569,7 +626,7 @@ Legend MeasureLegend(const PlotModel& model, PlotPainter& painter, LegendShape s
 
     LegendPart keys;
     keys.rows = LegendKeys(model, byStrategy);
-    keys.columns = byStrategy && shape == LegendShape::Inside ? 2 : 1;
+    keys.columns = byStrategy && shape != LegendShape::Column ? 2 : 1;
     if (byStrategy)
         keys.rows.push_back({LegendRow::None, Ink, false, false, StrategyComfortSettings(model.StrategyLayer()->settings)});
     g.parts.push_back(keys);
@@ -587,6 +644,12 @@ Legend MeasureLegend(const PlotModel& model, PlotPainter& painter, LegendShape s
         part.rows.push_back({LegendRow::None, ZoneFill, false, false, PlotComfortSettings(model.Options().comfort)});
         g.parts.push_back(part);
     }
+
+    // Outside the axes long texts go on in a second row, so that the legend
+    // takes little of the chart's width.
+    if (shape != LegendShape::Inside)
+        for (LegendPart& part : g.parts)
+            part.rows = WrapRows(painter, g.text, part.rows, 3.4 * u, (shape == LegendShape::Column ? 19.0 : 22.0) * u);
 
     // Each part's size.
     for (LegendPart& part : g.parts) {
@@ -606,16 +669,25 @@ Legend MeasureLegend(const PlotModel& model, PlotPainter& painter, LegendShape s
             part.height += g.row;
         }
     }
-    // Stacked with a gap of 0.4 rows, or side by side 2 units apart.
+    // Stacked with a gap of 0.4 rows, or side by side 2 units apart in lines
+    // no wider than maxWidth.
     double width = 0, height = 0;
+    double lineRight = 0, lineTop = 0, lineBottom = 0;
     for (LegendPart& part : g.parts) {
         if (part.height <= 0)
             continue;
         if (band) {
-            part.left = width > 0 ? width + 2.0 * u : 0;
-            part.top = 0;
-            width = part.left + part.width;
-            height = std::max(height, part.height);
+            const double usable = maxWidth - 2 * g.pad;
+            if (lineRight > 0 && lineRight + 2.0 * u + part.width > usable) {
+                lineTop = lineBottom + 0.4 * g.row;
+                lineRight = 0;
+            }
+            part.left = lineRight > 0 ? lineRight + 2.0 * u : 0;
+            part.top = lineTop;
+            lineRight = part.left + part.width;
+            lineBottom = std::max(lineBottom, part.top + part.height);
+            width = std::max(width, lineRight);
+            height = lineBottom;
         } else {
             part.left = 0;
             part.top = height > 0 ? height + 0.4 * g.row : 0;
@@ -772,7 +844,7 @@ LegendPlan PlanLegend(const PlotModel& model, PlotPainter& painter)
     column.box.left = width - 0.5 * u - column.box.width;
     column.box.top = base.top;
     const PlotLegendReserve besideRoom{column.box.width + 1.0 * u, 0};
-    Legend band = MeasureLegend(model, painter, LegendShape::Band);
+    Legend band = MeasureLegend(model, painter, LegendShape::Band, width - base.left - 0.5 * u);
     band.box.left = base.left;
     band.box.top = height - 0.5 * u - band.box.height;
     const PlotLegendReserve belowRoom{0, band.box.height + 1.0 * u};

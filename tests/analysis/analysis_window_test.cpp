@@ -798,6 +798,9 @@ TEST_F(AnalysisWindowTest, TheLegendSaysWhyTheTwoComfortRegionsDiffer)
 {
     AnalysisWindow w;
     ShowCrowdedChart(w, {1366, 768}, PlotColouring::Strategy);
+    // Inside the axes each row of the legend is whole (outside them long
+    // rows go on in a second one).
+    w.ChartPage->LegendBox->setCurrentIndex(static_cast<int>(PlotLegendPlacement::Inside));
     const auto legendTexts = [&w] {
         PlotModel model = w.ChartPage->Model();
         RecordingPainter painter;
