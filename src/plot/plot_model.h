@@ -128,8 +128,8 @@ struct PlotOptions {
     double densityCellC = 1.0;
     double densityCellGPerKg = 1.0;
     PlotComfortZone comfort;
-    // The key of the colours and lines in the upper-left corner; a small
-    // chart beside tables may leave it out.
+    // The key of the colours and lines, where legendPlacement puts it; a
+    // small chart beside tables may leave it out.
     bool legend = true;
     PlotLegendPlacement legendPlacement = PlotLegendPlacement::Automatic;
 
