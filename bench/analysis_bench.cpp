@@ -12,7 +12,14 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <QComboBox>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QTabWidget>
+
 #include "analysis/gui/analysis_window.h"
+#include "plot/gui/plot_view.h"
+#include "plot/gui/plot_window.h"
 
 namespace {
 
@@ -42,6 +49,72 @@ void OpenToFirstPaint(benchmark::State& state, QSize size)
     }
     state.SetLabel(QFileInfo(file).fileName().toStdString());
 }
+
+// The window at full HD on the chart page with the comfort zone shown and
+// the hours coloured by their first strategy, its first paint done.
+AnalysisWindow* ChartAtFullHd(benchmark::State& state)
+{
+    auto* window = new AnalysisWindow;
+    window->resize(1920, 1080);
+    window->show();
+    if (!window->OpenFile(EpwYear())) {
+        state.SkipWithError("the file could not be read");
+        delete window;
+        return nullptr;
+    }
+    window->Pages->setCurrentWidget(window->ChartPage);
+    window->ChartPage->ComfortBox->setChecked(true);
+    window->ChartPage->ColouringBox->setCurrentIndex(static_cast<int>(PlotColouring::Strategy));
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    window->ChartPage->View->repaint();
+    state.SetLabel(QFileInfo(EpwYear()).fileName().toStdString());
+    return window;
+}
+
+// One step of the bar's air speed (from arg cm/s to 5 cm/s more and back),
+// from the setting taken to the chart painted again: the comfort zone and
+// its share at the new speed (ASHRAE 55: with the cooling effect above
+// 0.1 m/s).
+void BM_AnalysisAirSpeedStep_1920x1080(benchmark::State& state)
+{
+    AnalysisWindow* window = ChartAtFullHd(state);
+    if (!window)
+        return;
+    const double low = static_cast<double>(state.range(0)) / 100.0;
+    window->AirSpeedSpin->setValue(low);
+    window->ApplyNow();
+    int i = 0;
+    for (auto _ : state) {
+        window->AirSpeedSpin->setValue((i++ % 2) ? low : low + 0.05);
+        window->ApplyNow();
+        QApplication::processEvents();
+        window->ChartPage->View->repaint();
+    }
+    delete window;
+}
+
+// A change of the bar's pressure source (the file's altitude and a typed
+// pressure, in turn), from the setting taken to the chart painted again:
+// the file read again at the new pressure.
+void BM_AnalysisPressureSourceChange_1920x1080(benchmark::State& state)
+{
+    AnalysisWindow* window = ChartAtFullHd(state);
+    if (!window)
+        return;
+    int i = 0;
+    for (auto _ : state) {
+        window->PressureBox->setCurrentIndex((i++ % 2) ? 0 : 1);
+        window->ApplyNow();
+        // The strategies of the new hours, asked for by the chart.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        window->ChartPage->View->repaint();
+    }
+    delete window;
+}
+BENCHMARK(BM_AnalysisAirSpeedStep_1920x1080)->Arg(10)->Arg(80)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalysisPressureSourceChange_1920x1080)->Unit(benchmark::kMillisecond);
 
 void BM_AnalysisOpenToFirstPaint_1024x640(benchmark::State& state) { OpenToFirstPaint(state, {1024, 640}); }
 void BM_AnalysisOpenToFirstPaint_1920x1080(benchmark::State& state) { OpenToFirstPaint(state, {1920, 1080}); }

@@ -75,14 +75,19 @@ public:
             if (Overlaps(box, r))
                 return false;
         taken_.push_back(box);
+        placed_.push_back(box);
         painter_.Text(text, at, style);
         return true;
     }
+
+    // The boxes of the labels placed.
+    const std::vector<PlotRect>& Placed() const { return placed_; }
 
 private:
     PlotPainter& painter_;
     PlotRect bounds_;
     std::vector<PlotRect> taken_;
+    std::vector<PlotRect> placed_;
 };
 
 std::vector<PlotPoint> ToPicture(const PlotModel& model, const std::vector<PlotValue>& values)
@@ -420,12 +425,33 @@ void DrawAxes(const PlotModel& model, PlotPainter& painter)
     painter.Text("Razão de umidade (g/kg de ar seco)", {area.Right() + 5.6 * u, area.top + area.height / 2}, title);
 }
 
-// One line of the legend's key of the chart's lines.
-struct LegendKey {
+// One line of the legend: a mark and its text.
+struct LegendRow {
+    enum Mark { None, Dot, Line, Zone };
+    Mark mark = None;
     PlotColor color;
-    bool dashed;
-    std::string name;
+    bool dashed = false;
+    bool thick = false;  // the saturation line's width
+    std::string text;
 };
+
+// A part of the legend: a bold heading when given, then its rows in columns
+// filled one after the other, or the colour bar of the hours of the day or
+// of the density.
+struct LegendPart {
+    std::string heading;
+    std::vector<LegendRow> rows;
+    int columns = 1;
+    bool colourBar = false;
+    // Measured: the widest row, the part's size and its place in the box.
+    double columnWidth = 0;
+    double width = 0, height = 0;
+    double left = 0, top = 0;
+};
+
+// How the legend's parts are laid out: stacked in a narrow column (inside
+// the axes, beside the chart) or side by side in a wide band (below it).
+enum class LegendShape { Inside, Column, Band };
 
 // What the legend holds and the room it takes, measured before drawing.
 struct Legend {
@@ -433,22 +459,8 @@ struct Legend {
     double row = 0;
     double pad = 0;
     PlotTextStyle head, text;
-    bool anyHours = false;
-    std::string heading;
-    std::vector<LegendKey> keys;
-    int keyColumns = 1;
-    double keyWidth = 0;
-    // The colouring's key: the months shown in six rows, the strategies with
-    // their shares in two columns, or a colour bar.
-    std::vector<int> months;
-    int monthRows = 0;
-    double columnWidth = 0;
-    std::vector<std::string> strategyRows;
-    int strategyLines = 0;
-    double strategyWidth = 0;
-    double barWidth = 0;
-    std::string zoneText, zoneSettings;
-    PlotRect box;
+    std::vector<LegendPart> parts;
+    PlotRect box;  // its size; placed by PlanLegend
 };
 
 // The heading of the legend: what the hours are coloured by.
@@ -464,203 +476,391 @@ std::string LegendHeading(const PlotModel& model, bool anyHours)
                      PlotNumber(model.Density().cellGPerKg, 0) + " g/kg";
 }
 
-// The keys of the chart's lines; by strategy with hours, the strategies'
-// limits in their place (the chart's own lines are named on the chart)
-// and the rows of the strategies with their shares.
-std::vector<LegendKey> LegendKeys(const PlotModel& model, bool byStrategy, std::vector<std::string>& strategyRows)
+// The settings of the strategies' comfort (T_low and T_high): activity,
+// summer and winter clothing, in still air.
+std::string StrategyComfortSettings(const StrategySettings& s)
 {
-    std::vector<LegendKey> keys = {{RhInk, false, "Umidade relativa (%)"}};
+    const auto number = [](double v) {
+        const bool tenths = std::fabs(v * 10.0 - std::round(v * 10.0)) < 1e-6;
+        return PlotNumber(v, tenths ? 1 : 2);
+    };
+    return "Conforto das estratégias: " + number(s.met) + " met · " + number(s.cloSummer) + "/" +
+           number(s.cloWinter) + " clo · ar parado";
+}
+
+// The keys of the chart's lines; by strategy with hours, the strategies'
+// limits in their place (the chart's own lines are named on the chart) and
+// the settings their comfort is worked out with.
+std::vector<LegendRow> LegendKeys(const PlotModel& model, bool byStrategy)
+{
+    std::vector<LegendRow> keys = {{LegendRow::Line, RhInk, false, false, "Umidade relativa (%)"}};
     if (model.Options().slanted == PlotSlantedLines::WetBulb)
-        keys.push_back({WetBulbInk, true, "Bulbo úmido (°C)"});
+        keys.push_back({LegendRow::Line, WetBulbInk, true, false, "Bulbo úmido (°C)"});
     else
-        keys.push_back({EnthalpyInk, true, "Entalpia (kJ/kg)"});
-    keys.push_back({VolumeInk, false, "Volume específico (m³/kg)"});
-    keys.push_back({SaturationInk, false, "Saturação sobre água (100 %)"});
+        keys.push_back({LegendRow::Line, EnthalpyInk, true, false, "Entalpia (kJ/kg)"});
+    keys.push_back({LegendRow::Line, VolumeInk, false, false, "Volume específico (m³/kg)"});
+    keys.push_back({LegendRow::Line, SaturationInk, false, true, "Saturação sobre água (100 %)"});
     const auto& lines = model.Lines();
     if (std::any_of(lines.begin(), lines.end(), [](const PlotLine& l) { return l.kind == PlotLine::IceSaturation; }))
-        keys.push_back({IceInk, true, "Saturação sobre gelo"});
+        keys.push_back({LegendRow::Line, IceInk, true, false, "Saturação sobre gelo"});
     if (byStrategy) {
-        const std::array<double, StrategyCount> shares = model.StrategySharesPercent();
-        for (int k = 0; k < StrategyCount; ++k)
-            strategyRows.push_back(std::string(StrategyShortName(static_cast<Strategy>(k))) + " " +
-                                   PlotNumber(shares[static_cast<size_t>(k)], 1) + " %");
-        keys = {{StrategyLimitInk, false, "T_baixa e T_alta"},
-                {StrategyColor(static_cast<int>(Strategy::Ventilation)), true, "Limite: ventilação"},
-                {StrategyColor(static_cast<int>(Strategy::EvaporativeCooling)), true, "Limite: evaporativo"},
-                {StrategyColor(static_cast<int>(Strategy::ThermalMassNightVentilation)), true, "Limite: massa térmica"}};
+        keys = {{LegendRow::Line, StrategyLimitInk, false, false, "T_baixa e T_alta"},
+                {LegendRow::Line, StrategyColor(static_cast<int>(Strategy::Ventilation)), true, false,
+                 "Limite: ventilação"},
+                {LegendRow::Line, StrategyColor(static_cast<int>(Strategy::EvaporativeCooling)), true, false,
+                 "Limite: evaporativo"},
+                {LegendRow::Line, StrategyColor(static_cast<int>(Strategy::ThermalMassNightVentilation)), true, false,
+                 "Limite: massa térmica"}};
     }
     if (const PlotProcessLayer* layer = model.ProcessLayer(); layer && !layer->points.empty())
-        keys.push_back({ProcessInk, false, "Estados e processos"});
+        keys.push_back({LegendRow::Line, ProcessInk, false, false, "Estados e processos"});
     return keys;
 }
 
-// The legend's contents and its box in the upper-left corner of the axes.
-Legend MeasureLegend(const PlotModel& model, PlotPainter& painter)
+// The rows made no wider than maxWidth pixels (mark included): a longer
+// text goes on in rows without a mark, broken after ": ", at " · " or at
+// spaces.
+std::vector<LegendRow> WrapRows(PlotPainter& painter, const PlotTextStyle& style, const std::vector<LegendRow>& rows,
+                                double markWidth, double maxWidth)
+{
+    std::vector<LegendRow> out;
+    for (const LegendRow& r : rows) {
+        // The keys of colours and lines are short: they stay whole.
+        if (r.mark == LegendRow::Dot || r.mark == LegendRow::Line ||
+            markWidth + painter.TextWidth(r.text, style) <= maxWidth) {
+            out.push_back(r);
+            continue;
+        }
+        // Words, each with the separator that follows it.
+        std::vector<std::string> words;
+        std::string word;
+        for (size_t i = 0; i < r.text.size(); ++i) {
+            word += r.text[i];
+            if (r.text[i] == ' ') {
+                words.push_back(word);
+                word.clear();
+            }
+        }
+        if (!word.empty())
+            words.push_back(word);
+        std::string line;
+        LegendRow piece = r;
+        const auto flush = [&] {
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
+            if (line.empty())
+                return;
+            piece.text = line;
+            out.push_back(piece);
+            piece.mark = LegendRow::None;
+            line.clear();
+        };
+        for (size_t k = 0; k < words.size(); ++k) {
+            // A middle dot stays with the word after it.
+            std::string next = words[k];
+            if (next == "· " && k + 1 < words.size())
+                next += words[++k];
+            if (!line.empty() && markWidth + painter.TextWidth(line + next, style) > maxWidth)
+                flush();
+            if (line.empty() && next.rfind("· ", 0) == 0)
+                next = next.substr(std::string("· ").size());
+            line += next;
+        }
+        flush();
+    }
+    return out;
+}
+
+// The legend's parts in the given shape, measured; its box at (0, 0). A
+// band is no wider than maxWidth pixels where its parts can wrap.
+Legend MeasureLegend(const PlotModel& model, PlotPainter& painter, LegendShape shape, double maxWidth = 1e300)
 {
     Legend g;
     const double u = model.TextUnit();
     g.u = u;
-    const PlotRect& area = model.Area();
     const PlotColouring colouring = model.Options().colouring;
     const double size = 1.35 * u;
-    g.row = 2.0 * u;
-    const double row = g.row;
+    // Outside the axes the rows are closer, so that a column beside a short
+    // chart holds them all.
+    g.row = (shape == LegendShape::Inside ? 2.0 : 1.75) * u;
     g.head = Style(size, PlotAnchor::Left, Ink, true);
     g.text = Style(size, PlotAnchor::Left, SoftInk);
     g.pad = 1.2 * u;
-    const double left = area.left + 1.5 * u;
-    const double top = area.top + 1.5 * u;
+    const bool band = shape == LegendShape::Band;
 
     // Without hours only the lines are keyed.
-    g.anyHours = !model.Data().hours.empty();
-    const bool anyHours = g.anyHours;
-    // Only the months shown, in six rows: those with a visible hour (a
-    // period of July to December keys six months, not twelve).
-    std::array<bool, 12> shown{};
-    for (int index : model.Visible()) {
-        const int m = model.Data().hours[static_cast<size_t>(index)].month;
-        if (m >= 1 && m <= 12)
-            shown[static_cast<size_t>(m - 1)] = true;
-    }
-    for (int m = 1; m <= 12 && anyHours; ++m)
-        if (shown[static_cast<size_t>(m - 1)])
-            g.months.push_back(m);
-    g.monthRows = std::min(6, static_cast<int>(g.months.size()));
-    const int monthColumns = (static_cast<int>(g.months.size()) + 5) / 6;
-
-    // Widths first, for the box.
-    g.heading = LegendHeading(model, anyHours);
-    double width = painter.TextWidth(g.heading, g.head);
-    g.columnWidth = 7.0 * u;
-    g.barWidth = 26.0 * u;
-    double contentHeight = row;
-    // By strategy: the strategies and their limits in two columns each, the
-    // chart's own lines named on the chart, so that the box stays small.
-    const bool byStrategy = colouring == PlotColouring::Strategy && model.StrategyLayer();
-    g.keys = LegendKeys(model, byStrategy && anyHours, g.strategyRows);
-    g.keyColumns = byStrategy ? 2 : 1;
-    for (const LegendKey& k : g.keys)
-        g.keyWidth = std::max(g.keyWidth, 3.4 * u + painter.TextWidth(k.name, g.text));
-    for (const std::string& r : g.strategyRows)
-        g.strategyWidth = std::max(g.strategyWidth, 1.6 * u + painter.TextWidth(r, g.text));
-    g.strategyLines = (static_cast<int>(g.strategyRows.size()) + 1) / 2;
+    const bool anyHours = !model.Data().hours.empty();
+    const bool byStrategy = colouring == PlotColouring::Strategy && model.StrategyLayer() && anyHours;
+    LegendPart colours;
+    colours.heading = LegendHeading(model, anyHours);
     if (!anyHours) {
         // Nothing to colour: the keys of the lines only.
     } else if (colouring == PlotColouring::Month) {
-        width = std::max(width, monthColumns * g.columnWidth);
-        contentHeight += g.monthRows * row;
+        // Only the months shown: those with a visible hour (a period of
+        // July to December keys six months, not twelve), six to a column,
+        // or three in a band.
+        std::array<bool, 12> shown{};
+        for (int index : model.Visible()) {
+            const int m = model.Data().hours[static_cast<size_t>(index)].month;
+            if (m >= 1 && m <= 12)
+                shown[static_cast<size_t>(m - 1)] = true;
+        }
+        for (int m = 1; m <= 12; ++m)
+            if (shown[static_cast<size_t>(m - 1)])
+                colours.rows.push_back({LegendRow::Dot, MonthColor(m), false, false, PlotMonthName(m)});
+        const int perColumn = band ? 3 : 6;
+        colours.columns = std::max(1, (static_cast<int>(colours.rows.size()) + perColumn - 1) / perColumn);
     } else if (colouring == PlotColouring::Strategy) {
-        width = std::max(width, 2 * g.strategyWidth + 1.5 * u);
-        contentHeight += g.strategyLines * row;
+        if (model.StrategyLayer()) {
+            const std::array<double, StrategyCount> shares = model.StrategySharesPercent();
+            for (int k = 0; k < StrategyCount; ++k)
+                colours.rows.push_back({LegendRow::Dot, StrategyColor(k), false, false,
+                                        std::string(StrategyShortName(static_cast<Strategy>(k))) + " " +
+                                            PlotNumber(shares[static_cast<size_t>(k)], 1) + " %"});
+        }
+        colours.columns = shape == LegendShape::Column ? 1 : band ? 3 : 2;
     } else {
-        width = std::max(width, g.barWidth);
-        contentHeight += 1.6 * u + 2.0 * u + 0.4 * row;
+        colours.colourBar = true;
     }
-    contentHeight += 0.4 * row;
-    width = std::max(width, g.keyColumns * g.keyWidth + (g.keyColumns - 1) * 1.5 * u);
-    contentHeight += ((static_cast<int>(g.keys.size()) + g.keyColumns - 1) / g.keyColumns) * row;
-    g.zoneText = model.ComfortText();
-    g.zoneSettings = PlotComfortSettings(model.Options().comfort);
-    if (!g.zoneText.empty()) {
-        width = std::max(width, 3.4 * u + painter.TextWidth(g.zoneText, g.text));
-        width = std::max(width, 3.4 * u + painter.TextWidth(g.zoneSettings, g.text));
-        contentHeight += 0.4 * row + 2 * row;
+    g.parts.push_back(colours);
+
+    LegendPart keys;
+    keys.rows = LegendKeys(model, byStrategy);
+    keys.columns = byStrategy && shape != LegendShape::Column ? 2 : 1;
+    if (byStrategy)
+        keys.rows.push_back({LegendRow::None, Ink, false, false, StrategyComfortSettings(model.StrategyLayer()->settings)});
+    g.parts.push_back(keys);
+
+    if (const std::string zone = model.ComfortText(); !zone.empty()) {
+        LegendPart part;
+        // In a narrow column the share goes under the zone's name.
+        const size_t colon = zone.find(": ");
+        if (shape == LegendShape::Inside || colon == std::string::npos) {
+            part.rows.push_back({LegendRow::Zone, ZoneFill, false, false, zone});
+        } else {
+            part.rows.push_back({LegendRow::Zone, ZoneFill, false, false, zone.substr(0, colon + 1)});
+            part.rows.push_back({LegendRow::None, ZoneFill, false, false, zone.substr(colon + 2)});
+        }
+        part.rows.push_back({LegendRow::None, ZoneFill, false, false, PlotComfortSettings(model.Options().comfort)});
+        g.parts.push_back(part);
     }
-    g.box = {left, top, width + 2 * g.pad, contentHeight + 2 * g.pad - 0.5 * row};
+
+    // Outside the axes long texts go on in a second row, so that the legend
+    // takes little of the chart's width.
+    if (shape != LegendShape::Inside)
+        for (LegendPart& part : g.parts)
+            part.rows = WrapRows(painter, g.text, part.rows, 3.4 * u, (shape == LegendShape::Column ? 19.0 : 22.0) * u);
+
+    // Each part's size.
+    for (LegendPart& part : g.parts) {
+        for (const LegendRow& r : part.rows) {
+            const double mark = r.mark == LegendRow::Dot ? 1.6 * u : 3.4 * u;
+            part.columnWidth = std::max(part.columnWidth, mark + painter.TextWidth(r.text, g.text));
+        }
+        const int lines = (static_cast<int>(part.rows.size()) + part.columns - 1) / part.columns;
+        part.width = part.columns * part.columnWidth + (part.columns - 1) * 1.5 * u;
+        part.height = lines * g.row;
+        if (part.colourBar) {
+            part.width = 26.0 * u;
+            part.height = 1.6 * u + 2.0 * u + 0.4 * g.row;
+        }
+        if (!part.heading.empty()) {
+            part.width = std::max(part.width, painter.TextWidth(part.heading, g.head));
+            part.height += g.row;
+        }
+    }
+    // Stacked with a gap of 0.4 rows, or side by side 2 units apart in lines
+    // no wider than maxWidth.
+    double width = 0, height = 0;
+    double lineRight = 0, lineTop = 0, lineBottom = 0;
+    for (LegendPart& part : g.parts) {
+        if (part.height <= 0)
+            continue;
+        if (band) {
+            const double usable = maxWidth - 2 * g.pad;
+            if (lineRight > 0 && lineRight + 2.0 * u + part.width > usable) {
+                lineTop = lineBottom + 0.4 * g.row;
+                lineRight = 0;
+            }
+            part.left = lineRight > 0 ? lineRight + 2.0 * u : 0;
+            part.top = lineTop;
+            lineRight = part.left + part.width;
+            lineBottom = std::max(lineBottom, part.top + part.height);
+            width = std::max(width, lineRight);
+            height = lineBottom;
+        } else {
+            part.left = 0;
+            part.top = height > 0 ? height + 0.4 * g.row : 0;
+            height = part.top + part.height;
+            width = std::max(width, part.width);
+        }
+    }
+    g.box = {0, 0, width + 2 * g.pad, height + 2 * g.pad};
     return g;
 }
 
-// The key of the hours' colours from (x, y): the months, the strategies or
-// a colour bar with its labels. Returns the y under it.
-double DrawLegendColours(const PlotModel& model, PlotPainter& painter, const Legend& g, double x, double y)
+// The colour bar of the hours of the day or of the density from (x, y),
+// its labels under it.
+void DrawColourBar(const PlotModel& model, PlotPainter& painter, const Legend& g, double x, double y)
 {
     const double u = g.u;
-    const double row = g.row;
     const PlotColouring colouring = model.Options().colouring;
-    if (!g.anyHours) {
-        // The keys of the lines only.
-    } else if (colouring == PlotColouring::Month) {
-        for (size_t i = 0; i < g.months.size(); ++i) {
-            const double cx = x + static_cast<double>(i / 6) * g.columnWidth;
-            const double cy = y + static_cast<double>(i % 6) * row;
-            painter.Circles({{cx + 0.5 * u, cy}}, 0.55 * u, MonthColor(g.months[i]), std::nullopt);
-            painter.Text(PlotMonthName(g.months[i]), {cx + 1.6 * u, cy}, g.text);
-        }
-        y += g.monthRows * row;
-    } else if (colouring == PlotColouring::Strategy) {
-        for (size_t k = 0; k < g.strategyRows.size(); ++k) {
-            const double cx =
-                x + static_cast<double>(k / static_cast<size_t>(g.strategyLines)) * (g.strategyWidth + 1.5 * u);
-            const double cy = y + static_cast<double>(k % static_cast<size_t>(g.strategyLines)) * row;
-            painter.Circles({{cx + 0.5 * u, cy}}, 0.55 * u, StrategyColor(static_cast<int>(k)), std::nullopt);
-            painter.Text(g.strategyRows[k], {cx + 1.6 * u, cy}, g.text);
-        }
-        y += g.strategyLines * row;
-    } else {
-        const double barWidth = g.barWidth;
-        const int steps = 48;
-        const double barTop = y - 0.6 * u;
-        for (int i = 0; i < steps; ++i) {
-            const double f = (i + 0.5) / steps;
-            const PlotColor c = colouring == PlotColouring::HourOfDay ? HourColor(f * 24.0) : DensityColor(f);
-            painter.Rectangle({x + i * barWidth / steps, barTop, barWidth / steps + 0.05 * u, 1.6 * u}, c, std::nullopt);
-        }
-        painter.Rectangle({x, barTop, barWidth, 1.6 * u}, PlotRgb(0, 0), PlotPen{PlotRgb(0x9AA3AF), 0.08 * u});
-        const PlotTextStyle scale = Style(1.25 * u, PlotAnchor::Top, SoftInk);
-        const double labelsY = barTop + 1.6 * u + 0.3 * u;
-        if (colouring == PlotColouring::HourOfDay) {
-            for (int h : {0, 6, 12, 18, 24})
-                painter.Text(std::to_string(h) + (h == 24 ? " h" : ""), {x + barWidth * h / 24.0, labelsY}, scale);
-        } else {
-            const int maxCount = std::max(1, model.Density().maxCount);
-            painter.Text("1", {x, labelsY}, scale);
-            painter.Text(std::to_string(maxCount), {x + barWidth, labelsY}, scale);
-            if (maxCount >= 4)
-                painter.Text(std::to_string((1 + maxCount) / 2), {x + barWidth / 2, labelsY}, scale);
-        }
-        y += 1.6 * u + 2.0 * u + 0.4 * row;
+    const double barWidth = 26.0 * u;
+    const int steps = 48;
+    const double barTop = y - 0.6 * u;
+    for (int i = 0; i < steps; ++i) {
+        const double f = (i + 0.5) / steps;
+        const PlotColor c = colouring == PlotColouring::HourOfDay ? HourColor(f * 24.0) : DensityColor(f);
+        painter.Rectangle({x + i * barWidth / steps, barTop, barWidth / steps + 0.05 * u, 1.6 * u}, c, std::nullopt);
     }
-    return y;
+    painter.Rectangle({x, barTop, barWidth, 1.6 * u}, PlotRgb(0, 0), PlotPen{PlotRgb(0x9AA3AF), 0.08 * u});
+    const PlotTextStyle scale = Style(1.25 * u, PlotAnchor::Top, SoftInk);
+    const double labelsY = barTop + 1.6 * u + 0.3 * u;
+    if (colouring == PlotColouring::HourOfDay) {
+        for (int h : {0, 6, 12, 18, 24})
+            painter.Text(std::to_string(h) + (h == 24 ? " h" : ""), {x + barWidth * h / 24.0, labelsY}, scale);
+    } else {
+        const int maxCount = std::max(1, model.Density().maxCount);
+        painter.Text("1", {x, labelsY}, scale);
+        painter.Text(std::to_string(maxCount), {x + barWidth, labelsY}, scale);
+        if (maxCount >= 4)
+            painter.Text(std::to_string((1 + maxCount) / 2), {x + barWidth / 2, labelsY}, scale);
+    }
 }
 
-// The keys of the lines from (x, y), then the comfort zone's with its
-// settings when it is shown.
-void DrawLegendLines(PlotPainter& painter, const Legend& g, double x, double y)
+// Draws the legend in its box: each part's heading, then its rows column by
+// column.
+void DrawLegend(const PlotModel& model, PlotPainter& painter, const Legend& g)
 {
     const double u = g.u;
-    const double row = g.row;
-    for (size_t i = 0; i < g.keys.size(); ++i) {
-        const LegendKey& k = g.keys[i];
-        const double kx = x + static_cast<double>(i % static_cast<size_t>(g.keyColumns)) * (g.keyWidth + 1.5 * u);
-        painter.Line({kx, y}, {kx + 2.6 * u, y},
-                     {k.color, k.name.rfind("Satura", 0) == 0 ? 0.3 * u : 0.16 * u, k.dashed});
-        painter.Text(k.name, {kx + 3.4 * u, y}, g.text);
-        if ((i + 1) % static_cast<size_t>(g.keyColumns) == 0 || i + 1 == g.keys.size())
-            y += row;
-    }
-    if (!g.zoneText.empty()) {
-        y += 0.4 * row;
-        painter.Rectangle({x, y - 0.6 * u, 2.6 * u, 1.2 * u}, ZoneFill, PlotPen{ZoneInk, 0.16 * u});
-        painter.Text(g.zoneText, {x + 3.4 * u, y}, g.text);
-        y += row;
-        painter.Text(g.zoneSettings, {x + 3.4 * u, y}, g.text);
+    painter.Rectangle(g.box, PlotRgb(0xFFFFFF, 235), PlotPen{PlotRgb(0xC9CFD8), 0.1 * u});
+    for (const LegendPart& part : g.parts) {
+        const double x = g.box.left + g.pad + part.left;
+        double y = g.box.top + g.pad + part.top + g.row / 2 - 0.25 * g.row;
+        if (!part.heading.empty()) {
+            painter.Text(part.heading, {x, y}, g.head);
+            y += g.row;
+        }
+        if (part.colourBar) {
+            DrawColourBar(model, painter, g, x, y);
+            continue;
+        }
+        const int lines = std::max(1, (static_cast<int>(part.rows.size()) + part.columns - 1) / part.columns);
+        for (size_t i = 0; i < part.rows.size(); ++i) {
+            const LegendRow& r = part.rows[i];
+            const double cx = x + static_cast<double>(i / static_cast<size_t>(lines)) * (part.columnWidth + 1.5 * u);
+            const double cy = y + static_cast<double>(i % static_cast<size_t>(lines)) * g.row;
+            switch (r.mark) {
+            case LegendRow::Dot:
+                painter.Circles({{cx + 0.5 * u, cy}}, 0.55 * u, r.color, std::nullopt);
+                painter.Text(r.text, {cx + 1.6 * u, cy}, g.text);
+                break;
+            case LegendRow::Line:
+                painter.Line({cx, cy}, {cx + 2.6 * u, cy}, {r.color, r.thick ? 0.3 * u : 0.16 * u, r.dashed});
+                painter.Text(r.text, {cx + 3.4 * u, cy}, g.text);
+                break;
+            case LegendRow::Zone:
+                painter.Rectangle({cx, cy - 0.6 * u, 2.6 * u, 1.2 * u}, ZoneFill, PlotPen{ZoneInk, 0.16 * u});
+                painter.Text(r.text, {cx + 3.4 * u, cy}, g.text);
+                break;
+            case LegendRow::None: painter.Text(r.text, {cx + 3.4 * u, cy}, g.text); break;
+            }
+        }
     }
 }
 
-// The box in the upper-left corner of the axes: colour key of the hours and
-// key of the lines. Returns the box.
-PlotRect DrawLegend(const PlotModel& model, PlotPainter& painter)
+// Where the legend goes and the room it takes outside the axes.
+struct LegendPlan {
+    bool shown = false;
+    Legend legend;  // its box placed
+    PlotLegendReserve reserve;
+};
+
+// The hours and state points that a box inside the axes would cover, the
+// points counting as many as all the hours: both are looked at in the axes
+// without a legend's room, so that the plan does not depend on the room
+// kept last time.
+double CoveredByBox(const PlotModel& model, const PlotRect& box)
 {
-    const Legend g = MeasureLegend(model, painter);
-    painter.Rectangle(g.box, PlotRgb(0xFFFFFF, 235), PlotPen{PlotRgb(0xC9CFD8), 0.1 * g.u});
-    double y = g.box.top + g.pad + g.row / 2 - 0.25 * g.row;
-    const double x = g.box.left + g.pad;
-    painter.Text(g.heading, {x, y}, g.head);
-    y += g.row;
-    y = DrawLegendColours(model, painter, g, x, y);
-    y += 0.4 * g.row;
-    DrawLegendLines(painter, g, x, y);
-    return g.box;
+    const PlotRect& area = model.Area();
+    const PlotRect& base = model.AreaWithoutLegend();
+    const auto toBase = [&](PlotPoint p) {
+        return PlotPoint{base.left + (p.x - area.left) * base.width / area.width,
+                         base.top + (p.y - area.top) * base.height / area.height};
+    };
+    double covered = 0;
+    for (int i : model.Visible()) {
+        const PlotHour& h = model.Data().hours[static_cast<size_t>(i)];
+        if (box.Contains(toBase(model.ToPicture({h.dryBulbC, h.humidityRatioGPerKg}))))
+            covered += 1;
+    }
+    if (const PlotProcessLayer* layer = model.ProcessLayer())
+        for (const PlotProcessLayer::Point& p : layer->points)
+            if (box.Contains(toBase(model.ToPicture({p.dryBulbC, p.humidityGPerKg}))))
+                covered += 1.0 + static_cast<double>(model.Data().hours.size());
+    return covered;
+}
+
+// The legend's place: inside the axes in the corner where it covers the
+// fewest hours (the upper left first), beside the chart or below it, after
+// the options; automatically inside when a corner covers nothing and the
+// legend leaves most of the axes free, else outside where the axes keep
+// the more room.
+LegendPlan PlanLegend(const PlotModel& model, PlotPainter& painter)
+{
+    LegendPlan plan;
+    const PlotLegendPlacement placement = model.Options().legendPlacement;
+    if (!model.Options().legend || placement == PlotLegendPlacement::Hidden)
+        return plan;
+    plan.shown = true;
+    const double u = model.TextUnit();
+    const PlotRect& base = model.AreaWithoutLegend();
+    const double width = model.PictureWidth(), height = model.PictureHeight();
+
+    Legend inside = MeasureLegend(model, painter, LegendShape::Inside);
+    double fewest = -1;
+    const double w = inside.box.width, h = inside.box.height;
+    for (const PlotPoint corner : {PlotPoint{base.left + 1.5 * u, base.top + 1.5 * u},
+                                   PlotPoint{base.Right() - 1.5 * u - w, base.top + 1.5 * u},
+                                   PlotPoint{base.Right() - 1.5 * u - w, base.Bottom() - 1.5 * u - h},
+                                   PlotPoint{base.left + 1.5 * u, base.Bottom() - 1.5 * u - h}}) {
+        const PlotRect box{corner.x, corner.y, w, h};
+        const double covered = CoveredByBox(model, box);
+        if (fewest < 0 || covered < fewest) {
+            fewest = covered;
+            inside.box = box;
+        }
+    }
+    const bool fitsInside = w <= 0.6 * base.width && h <= 0.75 * base.height;
+    if (placement == PlotLegendPlacement::Inside ||
+        (placement == PlotLegendPlacement::Automatic && fewest == 0 && fitsInside)) {
+        plan.legend = inside;
+        return plan;
+    }
+
+    // Beside: at the right of the humidity axis's title, from the top of the
+    // axes; below: under the dry-bulb axis's title, from its left.
+    Legend column = MeasureLegend(model, painter, LegendShape::Column);
+    column.box.left = width - 0.5 * u - column.box.width;
+    column.box.top = base.top;
+    const PlotLegendReserve besideRoom{column.box.width + 1.0 * u, 0};
+    Legend band = MeasureLegend(model, painter, LegendShape::Band, width - base.left - 0.5 * u);
+    band.box.left = base.left;
+    band.box.top = height - 0.5 * u - band.box.height;
+    const PlotLegendReserve belowRoom{0, band.box.height + 1.0 * u};
+    bool beside = placement == PlotLegendPlacement::Beside;
+    if (placement == PlotLegendPlacement::Automatic) {
+        // The axes that keep the larger area, of those the legend fits by.
+        const auto areaLeft = [&](const PlotLegendReserve& r) {
+            return std::max(0.0, base.width - r.rightPx) * std::max(0.0, base.height - r.bottomPx);
+        };
+        const bool columnFits = column.box.Bottom() <= height - 0.5 * u;
+        const bool bandFits = band.box.Right() <= width - 0.5 * u;
+        beside = columnFits && (!bandFits || areaLeft(besideRoom) > areaLeft(belowRoom));
+    }
+    plan.legend = beside ? column : band;
+    plan.reserve = beside ? besideRoom : belowRoom;
+    return plan;
 }
 
 // The states as points with their names and the processes as arrows from
@@ -725,44 +925,103 @@ void DrawProcesses(const PlotModel& model, PlotPainter& painter, LabelPlacer& pl
     const double tu = model.TextUnit();
     PlotTextStyle style = Style(1.45 * tu, PlotAnchor::BottomLeft, ProcessInk, true);
     style.background = LabelBack;
+    // Beside the point in its four diagonals, then farther out and straight
+    // above, below and at the sides; a name that finds no free place is left
+    // out rather than drawn over the legend or another label.
     const double gap = radius + 0.3 * u;
     for (int i = 0; i < count; ++i) {
         const PlotPoint p = at[static_cast<size_t>(i)];
         const std::string& name = layer->points[static_cast<size_t>(i)].name;
         if (name.empty() || !finite(p) || !area.Contains(p))
             continue;
-        const std::pair<PlotAnchor, PlotPoint> places[] = {
-            {PlotAnchor::BottomLeft, {p.x + gap, p.y - gap}},
-            {PlotAnchor::TopLeft, {p.x + gap, p.y + gap}},
-            {PlotAnchor::BottomRight, {p.x - gap, p.y - gap}},
-            {PlotAnchor::TopRight, {p.x - gap, p.y + gap}},
-        };
-        bool placed = false;
-        for (const auto& [anchor, where] : places) {
-            style.anchor = anchor;
-            if ((placed = placer.Place(name, where, style)))
+        for (double reach : {gap, 2.2 * gap, 3.6 * gap}) {
+            const std::pair<PlotAnchor, PlotPoint> places[] = {
+                {PlotAnchor::BottomLeft, {p.x + reach, p.y - reach}},
+                {PlotAnchor::TopLeft, {p.x + reach, p.y + reach}},
+                {PlotAnchor::BottomRight, {p.x - reach, p.y - reach}},
+                {PlotAnchor::TopRight, {p.x - reach, p.y + reach}},
+                {PlotAnchor::Bottom, {p.x, p.y - reach}},
+                {PlotAnchor::Top, {p.x, p.y + reach}},
+                {PlotAnchor::Left, {p.x + reach, p.y}},
+                {PlotAnchor::Right, {p.x - reach, p.y}},
+            };
+            bool placed = false;
+            for (const auto& [anchor, where] : places) {
+                style.anchor = anchor;
+                if ((placed = placer.Place(name, where, style)))
+                    break;
+            }
+            if (placed)
                 break;
-        }
-        if (!placed) {
-            style.anchor = places[0].first;
-            painter.Clip(area);
-            painter.Text(name, places[0].second, style);
-            painter.ClearClip();
         }
     }
 }
 
-void DrawTitle(const PlotModel& model, PlotPainter& painter)
+// The station in bold and the pressure, period and count under it; on a
+// short picture both in one line, the second after the first in smaller
+// type. Returns the box they take.
+PlotRect DrawTitle(const PlotModel& model, PlotPainter& painter)
 {
     const double u = model.TextUnit();
     const double x = model.Area().left;
     // A narrow picture takes a smaller title, down to the smallest text.
     const double room = model.PictureWidth() - x - 1.0 * u;
-    const auto fitted = [&](const std::string& text, double sizePx, bool bold, PlotColor color) {
-        return Fitted(painter, text, Style(sizePx, PlotAnchor::TopLeft, color, bold), room, 1.25 * u);
+    const auto fitted = [&](const std::string& text, double sizePx, bool bold, PlotColor color, double width) {
+        return Fitted(painter, text, Style(sizePx, PlotAnchor::TopLeft, color, bold), width, 1.25 * u);
     };
-    painter.Text(model.TitleText(), {x, 1.6 * u}, fitted(model.TitleText(), 2.7 * u, true, Ink));
-    painter.Text(model.SubtitleText(), {x, 5.8 * u}, fitted(model.SubtitleText(), 1.55 * u, false, SoftInk));
+    if (model.CompactTitle()) {
+        const double top = 0.8 * u;
+        const PlotTextStyle title = fitted(model.TitleText(), 1.8 * u, true, Ink, 0.5 * room);
+        const double titleWidth = painter.TextWidth(model.TitleText(), title);
+        const double gap = 1.5 * u;
+        PlotTextStyle sub = fitted(model.SubtitleText(), 1.4 * u, false, SoftInk, room - titleWidth - gap);
+        // Both on the title's middle line.
+        const double middle = top + 0.5 * 1.25 * title.sizePx;
+        PlotTextStyle titleLeft = title;
+        titleLeft.anchor = PlotAnchor::Left;
+        sub.anchor = PlotAnchor::Left;
+        painter.Text(model.TitleText(), {x, middle}, titleLeft);
+        painter.Text(model.SubtitleText(), {x + titleWidth + gap, middle}, sub);
+        return {x, top, room, 1.25 * title.sizePx};
+    }
+    const PlotTextStyle title = fitted(model.TitleText(), 2.7 * u, true, Ink, room);
+    const PlotTextStyle sub = fitted(model.SubtitleText(), 1.55 * u, false, SoftInk, room);
+    painter.Text(model.TitleText(), {x, 1.6 * u}, title);
+    painter.Text(model.SubtitleText(), {x, 5.8 * u}, sub);
+    return {x, 1.6 * u, room, 5.8 * u + 1.25 * sub.sizePx - 1.6 * u};
+}
+
+// Draws the chart of a model laid out for the plan's legend.
+PlotLayout DrawLaidOut(const PlotModel& model, PlotPainter& painter, const LegendPlan& plan)
+{
+    PlotLayout layout;
+    layout.area = model.Area();
+    const PlotRect picture{0, 0, model.PictureWidth(), model.PictureHeight()};
+    painter.Rectangle(picture, Paper, std::nullopt);
+    painter.Clip(model.Area());
+    DrawBeyondSaturation(model, painter);
+    DrawGrid(model, painter);
+    DrawComfortFill(model, painter);
+    DrawLines(model, painter);
+    DrawComfortOutline(model, painter);
+    painter.ClearClip();
+    DrawHours(model, painter);
+    painter.Clip(model.Area());
+    DrawStrategyCurves(model, painter);
+    painter.ClearClip();
+    DrawSaturation(model, painter);
+    LabelPlacer placer(painter, model.Area());
+    if (plan.shown) {
+        DrawLegend(model, painter, plan.legend);
+        layout.legend = plan.legend.box;
+        placer.Reserve(plan.legend.box);
+    }
+    DrawProcesses(model, painter, placer);
+    DrawLineLabels(model, placer);
+    layout.labels = placer.Placed();
+    DrawAxes(model, painter);
+    layout.title = DrawTitle(model, painter);
+    return layout;
 }
 
 }  // namespace
@@ -846,30 +1105,19 @@ PlotColor DensityColor(double fraction)
     return Scale(stops, 5, fraction);
 }
 
-void DrawPlot(const PlotModel& model, PlotPainter& painter)
+PlotLayout DrawPlot(const PlotModel& model, PlotPainter& painter)
 {
-    const PlotRect picture{0, 0, model.PictureWidth(), model.PictureHeight()};
-    painter.Rectangle(picture, Paper, std::nullopt);
-    painter.Clip(model.Area());
-    DrawBeyondSaturation(model, painter);
-    DrawGrid(model, painter);
-    DrawComfortFill(model, painter);
-    DrawLines(model, painter);
-    DrawComfortOutline(model, painter);
-    painter.ClearClip();
-    DrawHours(model, painter);
-    painter.Clip(model.Area());
-    DrawStrategyCurves(model, painter);
-    painter.ClearClip();
-    DrawSaturation(model, painter);
-    const PlotRect legend = model.Options().legend ? DrawLegend(model, painter) : PlotRect{};
-    LabelPlacer placer(painter, model.Area());
-    placer.Reserve(legend);
-    DrawProcesses(model, painter, placer);
-    DrawLineLabels(model, placer);
-    DrawAxes(model, painter);
-    DrawTitle(model, painter);
+    const LegendPlan plan = PlanLegend(model, painter);
+    if (plan.reserve == model.LegendReserve())
+        return DrawLaidOut(model, painter, plan);
+    // Laid out for another legend: drawn from a copy with the room the
+    // legend wants.
+    PlotModel laidOut = model;
+    laidOut.SetLegendReserve(plan.reserve);
+    return DrawLaidOut(laidOut, painter, plan);
 }
+
+void LayOutPlot(PlotModel& model, PlotPainter& painter) { model.SetLegendReserve(PlanLegend(model, painter).reserve); }
 
 void DrawHourHighlight(const PlotModel& model, int hourIndex, PlotPainter& painter)
 {

@@ -584,13 +584,26 @@ void PlotModel::SetPictureSize(double width, double height)
     textUnit_ = PlotTextUnit(unit_, textFloorPx_);
     const double u = textUnit_;
     // Left: room for the first dry-bulb label; right: the humidity labels and
-    // the axis title; top: the two title lines; bottom: the dry-bulb labels
-    // and the axis title.
-    area_.left = 4.0 * u;
-    area_.top = 11.0 * u;
-    area_.width = std::max(1.0, width_ - area_.left - 10.0 * u);
-    area_.height = std::max(1.0, height_ - area_.top - 9.0 * u);
+    // the axis title; top: the two title lines, or one short line when they
+    // would take more than an eighth of the height; bottom: the dry-bulb
+    // labels and the axis title.
+    compactTitle_ = 11.0 * u > height_ / 8.0;
+    baseArea_.left = 4.0 * u;
+    baseArea_.top = compactTitle_ ? 3.8 * u : 11.0 * u;
+    baseArea_.width = std::max(1.0, width_ - baseArea_.left - 10.0 * u);
+    baseArea_.height = std::max(1.0, height_ - baseArea_.top - 9.0 * u);
+    area_ = baseArea_;
+    area_.width = std::max(1.0, area_.width - legendReserve_.rightPx);
+    area_.height = std::max(1.0, area_.height - legendReserve_.bottomPx);
     BuildIndex();
+}
+
+void PlotModel::SetLegendReserve(const PlotLegendReserve& reserve)
+{
+    if (reserve == legendReserve_)
+        return;
+    legendReserve_ = reserve;
+    SetPictureSize(width_, height_);
 }
 
 double PlotModel::XOfDryBulb(double t) const
@@ -815,6 +828,7 @@ std::shared_ptr<const PlotStrategyLayer> PlotStrategyLayerOf(const StrategyAnaly
     for (const HourStrategies& h : analysis.hours)
         layer->firstByHour.push_back(static_cast<signed char>(h.First()));
     layer->curves = StrategyChartCurvesOf(settings, pressureKPa, 30);
+    layer->settings = settings;
     return layer;
 }
 

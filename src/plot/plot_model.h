@@ -67,6 +67,7 @@ struct PlotHourComfort {
 struct PlotStrategyLayer {
     std::vector<signed char> firstByHour;  // parallel to PlotData::hours: a Strategy, or -1 for none
     StrategyChartCurves curves;            // in dry bulb and humidity ratio at the chart's pressure
+    StrategySettings settings;             // those of the analysis, for the legend
 };
 
 // The layer of an analysis of the chart's hours (analysis.hours parallel to
@@ -93,6 +94,21 @@ struct PlotProcessLayer {
     int highlighted = -1;  // a point drawn marked (index into points), -1 for none
 };
 
+// Where the legend goes: Automatic inside the axes where it covers no hour
+// nor state, else outside them (beside or below, whichever leaves the
+// larger chart); Inside in the corner of the axes with the fewest hours;
+// Beside at the right of the chart; Below under it; Hidden not drawn.
+enum class PlotLegendPlacement { Automatic, Inside, Beside, Below, Hidden };
+
+// The room (pixels) kept for a legend outside the axes, at the right of the
+// picture and at its foot.
+struct PlotLegendReserve {
+    double rightPx = 0;
+    double bottomPx = 0;
+
+    bool operator==(const PlotLegendReserve&) const = default;
+};
+
 // What the user chose: filters, colouring, lines and fixed axis limits.
 struct PlotOptions {
     std::bitset<12> months = std::bitset<12>().set();  // bit m-1 for month m
@@ -112,9 +128,10 @@ struct PlotOptions {
     double densityCellC = 1.0;
     double densityCellGPerKg = 1.0;
     PlotComfortZone comfort;
-    // The key of the colours and lines in the upper-left corner; a small
-    // chart beside tables may leave it out.
+    // The key of the colours and lines, where legendPlacement puts it; a
+    // small chart beside tables may leave it out.
     bool legend = true;
+    PlotLegendPlacement legendPlacement = PlotLegendPlacement::Automatic;
 
     bool operator==(const PlotOptions&) const = default;
 };
@@ -194,6 +211,15 @@ public:
     double PictureHeight() const { return height_; }
     // The box of the axes inside the picture.
     const PlotRect& Area() const { return area_; }
+    // The box of the axes without the room kept for a legend outside them.
+    const PlotRect& AreaWithoutLegend() const { return baseArea_; }
+    // Keeps room for a legend at the right or the foot of the picture (the
+    // axes shrink); DrawPlot works it out with LayOutPlot.
+    void SetLegendReserve(const PlotLegendReserve& reserve);
+    const PlotLegendReserve& LegendReserve() const { return legendReserve_; }
+    // Whether the title is one short line: when the two lines would take
+    // more than an eighth of the picture's height.
+    bool CompactTitle() const { return compactTitle_; }
     // The size unit of lines and marks: min(width, height) / 100.
     double Unit() const { return unit_; }
     // The size unit of texts and of the margins that hold them: Unit(), but
@@ -321,6 +347,9 @@ private:
     PlotAxes axes_;
     double width_ = 800, height_ = 600;
     PlotRect area_;
+    PlotRect baseArea_;
+    PlotLegendReserve legendReserve_;
+    bool compactTitle_ = false;
     double unit_ = 6;
     double textUnit_ = 6;
     double textFloorPx_ = 0;

@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -24,15 +26,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "analysis/gui/analysis_window.h"
 #include "convert/conversion_job.h"
 #include "fake_messages.h"
 #include "analysis/gui/heatmap_page.h"
 #include "analysis/gui/hour_date_edit.h"
+#include "plot/draw_plot.h"
+#include "plot/gui/plot_view.h"
 #include "plot/heatmap_figure.h"
+#include "recording_plot_painter.h"
 #include "plot/gui/plot_window.h"
 #include "strategies/gui/strategies_page.h"
 #include "summary/gui/climate_report_page.h"
@@ -715,4 +722,239 @@ TEST_F(AnalysisWindowTest, DegreeDayBasesOfTheReportAreInTheBarAndRemembered)
     EXPECT_DOUBLE_EQ(again.HeatingBaseSpin->value(), 20.5);
     EXPECT_DOUBLE_EQ(again.CoolingBaseSpin->value(), 24.0);
     EXPECT_DOUBLE_EQ(again.Request().coolingBaseC, 24.0);
+}
+
+namespace {
+
+// Miami's year when the shared data lie beside the project (the climate
+// the chart was found crowded with), else the example year.
+QString MiamiOrSynthetic()
+{
+    const QString miami = QStringLiteral(HYGROVIA_SHARED_DATA "/miami.epw");
+    return QFile::exists(miami) ? miami : SyntheticEpw;
+}
+
+// An air handler's chain in a humid summer: outdoor and return air mixed,
+// cooled and dehumidified by the coil, reheated to the supply.
+std::shared_ptr<const PlotProcessLayer> SummerChain()
+{
+    auto layer = std::make_shared<PlotProcessLayer>();
+    layer->points = {{"Externo", 32.0, 20.0},
+                     {"Retorno", 24.0, 10.0},
+                     {"Mistura", 26.4, 13.0},
+                     {"Serpentina", 13.0, 9.0},
+                     {"Insuflamento", 16.0, 9.0}};
+    layer->arrows = {{0, 2}, {1, 2}, {2, 3}, {3, 4}};
+    return layer;
+}
+
+// The chart page of a window of the given size on the year, with the
+// comfort zone, the hours coloured as asked and the summer chain, painted.
+void ShowCrowdedChart(AnalysisWindow& w, QSize size, PlotColouring colouring)
+{
+    w.resize(size);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(w.OpenFile(MiamiOrSynthetic()));
+    w.Pages->setCurrentWidget(w.ChartPage);
+    w.ChartPage->ComfortBox->setChecked(true);
+    w.ChartPage->ColouringBox->setCurrentIndex(static_cast<int>(colouring));
+    // The strategies are analysed after the queued request.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    w.ChartPage->SetProcessLayer(SummerChain());
+    w.ChartPage->View->repaint();
+}
+
+bool Overlap(const PlotRect& a, const PlotRect& b)
+{
+    return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
+}
+
+}  // namespace
+
+// With the strategies' colours, the comfort zone and a chain of processes
+// the legend covered most of the hours on a laptop's screen, and the months'
+// legend the cold ones; the states' names were drawn over it. Each hour now
+// lies outside the legend, and no label crosses the legend or another.
+TEST_F(AnalysisWindowTest, TheLegendAndTheLabelsLeaveEveryHourInSight)
+{
+    struct Case {
+        QSize size;
+        PlotColouring colouring;
+    };
+    const Case cases[] = {{{1024, 640}, PlotColouring::Strategy},
+                          {{1366, 768}, PlotColouring::Strategy},
+                          {{1024, 640}, PlotColouring::Month},
+                          {{1366, 768}, PlotColouring::Month},
+                          {{1920, 1080}, PlotColouring::Strategy}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2, colouring %3")
+                         .arg(c.size.width())
+                         .arg(c.size.height())
+                         .arg(static_cast<int>(c.colouring))
+                         .toStdString());
+        AnalysisWindow w;
+        ShowCrowdedChart(w, c.size, c.colouring);
+        const PlotModel& model = w.ChartPage->Model();
+        if (c.colouring == PlotColouring::Strategy)
+            ASSERT_NE(model.StrategyLayer(), nullptr);
+        const PlotLayout& layout = w.ChartPage->View->Layout();
+        ASSERT_TRUE(layout.legend);
+        const PlotRect legend = *layout.legend;
+        // The layout is the model's: the pointer reads the axes drawn.
+        EXPECT_EQ(layout.area.top, model.Area().top);
+        EXPECT_EQ(layout.area.width, model.Area().width);
+        EXPECT_EQ(layout.area.height, model.Area().height);
+        int covered = 0;
+        for (int i : model.Visible()) {
+            const PlotHour& h = model.Data().hours[static_cast<size_t>(i)];
+            if (legend.Contains(model.ToPicture({h.dryBulbC, h.humidityRatioGPerKg})))
+                ++covered;
+        }
+        EXPECT_EQ(covered, 0) << "of " << model.Visible().size() << " hours";
+        for (const PlotProcessLayer::Point& p : SummerChain()->points)
+            EXPECT_FALSE(legend.Contains(model.ToPicture({p.dryBulbC, p.humidityGPerKg}))) << p.name;
+        EXPECT_FALSE(layout.labels.empty());
+        for (size_t i = 0; i < layout.labels.size(); ++i) {
+            EXPECT_FALSE(Overlap(layout.labels[i], legend)) << "label " << i;
+            for (size_t j = i + 1; j < layout.labels.size(); ++j)
+                EXPECT_FALSE(Overlap(layout.labels[i], layout.labels[j])) << "labels " << i << " and " << j;
+        }
+        // The legend stays in the picture.
+        EXPECT_GE(legend.left, 0);
+        EXPECT_GE(legend.top, 0);
+        EXPECT_LE(legend.Right(), model.PictureWidth());
+        EXPECT_LE(legend.Bottom(), model.PictureHeight());
+    }
+}
+
+// "Legenda": inside the axes, beside the chart, below it or hidden, as
+// chosen; the choice comes back with the window.
+TEST_F(AnalysisWindowTest, TheLegendGoesWhereChosenAndIsRemembered)
+{
+    struct Case {
+        QString item;
+        PlotLegendPlacement placement;
+    };
+    const Case cases[] = {{QStringLiteral("Automática"), PlotLegendPlacement::Automatic},
+                          {QStringLiteral("Dentro"), PlotLegendPlacement::Inside},
+                          {QStringLiteral("Ao lado"), PlotLegendPlacement::Beside},
+                          {QStringLiteral("Abaixo"), PlotLegendPlacement::Below},
+                          {QStringLiteral("Oculta"), PlotLegendPlacement::Hidden}};
+    {
+        AnalysisWindow w;
+        ShowCrowdedChart(w, {1366, 768}, PlotColouring::Strategy);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.item.toStdString());
+            const int index = w.ChartPage->LegendBox->findText(c.item);
+            ASSERT_EQ(index, static_cast<int>(c.placement));
+            w.ChartPage->LegendBox->setCurrentIndex(index);
+            w.ChartPage->View->repaint();
+            EXPECT_EQ(w.ChartPage->Model().Options().legendPlacement, c.placement);
+            const PlotLayout& layout = w.ChartPage->View->Layout();
+            const PlotRect& area = w.ChartPage->Model().Area();
+            switch (c.placement) {
+            case PlotLegendPlacement::Automatic: EXPECT_TRUE(layout.legend); break;
+            case PlotLegendPlacement::Inside:
+                ASSERT_TRUE(layout.legend);
+                EXPECT_GE(layout.legend->left, area.left);
+                EXPECT_LE(layout.legend->Right(), area.Right());
+                EXPECT_GE(layout.legend->top, area.top);
+                break;
+            case PlotLegendPlacement::Beside:
+                ASSERT_TRUE(layout.legend);
+                EXPECT_GT(layout.legend->left, area.Right());
+                break;
+            case PlotLegendPlacement::Below:
+                ASSERT_TRUE(layout.legend);
+                EXPECT_GT(layout.legend->top, area.Bottom());
+                break;
+            case PlotLegendPlacement::Hidden: EXPECT_FALSE(layout.legend); break;
+            }
+        }
+        w.ChartPage->LegendBox->setCurrentIndex(w.ChartPage->LegendBox->findText(QStringLiteral("Abaixo")));
+        w.close();
+    }
+    EXPECT_EQ(QSettings().value(QStringLiteral("analysis/chart/legendPlacement")).toInt(),
+              static_cast<int>(PlotLegendPlacement::Below));
+    AnalysisWindow again;
+    EXPECT_EQ(again.ChartPage->LegendBox->currentText(), QStringLiteral("Abaixo"));
+    EXPECT_EQ(again.ChartPage->Model().Options().legendPlacement, PlotLegendPlacement::Below);
+}
+
+// The chart page's controls had a short scroll area over room kept empty
+// for the readouts: at 1366x768 every control is in sight without
+// scrolling, the readouts showing over the chart.
+TEST_F(AnalysisWindowTest, TheChartsControlsNeedNoScrollingAt1366x768)
+{
+    AnalysisWindow w;
+    ShowCrowdedChart(w, {1366, 768}, PlotColouring::Strategy);
+    auto* scroll = w.ChartPage->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    for (QWidget* control : std::initializer_list<QWidget*>{w.ChartPage->ColouringBox, w.ChartPage->LegendBox,
+                                                           w.ChartPage->HumidityMaxSpin, w.ChartPage->MonthBoxes[11],
+                                                           w.ChartPage->HourTo, w.ChartPage->ComfortBox}) {
+        const QRect r(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(r)) << control->metaObject()->className();
+    }
+    // The readouts over the chart, by the pointer.
+    const PlotModel& model = w.ChartPage->Model();
+    const PlotHour& h = model.Data().hours[static_cast<size_t>(model.Visible().front())];
+    const PlotPoint p = model.ToPicture({h.dryBulbC, h.humidityRatioGPerKg});
+    w.ChartPage->View->PointAt({p.x, p.y});
+    EXPECT_TRUE(w.ChartPage->ReadoutBox->isVisible());
+    EXPECT_FALSE(w.ChartPage->HourReadout->text().isEmpty());
+    EXPECT_TRUE(w.ChartPage->View->rect().contains(w.ChartPage->ReadoutBox->geometry()));
+}
+
+// At 1024x640 the two title lines took a fifth of the chart's height: on
+// a short chart the title is one line, under 8 % of the height, and the
+// axes start under it.
+TEST_F(AnalysisWindowTest, TheTitleIsOneShortLineOnASmallWindow)
+{
+    AnalysisWindow w;
+    ShowCrowdedChart(w, {1024, 640}, PlotColouring::Month);
+    const PlotLayout& layout = w.ChartPage->View->Layout();
+    const double height = w.ChartPage->View->height();
+    EXPECT_TRUE(w.ChartPage->Model().CompactTitle());
+    EXPECT_LT(layout.title.Bottom(), 0.08 * height);
+    EXPECT_GE(layout.area.top, layout.title.Bottom());
+    EXPECT_LT(layout.area.top, 0.10 * height);
+}
+
+// "Estratégia" with the comfort zone shows two comfort regions: the
+// strategies' (their own clothing in still air) and the PMV zone (the
+// bar's settings). The legend names the settings of each, and only the
+// zone's follow the bar.
+TEST_F(AnalysisWindowTest, TheLegendSaysWhyTheTwoComfortRegionsDiffer)
+{
+    AnalysisWindow w;
+    ShowCrowdedChart(w, {1366, 768}, PlotColouring::Strategy);
+    // Inside the axes each row of the legend is whole (outside them long
+    // rows go on in a second one).
+    w.ChartPage->LegendBox->setCurrentIndex(static_cast<int>(PlotLegendPlacement::Inside));
+    const auto legendTexts = [&w] {
+        PlotModel model = w.ChartPage->Model();
+        RecordingPainter painter;
+        DrawPlot(model, painter);
+        std::vector<std::string> texts;
+        for (const auto& t : painter.texts)
+            texts.push_back(t.first);
+        return texts;
+    };
+    const auto has = [](const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    const std::string strategies = "Conforto das estratégias: 1,1 met · 0,5/1,0 clo · ar parado";
+    std::vector<std::string> texts = legendTexts();
+    EXPECT_TRUE(has(texts, strategies));
+    EXPECT_TRUE(has(texts, "ASHRAE 55 · 1,1 met · 0,5 clo · 0,1 m/s"));
+    w.AirSpeedSpin->setValue(0.8);
+    ASSERT_TRUE(w.ApplyNow());
+    texts = legendTexts();
+    EXPECT_TRUE(has(texts, strategies));
+    EXPECT_TRUE(has(texts, "ASHRAE 55 · 1,1 met · 0,5 clo · 0,8 m/s"));
 }

@@ -33,6 +33,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 #include "analysis/gui/analysis_window.h"
 #include "processes/gui/processes_page.h"
@@ -154,6 +155,22 @@ void AnalysisShots()
         QApplication::processEvents();
         QApplication::processEvents();
         SaveWithCaption(w, QStringLiteral("analysis-chart-strategies-%1x%2").arg(size.width()).arg(size.height()));
+        // The same with the comfort zone and an air handler's chain of
+        // states: the legend, the states' names and every hour in sight.
+        {
+            auto chain = std::make_shared<PlotProcessLayer>();
+            chain->points = {{"Externo", 32.0, 20.0},
+                             {"Retorno", 24.0, 10.0},
+                             {"Mistura", 26.4, 13.0},
+                             {"Serpentina", 13.0, 9.0},
+                             {"Insuflamento", 16.0, 9.0}};
+            chain->arrows = {{0, 2}, {1, 2}, {2, 3}, {3, 4}};
+            w->ChartPage->ComfortBox->setChecked(true);
+            w->ChartPage->SetProcessLayer(chain);
+            SaveWithCaption(w, QStringLiteral("analysis-chart-crowded-%1x%2").arg(size.width()).arg(size.height()));
+            w->ChartPage->SetProcessLayer(nullptr);
+            w->ChartPage->ComfortBox->setChecked(false);
+        }
         w->ChartPage->ColouringBox->setCurrentIndex(0);
         // The comfort page scrolled down to its UTCI tables.
         w->Pages->setCurrentWidget(w->ComfortPage);

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <optional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -519,4 +521,120 @@ TEST(PlotDraw, NoEmptyPathForEitherSlantedFamily)
                 EXPECT_GT(extent({a, b}), 0.01);
         }
     }
+}
+
+namespace {
+
+// The points of every polyline, polygon and path of an SVG file by the
+// stroke colour in force (its own or its group's, "#rrggbb"), moved by the
+// groups' translations (the painter's writer puts each text in a group of
+// its own; the strokes it draws in groups without a transform).
+std::map<QString, std::vector<QPointF>> SvgStrokePoints(const QByteArray& svg)
+{
+    std::map<QString, std::vector<QPointF>> points;
+    QXmlStreamReader xml(svg);
+    struct Frame {
+        QString stroke;
+        QPointF offset;
+    };
+    std::vector<Frame> frames{Frame{}};
+    const QString number = QStringLiteral("(-?[0-9.]+(?:e-?[0-9]+)?)");
+    const QRegularExpression pair(number + QStringLiteral("[ ,]") + number);
+    const QRegularExpression matrix(QStringLiteral("matrix\\(([^)]*)\\)"));
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            frames.pop_back();
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        Frame frame = frames.back();
+        if (a.hasAttribute(QStringLiteral("stroke")))
+            frame.stroke = a.value(QStringLiteral("stroke")).toString().toLower();
+        if (const QRegularExpressionMatch m = matrix.match(a.value(QStringLiteral("transform")).toString());
+            m.hasMatch()) {
+            const QStringList v = m.captured(1).split(QLatin1Char(','));
+            if (v.size() == 6)
+                frame.offset += QPointF(v[4].toDouble(), v[5].toDouble());
+        }
+        frames.push_back(frame);
+        const QString name = xml.name().toString();
+        QString coordinates;
+        if (name == QStringLiteral("polyline") || name == QStringLiteral("polygon"))
+            coordinates = a.value(QStringLiteral("points")).toString();
+        else if (name == QStringLiteral("path"))
+            coordinates = a.value(QStringLiteral("d")).toString();
+        else
+            continue;
+        for (auto m = pair.globalMatch(coordinates); m.hasNext();) {
+            const QRegularExpressionMatch p = m.next();
+            points[frame.stroke].push_back(QPointF(p.captured(1).toDouble(), p.captured(2).toDouble()) + frame.offset);
+        }
+    }
+    return points;
+}
+
+QString SvgColour(PlotColor c) { return QColor(c.r, c.g, c.b).name(); }
+
+}  // namespace
+
+// The strategies' limits run up to 30 g/kg, past the axes of most years:
+// QPainter's clip cuts them in PNG and PDF, but an SVG writer ignores it,
+// and they ran over the title and the humidity axis's labels. Every limit
+// line of the SVG must lie within the axes: the box of the axis lines and
+// their ticks (drawn in the axes' ink, 0x3C4450).
+TEST(PlotExport, SvgCutsTheStrategyLimitsToTheAxesAsPngAndPdfDo)
+{
+    PlotOptions options;
+    options.colouring = PlotColouring::Strategy;
+    // A narrow window of humidity, so that every limit leaves the axes.
+    options.humidityMinGPerKg = 4;
+    options.humidityMaxGPerKg = 16;
+    // The legend's keys are strokes of the same colours.
+    options.legendPlacement = PlotLegendPlacement::Hidden;
+    PlotModel model(RandomYear(8760, 3), options);
+    auto layer = std::make_shared<PlotStrategyLayer>();
+    layer->firstByHour.assign(model.Data().hours.size(), -1);
+    layer->curves = StrategyChartCurvesOf(layer->settings, model.Data().chartPressureKPa, 30);
+    ASSERT_FALSE(layer->curves.evaporative.empty());
+    ASSERT_FALSE(layer->curves.massHigh.empty());
+    model.SetStrategyLayer(layer);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString svg = dir.filePath("carta.svg");
+    ASSERT_TRUE(ExportPlot(model, svg, PlotFileFormat::Svg, 1000, 700));
+    const std::map<QString, std::vector<QPointF>> strokes = SvgStrokePoints(Slurp(svg));
+
+    const auto axis = strokes.find(SvgColour(PlotRgb(0x3C4450)));
+    ASSERT_NE(axis, strokes.end());
+    double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+    for (const QPointF& p : axis->second) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    const QRectF axes(QPointF(left, top), QPointF(right, bottom));
+    ASSERT_GT(axes.width(), 300);
+    ASSERT_GT(axes.height(), 200);
+    const QRectF allowed = axes.adjusted(-0.5, -0.5, 0.5, 0.5);
+    // Each limit drawn only within them (a limit wholly beyond them is not
+    // drawn at all).
+    size_t drawn = 0;
+    for (Strategy s : {Strategy::Ventilation, Strategy::EvaporativeCooling, Strategy::ThermalMassNightVentilation}) {
+        SCOPED_TRACE(StrategyName(s));
+        const auto line = strokes.find(SvgColour(StrategyColor(static_cast<int>(s))));
+        if (line == strokes.end())
+            continue;
+        drawn += line->second.size();
+        int outside = 0;
+        for (const QPointF& p : line->second)
+            if (!allowed.contains(p))
+                ++outside;
+        EXPECT_EQ(outside, 0) << "of " << line->second.size() << " points";
+    }
+    EXPECT_GT(drawn, 10u);
 }

@@ -174,8 +174,10 @@ AnalysisWindow::AnalysisWindow(QWidget* parent)
     connect(StrategyPage, &StrategiesPage::Told, this, &AnalysisWindow::Tell);
     connect(StrategyPage, &StrategiesPage::Analysed, this, [this] {
         ReportPage1->SetStrategySettings(StrategyPage->Settings());
-        ChartPage->SetStrategyLayer(StrategyLayerOf(*StrategyPage, ChartPage->Model()));
-        MapPage->SetStrategyLayer(StrategyLayerOf(*StrategyPage, ChartPage->Model()));
+        // One layer for both: its limit curves cost many SETs.
+        const std::shared_ptr<const PlotStrategyLayer> layer = StrategyLayerOf(*StrategyPage, ChartPage->Model());
+        ChartPage->SetStrategyLayer(layer);
+        MapPage->SetStrategyLayer(layer);
     });
     ChartPage->SetStrategyColouringOffered(true);
     ProcessPage = new ProcessesPage(Pages);

@@ -5,7 +5,9 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,93 @@ bool HasExtent(const std::vector<PlotPoint>& points)
         if (std::fabs(p.x - points.front().x) > 0.01 || std::fabs(p.y - points.front().y) > 0.01)
             return true;
     return false;
+}
+
+// Liang-Barsky: cuts the segment a-b to the box; false when nothing is left.
+bool ClipSegment(const QRectF& box, QPointF& a, QPointF& b)
+{
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start(a.x() + t0 * dx, a.y() + t0 * dy);
+    b = QPointF(a.x() + t1 * dx, a.y() + t1 * dy);
+    a = start;
+    return true;
+}
+
+// The pieces of a polyline inside the box.
+std::vector<QPolygonF> ClipPolyline(const QRectF& box, const std::vector<PlotPoint>& points)
+{
+    std::vector<QPolygonF> pieces;
+    QPolygonF current;
+    for (size_t i = 1; i < points.size(); ++i) {
+        QPointF a = ToQ(points[i - 1]);
+        QPointF b = ToQ(points[i]);
+        if (!ClipSegment(box, a, b)) {
+            if (current.size() > 1)
+                pieces.push_back(current);
+            current.clear();
+            continue;
+        }
+        if (current.isEmpty())
+            current << a;
+        current << b;
+        // Cut at the end: the next segment starts a new piece.
+        if (b != ToQ(points[i])) {
+            pieces.push_back(current);
+            current.clear();
+        }
+    }
+    if (current.size() > 1)
+        pieces.push_back(current);
+    return pieces;
+}
+
+// Sutherland-Hodgman: the polygon cut to the box, edge by edge.
+QPolygonF ClipPolygon(const QRectF& box, const QPolygonF& polygon)
+{
+    QPolygonF out = polygon;
+    const auto cut = [&out](auto inside, auto cross) {
+        QPolygonF in = out;
+        out.clear();
+        for (qsizetype i = 0; i < in.size(); ++i) {
+            const QPointF a = in[(i + in.size() - 1) % in.size()];
+            const QPointF b = in[i];
+            if (inside(b)) {
+                if (!inside(a))
+                    out << cross(a, b);
+                out << b;
+            } else if (inside(a)) {
+                out << cross(a, b);
+            }
+        }
+    };
+    const auto atX = [](double x) {
+        return [x](QPointF a, QPointF b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
+    };
+    const auto atY = [](double y) {
+        return [y](QPointF a, QPointF b) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
+    };
+    cut([&box](QPointF p) { return p.x() >= box.left(); }, atX(box.left()));
+    cut([&box](QPointF p) { return p.x() <= box.right(); }, atX(box.right()));
+    cut([&box](QPointF p) { return p.y() >= box.top(); }, atY(box.top()));
+    cut([&box](QPointF p) { return p.y() <= box.bottom(); }, atY(box.bottom()));
+    return out;
 }
 
 QPen ToQPen(const PlotPen& pen)
@@ -64,8 +153,11 @@ void QtPlotPainter::Line(PlotPoint a, PlotPoint b, const PlotPen& pen)
 {
     if (!HasExtent({a, b}))
         return;
+    QPointF qa = ToQ(a), qb = ToQ(b);
+    if (clip_ && !ClipSegment(*clip_, qa, qb))
+        return;
     painter_.setPen(ToQPen(pen));
-    painter_.drawLine(ToQ(a), ToQ(b));
+    painter_.drawLine(qa, qb);
 }
 
 void QtPlotPainter::Polyline(const std::vector<PlotPoint>& points, const PlotPen& pen)
@@ -74,23 +166,40 @@ void QtPlotPainter::Polyline(const std::vector<PlotPoint>& points, const PlotPen
         return;
     painter_.setPen(ToQPen(pen));
     painter_.setBrush(Qt::NoBrush);
-    painter_.drawPolyline(ToQ(points));
+    if (!clip_) {
+        painter_.drawPolyline(ToQ(points));
+        return;
+    }
+    for (const QPolygonF& piece : ClipPolyline(*clip_, points))
+        painter_.drawPolyline(piece);
 }
 
 void QtPlotPainter::Polygon(const std::vector<PlotPoint>& points, PlotColor fill, const std::optional<PlotPen>& outline)
 {
     if (points.size() < 3 || !HasExtent(points))
         return;
+    QPolygonF polygon = ToQ(points);
+    if (clip_) {
+        polygon = ClipPolygon(*clip_, polygon);
+        if (polygon.size() < 3)
+            return;
+    }
     SetPen(outline);
     painter_.setBrush(ToQColor(fill));
-    painter_.drawPolygon(ToQ(points));
+    painter_.drawPolygon(polygon);
 }
 
 void QtPlotPainter::Rectangle(const PlotRect& rect, PlotColor fill, const std::optional<PlotPen>& outline)
 {
+    QRectF r(rect.left, rect.top, rect.width, rect.height);
+    if (clip_) {
+        r = r.normalized().intersected(*clip_);
+        if (r.isEmpty())
+            return;
+    }
     SetPen(outline);
     painter_.setBrush(fill.a ? QBrush(ToQColor(fill)) : QBrush(Qt::NoBrush));
-    painter_.drawRect(QRectF(rect.left, rect.top, rect.width, rect.height));
+    painter_.drawRect(r);
 }
 
 void QtPlotPainter::Circles(const std::vector<PlotPoint>& centres, double radius, PlotColor fill,
@@ -98,8 +207,12 @@ void QtPlotPainter::Circles(const std::vector<PlotPoint>& centres, double radius
 {
     SetPen(outline);
     painter_.setBrush(fill.a ? QBrush(ToQColor(fill)) : QBrush(Qt::NoBrush));
-    for (const PlotPoint& c : centres)
+    for (const PlotPoint& c : centres) {
+        // A mark wholly or mostly outside the clip is left out.
+        if (clip_ && !clip_->contains(ToQ(c)))
+            continue;
         painter_.drawEllipse(ToQ(c), radius, radius);
+    }
 }
 
 QFont QtPlotPainter::Font(const PlotTextStyle& style) const
@@ -142,7 +255,12 @@ void QtPlotPainter::Text(const std::string& text, PlotPoint at, const PlotTextSt
 
 void QtPlotPainter::Clip(const PlotRect& rect)
 {
-    painter_.setClipRect(QRectF(rect.left, rect.top, rect.width, rect.height));
+    clip_ = QRectF(rect.left, rect.top, rect.width, rect.height).normalized();
+    painter_.setClipRect(*clip_);
 }
 
-void QtPlotPainter::ClearClip() { painter_.setClipping(false); }
+void QtPlotPainter::ClearClip()
+{
+    clip_.reset();
+    painter_.setClipping(false);
+}

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <optional>
+
 #include <QFont>
 #include <QPainter>
+#include <QRectF>
 
 #include "draw/plot_painter.h"
 
 // The painter of the chart and the figures on a QPainter (a QImage, a pixmap, an SVG
 // or PDF writer). Antialiased; text in a sans-serif font whose size is given
-// in the device's pixels.
+// in the device's pixels. While a clip is set, lines and shapes are cut to it
+// here as well as by QPainter's clip, since an SVG writer ignores the latter:
+// every format then shows the same.
 class QtPlotPainter final : public PlotPainter {
 public:
     // The painter must be active and stays owned by the caller.
@@ -30,6 +35,7 @@ private:
 
     QPainter& painter_;
     double pointsPerPixel_;
+    std::optional<QRectF> clip_;
 };
 
 // The Qt colour of a chart colour.

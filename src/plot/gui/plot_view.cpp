@@ -64,7 +64,10 @@ void PlotView::Rebuild()
         LayOut();
         QPainter painter(&cache_);
         QtPlotPainter plot(painter);
-        DrawPlot(*model_, plot);
+        // The room of a legend outside the axes first, so that the pointer
+        // reads the axes as drawn.
+        LayOutPlot(*model_, plot);
+        layout_ = DrawPlot(*model_, plot);
     }
     stale_ = false;
 }

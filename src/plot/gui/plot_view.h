@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "plot/draw_plot.h"
 #include "plot/plot_model.h"
 
 class QTimer;
@@ -35,6 +36,9 @@ public:
     // The smallest text of the chart in pixels: 9 pt at the screen's
     // resolution.
     double TextFloorPx() const;
+    // Where the last drawing put the axes, the title, the legend and the
+    // labels.
+    const PlotLayout& Layout() const { return layout_; }
 
     QSize sizeHint() const override { return {900, 620}; }
     QSize minimumSizeHint() const override { return {360, 260}; }
@@ -72,6 +76,7 @@ private:
 
     PlotModel* model_ = nullptr;
     QPixmap cache_;
+    PlotLayout layout_;
     bool stale_ = true;
     int highlighted_ = -1;
     Drag drag_ = Drag::None;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -108,8 +109,9 @@ PlotWindow::PlotWindow(QWidget* parent)
     View = new PlotView(this);
     View->SetModel(model_.get());
 
-    // The controls scroll when the window is short; the readouts and the
-    // export stay in sight under them.
+    // The controls take the column's height (they scroll only when the
+    // window is shorter than they are); the count and the export stay in
+    // sight under them, the readouts float over the chart.
     auto* column = new QWidget(this);
     column->setFixedWidth(270);
     auto* columnLayout = new QVBoxLayout(column);
@@ -160,8 +162,14 @@ QGroupBox* PlotWindow::NewDisplayBox(QWidget* side)
     ColouringBox->addItems({QStringLiteral("Mês"), QStringLiteral("Hora do dia"), QStringLiteral("Densidade")});
     SlantedBox = new QComboBox(show);
     SlantedBox->addItems({QStringLiteral("Bulbo úmido"), QStringLiteral("Entalpia")});
+    LegendBox = new QComboBox(show);
+    LegendBox->addItems({QStringLiteral("Automática"), QStringLiteral("Dentro"), QStringLiteral("Ao lado"),
+                         QStringLiteral("Abaixo"), QStringLiteral("Oculta")});
+    LegendBox->setToolTip(QStringLiteral("Automática: dentro da carta onde não cobre nenhuma hora, senão ao "
+                                         "lado ou abaixo dela"));
     showLayout->addRow(QStringLiteral("Cores:"), ColouringBox);
     showLayout->addRow(QStringLiteral("Linhas:"), SlantedBox);
+    showLayout->addRow(QStringLiteral("Legenda:"), LegendBox);
     return show;
 }
 
@@ -205,10 +213,11 @@ QGroupBox* PlotWindow::NewMonthsBox(QWidget* side)
     for (int m = 0; m < 12; ++m) {
         MonthBoxes[static_cast<size_t>(m)] = new QCheckBox(QString::fromUtf8(PlotMonthName(m + 1)), months);
         MonthBoxes[static_cast<size_t>(m)]->setChecked(true);
-        monthGrid->addWidget(MonthBoxes[static_cast<size_t>(m)], m % 4, m / 4);
+        // Four to a row, so that the group takes three rows of the column.
+        monthGrid->addWidget(MonthBoxes[static_cast<size_t>(m)], m / 4, m % 4);
     }
     AllMonthsButton = new QPushButton(QStringLiteral("Todos"), months);
-    monthGrid->addWidget(AllMonthsButton, 4, 0, 1, 3);
+    monthGrid->addWidget(AllMonthsButton, 3, 0, 1, 4);
     return months;
 }
 
@@ -276,27 +285,55 @@ QGroupBox* PlotWindow::NewComfortBox(QWidget* side)
 void PlotWindow::AddReadouts(QWidget* column, QVBoxLayout* columnLayout)
 {
     CountLabel = new QLabel(column);
+    CountLabel->setWordWrap(true);
     columnLayout->addWidget(CountLabel);
-    // Room for the longest readout, so that the column does not jump.
-    const int readoutHeight = 10 * fontMetrics().lineSpacing();
-    HourReadout = new QLabel(column);
-    HourReadout->setTextFormat(Qt::RichText);
-    HourReadout->setMinimumHeight(readoutHeight);
-    HourReadout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    columnLayout->addWidget(HourReadout);
-    PointReadout = new QLabel(column);
-    PointReadout->setTextFormat(Qt::RichText);
-    PointReadout->setMinimumHeight(readoutHeight);
-    PointReadout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    columnLayout->addWidget(PointReadout);
     ExportButton = new QPushButton(QStringLiteral("Exportar..."), column);
     columnLayout->addWidget(ExportButton);
+    // The readouts in a box over the chart, in the upper corner away from
+    // the pointer, while the pointer is over it: the column's height stays
+    // the controls'.
+    ReadoutBox = new QFrame(View);
+    ReadoutBox->setObjectName(QStringLiteral("readout"));
+    ReadoutBox->setStyleSheet(QStringLiteral("QFrame#readout { background: rgba(255, 255, 255, 238); "
+                                             "border: 1px solid #c9cfd8; border-radius: 4px; }"));
+    ReadoutBox->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* readoutLayout = new QVBoxLayout(ReadoutBox);
+    readoutLayout->setContentsMargins(8, 6, 8, 6);
+    HourReadout = new QLabel(ReadoutBox);
+    HourReadout->setTextFormat(Qt::RichText);
+    HourReadout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    readoutLayout->addWidget(HourReadout);
+    PointReadout = new QLabel(ReadoutBox);
+    PointReadout->setTextFormat(Qt::RichText);
+    PointReadout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    readoutLayout->addWidget(PointReadout);
+    ReadoutBox->hide();
+}
+
+void PlotWindow::PlaceReadouts(PlotPoint pointer)
+{
+    HourReadout->setVisible(!HourReadout->text().isEmpty());
+    PointReadout->setVisible(!PointReadout->text().isEmpty());
+    if (HourReadout->isHidden() && PointReadout->isHidden()) {
+        ReadoutBox->hide();
+        return;
+    }
+    ReadoutBox->adjustSize();
+    const PlotRect& area = model_->Area();
+    const int margin = 6;
+    const bool pointerRight = pointer.x > area.left + area.width / 2;
+    const int x = pointerRight ? static_cast<int>(area.left) + margin
+                               : static_cast<int>(area.Right()) - margin - ReadoutBox->width();
+    ReadoutBox->move(std::max(0, x), static_cast<int>(area.top) + margin);
+    ReadoutBox->show();
+    ReadoutBox->raise();
 }
 
 void PlotWindow::ConnectControls()
 {
     connect(ColouringBox, &QComboBox::currentIndexChanged, this, &PlotWindow::ApplyControls);
     connect(SlantedBox, &QComboBox::currentIndexChanged, this, &PlotWindow::ApplyControls);
+    connect(LegendBox, &QComboBox::currentIndexChanged, this, &PlotWindow::ApplyControls);
     for (QCheckBox* box : MonthBoxes)
         connect(box, &QCheckBox::toggled, this, &PlotWindow::ApplyControls);
     connect(AllMonthsButton, &QPushButton::clicked, this, [this] {
@@ -336,6 +373,7 @@ void PlotWindow::ConnectControls()
     connect(View, &PlotView::Left, this, [this] {
         HourReadout->clear();
         PointReadout->clear();
+        ReadoutBox->hide();
     });
     connect(ExportButton, &QPushButton::clicked, this, &PlotWindow::ExportClick);
 }
@@ -385,6 +423,7 @@ void PlotWindow::ApplyControls()
     PlotOptions o = model_->Options();
     o.colouring = static_cast<PlotColouring>(ColouringBox->currentIndex());
     o.slanted = SlantedBox->currentIndex() == 1 ? PlotSlantedLines::Enthalpy : PlotSlantedLines::WetBulb;
+    o.legendPlacement = static_cast<PlotLegendPlacement>(LegendBox->currentIndex());
     for (size_t m = 0; m < 12; ++m)
         o.months[m] = MonthBoxes[m]->isChecked();
     // From-to over midnight when from is after to (20 h to 5 h).
@@ -458,6 +497,7 @@ void PlotWindow::ShowReadout(int hourIndex, PlotValue value, bool inside)
         HourReadout->clear();
     if (!inside) {
         PointReadout->clear();
+        PlaceReadouts(model_->ToPicture(value));
         return;
     }
     QString text = PlotStateReadout(model_->StateAt(value));
@@ -467,6 +507,7 @@ void PlotWindow::ShowReadout(int hourIndex, PlotValue value, bool inside)
             text = PlotCellReadout(model_->Density(), value, count) + text;
     }
     PointReadout->setText(text);
+    PlaceReadouts(model_->ToPicture(value));
 }
 
 PmvModel PlotWindow::CurrentModel() const
@@ -536,6 +577,7 @@ void PlotWindow::SaveSettings(QSettings& settings) const
     const PlotOptions& o = model_->Options();
     settings.setValue(QStringLiteral("colouring"), ColouringBox->currentIndex());
     settings.setValue(QStringLiteral("slantedLines"), SlantedBox->currentIndex());
+    settings.setValue(QStringLiteral("legendPlacement"), LegendBox->currentIndex());
     QString months;
     for (size_t m = 0; m < 12; ++m)
         months += o.months[m] ? QLatin1Char('1') : QLatin1Char('0');
@@ -567,6 +609,7 @@ void PlotWindow::RestoreSettings(const QSettings& settings)
     applying_ = true;
     ColouringBox->setCurrentIndex(integer(QStringLiteral("colouring"), 0, ColouringBox->count() - 1, 0));
     SlantedBox->setCurrentIndex(integer(QStringLiteral("slantedLines"), 0, SlantedBox->count() - 1, 0));
+    LegendBox->setCurrentIndex(integer(QStringLiteral("legendPlacement"), 0, LegendBox->count() - 1, 0));
     const QString months = settings.value(QStringLiteral("months")).toString();
     if (months.size() == 12 && !months.contains(QRegularExpression(QStringLiteral("[^01]"))))
         for (int m = 0; m < 12; ++m)

@@ -17,6 +17,7 @@ class QShortcut;
 class QComboBox;
 class QDoubleSpinBox;
 class QFileDialog;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -25,11 +26,13 @@ class QVBoxLayout;
 class PlotView;
 
 // The window "Carta interativa": the chart fills it; beside it, in a column
-// that scrolls when the window is short, the colouring, the slanted lines,
-// the axis ranges, the month and hour filters, the PMV comfort zone and its
-// settings; below them the readout of the hour nearest to the pointer (with
-// its PMV and PPD when the zone is shown) and of the state under it (with
-// the hours of the cell in the density view), and "Exportar...". Esc and
+// that scrolls only when the window is shorter than its controls, the
+// colouring, the slanted lines, the legend's place, the axis ranges, the
+// month and hour filters, the PMV comfort zone and its settings, then the
+// count and "Exportar...". Over the chart, while the pointer is on it, the
+// readout of the hour nearest to the pointer (with its PMV and PPD when the
+// zone is shown) and of the state under it (with the hours of the cell in
+// the density view). Esc and
 // Ctrl+W close it when it is a window of its own.
 class PlotWindow : public QWidget {
     Q_OBJECT
@@ -72,7 +75,7 @@ public:
     // kept through SetData, and in the exports.
     void SetProcessLayer(std::shared_ptr<const PlotProcessLayer> layer);
 
-    // Writes and reads the colouring, the slanted lines, the months, the
+    // Writes and reads the colouring, the slanted lines, the legend's place, the months, the
     // hours, whether the comfort zone is shown, its model, met, clo and air
     // speed, and the fixed axis limits, in
     // the group the caller has opened. Restoring before SetData keeps the
@@ -83,6 +86,8 @@ public:
     PlotView* View = nullptr;
     QComboBox* ColouringBox = nullptr;  // Mês, Hora do dia, Densidade (and Estratégia when offered)
     QComboBox* SlantedBox = nullptr;    // Bulbo úmido, Entalpia
+    // Automática, Dentro, Ao lado, Abaixo, Oculta: PlotLegendPlacement's order
+    QComboBox* LegendBox = nullptr;
     std::array<QCheckBox*, 12> MonthBoxes{};
     QPushButton* AllMonthsButton = nullptr;
     QSpinBox* HourFrom = nullptr;
@@ -102,6 +107,8 @@ public:
     QDoubleSpinBox* AirSpeedSpin = nullptr;   // Velocidade do ar (m/s)
     QLabel* ComfortLabel = nullptr;           // the share of the shown hours in the zone
     QLabel* CountLabel = nullptr;
+    // The readouts, in a box over the chart shown while the pointer is on it.
+    QFrame* ReadoutBox = nullptr;
     QLabel* HourReadout = nullptr;
     QLabel* PointReadout = nullptr;
     QPushButton* ExportButton = nullptr;
@@ -128,8 +135,12 @@ private:
     QGroupBox* NewMonthsBox(QWidget* side);
     QGroupBox* NewHoursBox(QWidget* side);
     QGroupBox* NewComfortBox(QWidget* side);
-    // The count, the two readouts and "Exportar..." at the foot of the column.
+    // The count and "Exportar..." at the foot of the column; the two
+    // readouts in their box over the chart.
     void AddReadouts(QWidget* column, QVBoxLayout* columnLayout);
+    // Shows the readouts' box when it has text, in the upper corner of the
+    // axes away from the pointer (picture pixels); hides it otherwise.
+    void PlaceReadouts(PlotPoint pointer);
     // Each control redraws the chart when it changes; the view's pointer
     // fills the readouts.
     void ConnectControls();

@@ -19,6 +19,7 @@ DrawPicture ChartDrawing(const PlotModel& model)
         sized.SetTextFloorPx(std::max(sized.TextFloorPx(), DeviceTextFloorPx(painter)));
         sized.SetPictureSize(width, height);
         QtPlotPainter plot(painter);
+        LayOutPlot(sized, plot);
         DrawPlot(sized, plot);
     };
 }
