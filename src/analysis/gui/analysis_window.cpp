@@ -664,6 +664,7 @@ bool AnalysisWindow::Read()
 void AnalysisWindow::ShowPages()
 {
     const WeatherHours& w = *hours_;
+    ChartPage->SetFileName(fileName_);
     ChartPage->SetData(PlotDataOf(w, QFile::encodeName(fileName_).toStdString()));
     ReportPage1->SetHours(fileName_, hours_, AnalysisEntries(request_, QFile::encodeName(fileName_).toStdString()));
     MapPage->SetFileName(fileName_);

@@ -413,6 +413,7 @@ bool PlotWindow::LoadFile(QWidget* parent, const QString& fileName)
         return false;
     }
     SetData(std::move(data));
+    fileName_ = fileName;
     return true;
 }
 
@@ -680,7 +681,7 @@ bool PlotWindow::Export(const QString& fileName)
 
 void PlotWindow::ExportClick()
 {
-    ExportDialog->selectFile(QStringLiteral("carta.png"));
+    ExportDialog->selectFile(BesideFile(fileName_, QStringLiteral("carta.png")));
     const QString fileName = runSaveDialog_(*ExportDialog);
     if (fileName.isEmpty())
         return;

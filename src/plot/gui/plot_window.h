@@ -43,6 +43,8 @@ public:
     // Shows these hours with the controls' settings; the axes fit the new
     // hours (limits just restored by RestoreSettings are kept).
     void SetData(PlotData data);
+    // The weather file the hours are of: the export dialog starts in its folder.
+    void SetFileName(const QString& fileName) { fileName_ = fileName; }
     const PlotModel& Model() const { return *model_; }
     // Reads a TRY or EPW file (an EPW file at its own elevation's pressure,
     // TRY at altitude 0 m) and shows its hours; a file that cannot be read is
@@ -169,6 +171,7 @@ private:
     QShortcut* escapeShortcut_ = nullptr;
     bool keepAxes_ = false;  // the next SetData keeps restored axis limits
     std::shared_ptr<const PlotProcessLayer> processLayer_;
+    QString fileName_;
 };
 
 // The readout lines of an hour ("Bulbo seco", "23,4 °C"), in the order the
