@@ -8,7 +8,7 @@ RangeSpinBox::RangeSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
     connect(this, &QAbstractSpinBox::editingFinished, this, &RangeSpinBox::TypingEnded);
 }
 
-QString RangeSpinBox::Shown(double value) const { return textFromValue(value) + suffix(); }
+QString RangeSpinBox::Shown(double value) const { return textFromValue(value) + Unit(); }
 
 bool RangeSpinBox::TypedNumber(const QString& text, double& value) const
 {
@@ -26,7 +26,7 @@ bool RangeSpinBox::TypedNumber(const QString& text, double& value) const
 QString RangeSpinBox::RefusedText(double typed) const
 {
     return QStringLiteral("%1%2 fora da faixa de %3 a %4: mantido %5")
-        .arg(locale().toString(typed), suffix(), textFromValue(minimum()), Shown(maximum()), Shown(value()));
+        .arg(locale().toString(typed), Unit(), textFromValue(minimum()), Shown(maximum()), Shown(value()));
 }
 
 QString RangeSpinBox::MovedText(double before) const

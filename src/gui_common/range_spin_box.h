@@ -15,6 +15,8 @@ class RangeSpinBox : public QDoubleSpinBox {
 
 public:
     explicit RangeSpinBox(QWidget* parent = nullptr);
+    // The unit the texts give for a box without a suffix (" met").
+    void SetUnit(const QString& unit) { unit_ = unit; }
 
     // "9 met fora da faixa de 1,0 a 4,0 met: mantido 1,1 met".
     QString RefusedText(double typed) const;
@@ -32,5 +34,8 @@ private:
     // The number in a typed text, when it holds one.
     bool TypedNumber(const QString& text, double& value) const;
 
+    QString Unit() const { return suffix().isEmpty() ? unit_ : suffix(); }
+
     QString typed_;  // the text typed since the box last took a value
+    QString unit_;
 };

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -640,10 +641,24 @@ TEST(PlotWindow, ModelBoxChangesTheZone)
     EXPECT_DOUBLE_EQ(window.CloSpin->value(), 1.5);
     EXPECT_DOUBLE_EQ(z.met, 1.0);
     EXPECT_DOUBLE_EQ(z.clo, 1.5);
+    // ... and the window says so under the settings (it changed them silently).
+    EXPECT_FALSE(window.ComfortNotice->isHidden());
+    EXPECT_EQ(window.ComfortNotice->text(), QStringLiteral("ASHRAE 55: 1,0 met em vez de 0,8 met (faixa de 1,0 a "
+                                                           "4,0 met); 1,5 clo em vez de 2,0 clo (faixa de 0,0 a 1,5 clo)"));
     // 2 m/s is ASHRAE 55's, not ISO 7730's.
     window.AirSpeedSpin->setValue(2.0);
+    EXPECT_TRUE(window.ComfortNotice->isHidden());
     window.ModelBox->setCurrentIndex(1);
     EXPECT_DOUBLE_EQ(z.airSpeedMS, 1.0);
+    EXPECT_TRUE(window.ComfortNotice->text().contains(QStringLiteral("1,00 m/s em vez de 2,00 m/s")));
+
+    // A met typed beyond ISO 7730's 4,0 is kept as it was, with a word.
+    QLineEdit* met = window.MetSpin->findChild<QLineEdit*>();
+    met->selectAll();
+    QTest::keyClicks(met, QStringLiteral("9"));
+    QTest::keyClick(met, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(window.MetSpin->value(), 1.0);
+    EXPECT_EQ(window.ComfortNotice->text(), QStringLiteral("9 met fora da faixa de 0,8 a 4,0 met: mantido 1,0 met"));
 }
 
 // The model, met, clo and air speed come back in a new window.

@@ -26,6 +26,7 @@
 #include <limits>
 
 #include "draw/gui/export_dialog.h"
+#include "gui_common/range_spin_box.h"
 #include "gui_common/message_boxes.h"
 #include "gui_common/settings_value.h"
 #include "plot/qt/plot_export.h"
@@ -252,7 +253,7 @@ QGroupBox* PlotWindow::NewComfortBox(QWidget* side)
     settingsLayout->setVerticalSpacing(3);
     const PlotComfortZone defaults;
     const auto spin = [this](double low, double high, double step, int decimals, double value) {
-        auto* box = new QDoubleSpinBox(comfortSettings_);
+        auto* box = new RangeSpinBox(comfortSettings_);
         box->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
         box->setRange(low, high);
         box->setSingleStep(step);
@@ -270,12 +271,20 @@ QGroupBox* PlotWindow::NewComfortBox(QWidget* side)
     MetSpin = spin(0.8, 4.0, 0.1, 1, defaults.met);
     CloSpin = spin(0.0, 2.0, 0.1, 1, defaults.clo);
     AirSpeedSpin = spin(0.0, 1.0, 0.05, 2, defaults.airSpeedMS);
+    for (auto [box, unit] : {std::pair{MetSpin, " met"}, std::pair{CloSpin, " clo"}, std::pair{AirSpeedSpin, " m/s"}})
+        static_cast<RangeSpinBox*>(box)->SetUnit(QString::fromUtf8(unit));
     SetModelLimits(defaults.model);
     settingsLayout->addRow(QStringLiteral("Modelo:"), ModelBox);
     settingsLayout->addRow(QStringLiteral("Atividade (met):"), MetSpin);
     settingsLayout->addRow(QStringLiteral("Vestimenta (clo):"), CloSpin);
     settingsLayout->addRow(QStringLiteral("Velocidade do ar (m/s):"), AirSpeedSpin);
     comfortLayout->addWidget(comfortSettings_);
+    // A value refused or moved into the model's range, said under the settings.
+    ComfortNotice = new QLabel(comfort);
+    ComfortNotice->setWordWrap(true);
+    ComfortNotice->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
+    ComfortNotice->hide();
+    comfortLayout->addWidget(ComfortNotice);
     ComfortLabel = new QLabel(comfort);
     ComfortLabel->setWordWrap(true);
     comfortLayout->addWidget(ComfortLabel);
@@ -355,12 +364,18 @@ void PlotWindow::ConnectControls()
         // redrawn once, with the values as they end up.
         const bool wasApplying = applying_;
         applying_ = true;
-        SetModelLimits(CurrentModel());
+        SetModelLimits(CurrentModel(), true);
         applying_ = wasApplying;
         ApplyControls();
     });
-    for (QDoubleSpinBox* box : {MetSpin, CloSpin, AirSpeedSpin})
+    for (QDoubleSpinBox* box : {MetSpin, CloSpin, AirSpeedSpin}) {
         connect(box, &QDoubleSpinBox::valueChanged, this, &PlotWindow::ApplyControls);
+        connect(box, &QDoubleSpinBox::valueChanged, ComfortNotice, &QLabel::hide);
+        connect(static_cast<RangeSpinBox*>(box), &RangeSpinBox::Refused, this, [this](const QString& text) {
+            ComfortNotice->setText(text);
+            ComfortNotice->show();
+        });
+    }
     for (QDoubleSpinBox* box : {DryBulbMinSpin, DryBulbMaxSpin, HumidityMinSpin, HumidityMaxSpin})
         connect(box, &QDoubleSpinBox::valueChanged, this, &PlotWindow::ApplyAxes);
     connect(AutoAxesButton, &QPushButton::clicked, this, [this] {
@@ -522,12 +537,23 @@ void PlotWindow::SelectModel(PmvModel model)
     SetModelLimits(model);
 }
 
-void PlotWindow::SetModelLimits(PmvModel model)
+void PlotWindow::SetModelLimits(PmvModel model, bool tell)
 {
     const PmvModelLimits limits = LimitsOfModel(model);
-    MetSpin->setRange(limits.met.low, limits.met.high);
-    CloSpin->setRange(limits.clo.low, limits.clo.high);
-    AirSpeedSpin->setRange(limits.airSpeedMS.low, limits.airSpeedMS.high);
+    QStringList moved;
+    for (auto [spin, range] : {std::pair{MetSpin, limits.met}, std::pair{CloSpin, limits.clo},
+                               std::pair{AirSpeedSpin, limits.airSpeedMS}}) {
+        auto* box = static_cast<RangeSpinBox*>(spin);
+        const double before = box->value();
+        box->setRange(range.low, range.high);
+        if (box->value() != before)
+            moved << box->MovedText(before);
+    }
+    if (tell && !moved.isEmpty()) {
+        ComfortNotice->setText(QString::fromUtf8(PmvModelName(model)) + QStringLiteral(": ") +
+                               moved.join(QStringLiteral("; ")));
+        ComfortNotice->show();
+    }
 }
 
 void PlotWindow::SetComfortSettings(PmvModel model, double met, double clo, double airSpeedMS)

@@ -108,6 +108,7 @@ public:
     QDoubleSpinBox* CloSpin = nullptr;        // Vestimenta (clo)
     QDoubleSpinBox* AirSpeedSpin = nullptr;   // Velocidade do ar (m/s)
     QLabel* ComfortLabel = nullptr;           // the share of the shown hours in the zone
+    QLabel* ComfortNotice = nullptr;          // a comfort value refused or moved into the model's range; hidden otherwise
     QLabel* CountLabel = nullptr;
     // The readouts, in a box over the chart shown while the pointer is on it.
     QFrame* ReadoutBox = nullptr;
@@ -159,7 +160,9 @@ private:
     PmvModel CurrentModel() const;
     // The model box shows the model and the spins take its ranges.
     void SelectModel(PmvModel model);
-    void SetModelLimits(PmvModel model);
+    // The comfort spins take the model's ranges; with tell, a value moved
+    // into them is said under the settings (ComfortNotice).
+    void SetModelLimits(PmvModel model, bool tell = false);
     // Esc and Ctrl+W act only while this is a window of its own.
     void UpdateShortcuts();
 
