@@ -459,7 +459,7 @@ TEST_F(ProcessesPageTest, ClosingWithUnsavedChangesAsks)
         EXPECT_FALSE(w.close());
         ASSERT_EQ(messages.boxes.size(), 1u);
         EXPECT_EQ(messages.boxes[0].text,
-                  QStringLiteral("O projeto de processos tem alterações que não foram salvas. Salvar antes de fechar?"));
+                  QStringLiteral("O projeto de processos tem alterações que não foram salvas. Salvar as alterações?"));
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(w.ProcessPage->Project().states.size(), 1u);
 
@@ -487,6 +487,17 @@ TEST_F(ProcessesPageTest, ClosingWithUnsavedChangesAsks)
         EXPECT_EQ(back.project.states, std::vector<StateDefinition>{outdoor});
         // Saved, nothing more to ask.
         EXPECT_FALSE(w.ProcessPage->IsModified());
+
+        // Opening another project over unsaved changes asks the same;
+        // Cancel keeps them and opens nothing.
+        w.ProcessPage->AddState({"RET", StateKey::DryBulb, 24, StateKey::RelativeHumidity, 50});
+        const size_t boxes = messages.boxes.size();
+        messages.saveAnswers = {MessageBoxes::SaveAnswer::Cancel};
+        w.OpenProjectAction->trigger();
+        EXPECT_EQ(messages.boxes.size(), boxes + 1);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(w.ProcessPage->Project().states.size(), 2u);
+        w.ProcessPage->SetProject(w.ProcessPage->Project());  // nothing left to ask
     }
 }
 

@@ -114,7 +114,7 @@ const char* const kPressureStep = "mudar a pressão";
 const char* const kStateRemoved = "Estado %1 removido";
 const char* const kProcessRemoved = "Processo %1 removido";
 const char* const kMoreRefusals = "E mais %1 recusados: veja as linhas marcadas.";
-const char* const kAskClose = "O projeto de processos tem alterações que não foram salvas. Salvar antes de fechar?";
+const char* const kAskSave = "O projeto de processos tem alterações que não foram salvas. Salvar as alterações?";
 const char* const kOpened = "Projeto aberto: %1";
 const char* const kNotRead = "Não foi possível ler o projeto %1: %2";
 const char* const kNoFile = "o arquivo não pôde ser aberto";
@@ -167,6 +167,9 @@ QTableWidget* NewTable(const QStringList& headers, QWidget* parent)
     table->horizontalHeader()->setStretchLastSection(false);
     table->horizontalHeader()->setMinimumSectionSize(8);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // A selected row would set every header in bold, wider than its column
+    // was fitted for.
+    table->horizontalHeader()->setHighlightSections(false);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setWordWrap(true);
     table->setTextElideMode(Qt::ElideNone);
@@ -425,6 +428,9 @@ void ProcessesPage::BuildTables()
     TableSplitter->addWidget(
         group(text::kProcesses, ProcessesTable, AddProcessButton, EditProcessButton, RemoveProcessButton));
     TableSplitter->setChildrenCollapsible(false);
+    // The processes' rows wrap, the states' do not: a little more height
+    // for the processes.
+    TableSplitter->setSizes({1000, 1250});
 }
 
 void ProcessesPage::BuildChart()
@@ -714,7 +720,7 @@ bool ProcessesPage::MayClose()
 {
     if (!IsModified())
         return true;
-    switch (Messages().AskSave(this, T(text::kAskClose), T(text::kProjectTitle))) {
+    switch (Messages().AskSave(this, T(text::kAskSave), T(text::kProjectTitle))) {
     case MessageBoxes::SaveAnswer::Save:
         SaveClick();
         return !IsModified();
@@ -1216,6 +1222,9 @@ void ProcessesPage::NewClick()
 
 void ProcessesPage::OpenClick()
 {
+    // The changes of the project in hand are saved or discarded first.
+    if (!MayClose())
+        return;
     const QString file = RunFileDialog(false, QString());
     if (!file.isEmpty())
         OpenProject(file);

@@ -69,9 +69,10 @@ public:
     void SetProject(const ProcessProject& project);
     // Changes of the project since it was opened, saved or begun.
     bool IsModified() const;
-    // Before the page goes away: true when nothing unsaved would be lost, or
-    // the user saved, or chose to discard the changes (the project then goes
-    // back to its last saved form); false when the user cancelled.
+    // Before the page goes away or another project is opened: true when
+    // nothing unsaved would be lost, or the user saved, or chose to discard
+    // the changes (the project then goes back to its last saved form);
+    // false when the user cancelled.
     bool MayClose();
     const ProjectResult& Result() const { return result_; }
     // The layer of the last project computed without refusal (null before).
