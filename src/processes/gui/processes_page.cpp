@@ -428,9 +428,32 @@ void ProcessesPage::BuildTables()
     TableSplitter->addWidget(
         group(text::kProcesses, ProcessesTable, AddProcessButton, EditProcessButton, RemoveProcessButton));
     TableSplitter->setChildrenCollapsible(false);
-    // The processes' rows wrap, the states' do not: a little more height
-    // for the processes.
-    TableSplitter->setSizes({1000, 1250});
+    // Shared by the tables' contents (BalanceTables) until the user moves it.
+    connect(TableSplitter, &QSplitter::splitterMoved, this, [this] { tableSplitterMoved_ = true; });
+}
+
+void ProcessesPage::BalanceTables()
+{
+    if (tableSplitterMoved_ || !TableSplitter->isVisible())
+        return;
+    // Each table as tall as its rows ask, the rest of its box (title,
+    // buttons) kept; the height there is shared in that proportion.
+    int wanted[2] = {0, 0};
+    const QTableWidget* tables[2] = {StatesTable, ProcessesTable};
+    for (int i = 0; i < 2; ++i) {
+        const QTableWidget* t = tables[i];
+        int rows = 0;
+        for (int r = 0; r < t->rowCount(); ++r)
+            rows += t->rowHeight(r);
+        const int box = TableSplitter->widget(i)->height() - t->height();
+        wanted[i] = box + t->horizontalHeader()->height() + rows + 2 * t->frameWidth() + t->fontMetrics().height();
+    }
+    const QList<int> sizes = TableSplitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (total <= 0 || wanted[0] + wanted[1] <= 0)
+        return;
+    const int first = total * wanted[0] / (wanted[0] + wanted[1]);
+    TableSplitter->setSizes({first, total - first});
 }
 
 void ProcessesPage::BuildChart()
@@ -553,8 +576,20 @@ bool ProcessesPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == View && event->type() == QEvent::MouseButtonPress)
         clickModifiers_ = static_cast<QMouseEvent*>(event)->modifiers();
-    if ((watched == StatesTable || watched == ProcessesTable) && event->type() == QEvent::Resize)
+    if ((watched == StatesTable || watched == ProcessesTable) && event->type() == QEvent::Resize) {
         FitColumns(static_cast<QTableWidget*>(watched));
+        // Once the resizing is over, not inside it.
+        if (!balancePending_) {
+            balancePending_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    balancePending_ = false;
+                    BalanceTables();
+                },
+                Qt::QueuedConnection);
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -852,6 +887,7 @@ void ProcessesPage::ShowTables()
         ProcessesTable->selectRow(processRow);
     FitColumns(StatesTable);
     FitColumns(ProcessesTable);
+    BalanceTables();
 }
 
 void ProcessesPage::FitColumns(QTableWidget* table)
@@ -1332,6 +1368,7 @@ void ProcessesPage::SaveSettings(QSettings& settings) const
     settings.setValue(QStringLiteral("pressureChosen"), pressureChosen_);
     settings.setValue(QStringLiteral("splitter"), Splitter->saveState());
     settings.setValue(QStringLiteral("tableSplitter"), TableSplitter->saveState());
+    settings.setValue(QStringLiteral("tableSplitterMoved"), tableSplitterMoved_);
     settings.endGroup();
 }
 
@@ -1349,6 +1386,8 @@ void ProcessesPage::RestoreSettings(QSettings& settings)
         }
     }
     Splitter->restoreState(settings.value(QStringLiteral("splitter")).toByteArray());
-    TableSplitter->restoreState(settings.value(QStringLiteral("tableSplitter")).toByteArray());
+    tableSplitterMoved_ = settings.value(QStringLiteral("tableSplitterMoved"), false).toBool();
+    if (tableSplitterMoved_)
+        TableSplitter->restoreState(settings.value(QStringLiteral("tableSplitter")).toByteArray());
     settings.endGroup();
 }

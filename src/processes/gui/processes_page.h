@@ -194,6 +194,9 @@ private:
     void ClickedOnChart(PlotValue value, bool inside);
     bool SelectStateAt(PlotValue value);
     void FitColumns(QTableWidget* table);
+    // The height of the tables' splitter shared as their rows ask, until
+    // the user moves it.
+    void BalanceTables();
     void ShowTables();
     void PressureControlsChanged();
     void ShowPressure();
@@ -215,6 +218,8 @@ private:
     QString projectFile_;
     ProcessProject savedProject_;  // as last opened, saved or begun
     Qt::KeyboardModifiers clickModifiers_;  // of the last press on the chart
+    bool tableSplitterMoved_ = false;       // by the user: BalanceTables leaves it
+    bool balancePending_ = false;
     SaveDialogRunner runFileDialog_;
     DialogRunner runDialog_;
     std::unique_ptr<TableExport> csvExport_;  // the results' CSV: dialog, style, words
