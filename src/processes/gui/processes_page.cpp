@@ -13,7 +13,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -113,7 +112,7 @@ const char* const kRemoveProcessStep = "remover o processo %1";
 const char* const kPressureStep = "mudar a pressão";
 const char* const kStateRemoved = "Estado %1 removido";
 const char* const kProcessRemoved = "Processo %1 removido";
-const char* const kMoreRefusals = "E mais %1 recusados: veja as linhas marcadas.";
+const char* const kMoreRefusals = "Mais %1 estados ou processos recusados: veja as linhas marcadas.";
 const char* const kAskSave = "O projeto de processos tem alterações que não foram salvas. Salvar as alterações?";
 const char* const kOpened = "Projeto aberto: %1";
 const char* const kNotRead = "Não foi possível ler o projeto %1: %2";
