@@ -797,6 +797,8 @@ TEST_F(ProcessesPageTest, AStateMadeImpossibleMarksOnlyItsRowAndWhatTakesIt)
     EXPECT_FALSE(page.Result().ok());
     EXPECT_FALSE(page.MessageLabel->isHidden());
     EXPECT_TRUE(page.MessageLabel->text().startsWith(QStringLiteral("Estado UMIDO, chave \"w\": além da saturação")));
+    EXPECT_TRUE(page.MessageLabel->text().endsWith(
+        QStringLiteral("\nMais um estado ou processo recusado: veja as linhas marcadas.")));
     const QBrush plain;
     // Marked: the state, the heating that takes it and its leaving state.
     const int wet = RowOf(page.StatesTable, 0, QStringLiteral("UMIDO"));

@@ -112,6 +112,7 @@ const char* const kRemoveProcessStep = "remover o processo %1";
 const char* const kPressureStep = "mudar a pressão";
 const char* const kStateRemoved = "Estado %1 removido";
 const char* const kProcessRemoved = "Processo %1 removido";
+const char* const kOneMoreRefusal = "Mais um estado ou processo recusado: veja as linhas marcadas.";
 const char* const kMoreRefusals = "Mais %1 estados ou processos recusados: veja as linhas marcadas.";
 const char* const kAskSave = "O projeto de processos tem alterações que não foram salvas. Salvar as alterações?";
 const char* const kOpened = "Projeto aberto: %1";
@@ -783,8 +784,10 @@ void ProcessesPage::Compute()
         MessageLabel->hide();
     } else {
         QString said = QString::fromStdString(ProjectRefusalText(result_.refusal));
-        if (result_.refusals.size() > 1)
-            said += QLatin1Char('\n') + T(text::kMoreRefusals).arg(result_.refusals.size() - 1);
+        if (const size_t more = result_.refusals.size() - 1; more == 1)
+            said += QLatin1Char('\n') + T(text::kOneMoreRefusal);
+        else if (more > 1)
+            said += QLatin1Char('\n') + T(text::kMoreRefusals).arg(more);
         MessageLabel->setText(said);
         MessageLabel->show();
     }
