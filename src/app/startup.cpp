@@ -146,6 +146,14 @@ void StartUp()
                      [] { OpenAnalysis(QString(), true); });
     QObject::connect(windows.Chart, &TForm5::AnalysisRequested, windows.Chart,
                      [](const QString& fileName) { OpenAnalysis(fileName); });
+    // Ending the program closes the analysis windows first: one with unsaved
+    // changes of its processes' project asks, and may keep the program open.
+    windows.Main->MayClose = [] {
+        for (const QPointer<AnalysisWindow>& analysis : std::as_const(windows.Analyses))
+            if (analysis && analysis->isVisible() && !analysis->close())
+                return false;
+        return true;
+    };
 
     windows.Main->show();
 }

@@ -107,7 +107,7 @@ void THygrovia::dropEvent(QDropEvent* event)
 
 void THygrovia::closeEvent(QCloseEvent* event)
 {
-    if (!isEnabled())
+    if (!isEnabled() || (MayClose && !MayClose()))
         event->ignore();
     else
         event->accept();

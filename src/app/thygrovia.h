@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -40,6 +42,11 @@ public:
 
     static constexpr int HelpContext = 1000;
 
+    // Asked before the window closes (and the program with it): false keeps
+    // it open. Start-up closes the other windows here, each asking first
+    // about what it would lose; none: it closes.
+    std::function<bool()> MayClose;
+
 signals:
     // The program opens the properties dialog on a fresh engine object.
     void PropertiesDialogRequested();
@@ -54,7 +61,7 @@ signals:
 
 protected:
     // While a dialog is open this window takes no input, its close box
-    // included.
+    // included; otherwise it closes when MayClose agrees.
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

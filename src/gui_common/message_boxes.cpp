@@ -20,12 +20,27 @@ public:
         box.setDefaultButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     }
+
+    SaveAnswer AskSave(QWidget* parent, const QString& text, const QString& caption) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, caption, text,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Save: return SaveAnswer::Save;
+        case QMessageBox::Discard: return SaveAnswer::Discard;
+        default: return SaveAnswer::Cancel;
+        }
+    }
 };
 
 RealMessageBoxes realBoxes;
 MessageBoxes* current = &realBoxes;
 
 }  // namespace
+
+MessageBoxes::SaveAnswer MessageBoxes::AskSave(QWidget*, const QString&, const QString&) { return SaveAnswer::Discard; }
 
 MessageBoxes& Messages() { return *current; }
 

@@ -14,6 +14,13 @@ public:
     virtual void Show(QWidget* parent, const QString& text, const QString& caption) = 0;
     // A box with Yes and No buttons, No the default; true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& text, const QString& caption) = 0;
+
+    enum class SaveAnswer { Save, Discard, Cancel };
+    // Before unsaved changes would be lost: a box with Save, Discard and
+    // Cancel (the standard buttons), Save the default and Escape cancelling.
+    // Boxes that do not ask (those of tests that never meet the question)
+    // discard.
+    virtual SaveAnswer AskSave(QWidget* parent, const QString& text, const QString& caption);
 };
 
 // The boxes in use: real message boxes unless a test installed its own.

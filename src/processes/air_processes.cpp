@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/funcoes.h"
 #include "engine/moist_air_relations.h"
@@ -20,8 +21,10 @@ constexpr double HumidityRoundingGPerKg = 1e-4;
 // saturated steam at 100 degC, 0.2 % less).
 double SteamEnthalpy(double steamC) { return LatentHeatKJPerKg + VapourSpecificHeat * steamC; }
 
-// Building the result one state and process at a time; the first refusal
-// stops.
+// Building the result one state and process at a time; the caller stops at
+// the first refusal or goes on past it (the refused names are remembered,
+// for their names stay taken and the processes that take them as inputs are
+// refused in turn).
 class Computation {
 public:
     explicit Computation(ProjectResult& r) : r_(r) {}
@@ -29,8 +32,31 @@ public:
     bool Refuse(ProjectProblem problem, const std::string& where, const std::string& key,
                 StateProblem stateProblem = StateProblem::None)
     {
-        r_.refusal = {problem, stateProblem, inProcess_, where, key};
+        const ProjectRefusal refusal{problem, stateProblem, inProcess_, where, key};
+        if (r_.refusal.problem == ProjectProblem::None)
+            r_.refusal = refusal;
+        r_.refusals.push_back(refusal);
         return false;
+    }
+
+    // The state of a definition, or its refusal; the index of its result
+    // (or -1) goes to stateOfDefinition.
+    bool DefinedState(const StateDefinition& d, std::size_t index)
+    {
+        const bool done = State(d, index);
+        if (!done)
+            refused_.insert(d.name);
+        r_.stateOfDefinition.push_back(done ? static_cast<int>(r_.states.size()) - 1 : -1);
+        return done;
+    }
+
+    bool DefinedProcess(const ProcessDefinition& d, std::size_t index)
+    {
+        const bool done = Process(d, index);
+        if (!done)
+            refused_.insert(d.name);
+        r_.processOfDefinition.push_back(done ? static_cast<int>(r_.processes.size()) - 1 : -1);
+        return done;
     }
 
     static std::string Where(const std::string& name, std::size_t index)
@@ -42,7 +68,7 @@ public:
     {
         if (name.empty())
             return Refuse(ProjectProblem::EmptyName, Where(name, index), "name");
-        if (byName_.count(name))
+        if (byName_.count(name) || refused_.count(name))
             return Refuse(ProjectProblem::DuplicateName, name, "name");
         return true;
     }
@@ -113,6 +139,7 @@ private:
     ProjectResult& r_;
     bool inProcess_ = false;
     std::map<std::string, int> byName_;
+    std::set<std::string> refused_;  // states and processes refused so far
 };
 
 bool Computation::Process(const ProcessDefinition& d, std::size_t index)
@@ -130,7 +157,8 @@ bool Computation::Process(const ProcessDefinition& d, std::size_t index)
     for (const std::string& input : d.inputs) {
         const auto found = byName_.find(input);
         if (found == byName_.end())
-            return Refuse(ProjectProblem::UnknownInput, d.name, inputKey);
+            return Refuse(refused_.count(input) ? ProjectProblem::InputRefused : ProjectProblem::UnknownInput, d.name,
+                          inputKey);
         p.inputStates.push_back(found->second);
     }
     AirState out;
@@ -413,22 +441,35 @@ double ProjectPressureKPa(const ProjectPressure& pressure)
     return engine.Pressure;
 }
 
-ProjectResult ComputeProject(const ProcessProject& project)
+namespace {
+
+ProjectResult Compute(const ProcessProject& project, bool each)
 {
     ProjectResult r;
     r.pressureKPa = ProjectPressureKPa(project.pressure);
     Computation c(r);
+    const auto finish = [&] {
+        r.stateOfDefinition.resize(project.states.size(), -1);
+        r.processOfDefinition.resize(project.processes.size(), -1);
+        return r;
+    };
     if (!(r.pressureKPa >= StatePressureMinKPa && r.pressureKPa <= StatePressureMaxKPa)) {
         c.Refuse(ProjectProblem::PressureOutOfRange, "", project.pressure.fromAltitude ? "altitude_m" : "pressure_kPa");
-        return r;
+        return finish();
     }
     for (std::size_t i = 0; i < project.states.size(); ++i) {
-        if (!c.State(project.states[i], i))
-            return r;
+        if (!c.DefinedState(project.states[i], i) && !each)
+            return finish();
     }
     for (std::size_t i = 0; i < project.processes.size(); ++i) {
-        if (!c.Process(project.processes[i], i))
-            return r;
+        if (!c.DefinedProcess(project.processes[i], i) && !each)
+            return finish();
     }
-    return r;
+    return finish();
 }
+
+}  // namespace
+
+ProjectResult ComputeProject(const ProcessProject& project) { return Compute(project, false); }
+
+ProjectResult ComputeProjectEach(const ProcessProject& project) { return Compute(project, true); }

@@ -120,6 +120,7 @@ enum class ProjectProblem {
     ValueOutOfRange,       // a parameter outside its range (the key says which)
     WrongDirection,        // heating to a colder dry bulb, a coil that would warm or wet the air...
     PressureOutOfRange,
+    InputRefused,          // an input whose own state or process was refused (ComputeProjectEach)
 };
 
 inline constexpr double ProcessFlowMaxM3h = 1e7;
@@ -155,11 +156,23 @@ struct ProcessResult {
 
 struct ProjectResult {
     double pressureKPa = 0;
-    ProjectRefusal refusal;
+    ProjectRefusal refusal;               // the first refusal
+    std::vector<ProjectRefusal> refusals; // every refusal, in the project's order
     std::vector<ResultState> states;      // defined states first, then one per process
     std::vector<ProcessResult> processes;
+    // For each state and each process of the project, in its order, the
+    // index of its result in states and processes; -1 for one refused or
+    // not reached.
+    std::vector<int> stateOfDefinition;
+    std::vector<int> processOfDefinition;
     bool ok() const { return refusal.problem == ProjectProblem::None; }
 };
 
 // Every state and process of the project, in order; the first refusal stops.
 ProjectResult ComputeProject(const ProcessProject& project);
+// Every state and process of the project, in order, each on its own: a
+// refused state or process is left out of the result and said in refusals,
+// and so is every process that takes it as an input (InputRefused); the
+// others are computed as ComputeProject computes them. A pressure out of
+// range refuses the whole project, as there.
+ProjectResult ComputeProjectEach(const ProcessProject& project);

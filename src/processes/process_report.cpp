@@ -63,6 +63,7 @@ constexpr const char* kNoWetBulb = "a busca da TBU não achou temperatura";
 constexpr const char* kEmptyName = "falta o nome";
 constexpr const char* kDuplicateName = "nome repetido (estados e processos têm nomes diferentes)";
 constexpr const char* kUnknownInput = "entrada que não é um estado nem um processo anterior";
+constexpr const char* kInputRefused = "uma entrada não tem estado: o estado ou processo que a dá foi recusado";
 constexpr const char* kMixInputs = "a mistura precisa de duas ou mais entradas";
 constexpr const char* kOneInput = "o processo tem uma só entrada";
 constexpr const char* kFlowCount = "dê uma vazão para cada entrada";
@@ -723,6 +724,9 @@ std::string ProjectRefusalText(const ProjectRefusal& r)
     case ProjectProblem::PressureOutOfRange:
         reason = text::kPressureRange;
         break;
+    case ProjectProblem::InputRefused:
+        reason = text::kInputRefused;
+        break;
     }
     return Place(r.inProcess, r.where, r.key) + reason;
 }
@@ -793,33 +797,92 @@ json ResultJson(const ProjectResult& result)
 
 std::string ProjectResultJson(const ProjectResult& result) { return Dump(ResultJson(result)); }
 
+namespace {
+
+ReportTable StatesTable(const ProjectResult& result)
+{
+    return {text::kStatesTitle,
+            {text::kName, text::kKeyLabels[0], text::kKeyLabels[1], text::kKeyLabels[2], text::kKeyLabels[3],
+             text::kKeyLabels[4], text::kKeyLabels[5], text::kVolume, text::kVapour, text::kMassFlow},
+            {},
+            text::kPressureNote + PressureCell(result.pressureKPa)};
+}
+
+std::vector<std::string> StateRow(const ResultState& s)
+{
+    const AirState& a = s.air;
+    return {TextAsUtf8(s.name), Cell(a.dryBulbC, kTemperatureDecimals), Cell(a.wetBulbC, kTemperatureDecimals),
+            Cell(a.dewPointC, kTemperatureDecimals), Cell(a.relativeHumidityPercent, kPercentDecimals),
+            Cell(a.humidityGPerKg, kHumidityRatioDecimals), Cell(a.enthalpyKJPerKg, kEnthalpyDecimals),
+            Cell(a.specificVolumeM3PerKg, kVolumeDecimals), Cell(a.vapourKPa, kVapourDecimals),
+            Cell(s.massFlowKgS, kMassFlowDecimals)};
+}
+
+ReportTable ProcessesTable()
+{
+    return {text::kProcessesTitle,
+            {text::kName, text::kType, text::kInput, text::kTotal, text::kSensible, text::kLatent, text::kShr,
+             text::kWater, text::kNote},
+            {},
+            text::kProcessesNote};
+}
+
+std::vector<std::string> ProcessRow(const ProjectResult& result, const ProcessResult& p)
+{
+    return {TextAsUtf8(p.name),        ProcessTypeName(p.type),          InputNames(result, p),
+            Cell(p.totalKW, kPowerDecimals), Cell(p.sensibleKW, kPowerDecimals), Cell(p.latentKW, kPowerDecimals),
+            Cell(p.shr, kShrDecimals),   Cell(p.waterKgH, kWaterDecimals), ProcessNote(p)};
+}
+
+// A row of a refused state or process: its name (and a process's type and
+// inputs), the figures absent.
+std::vector<std::string> AbsentRow(std::vector<std::string> known, std::size_t columns)
+{
+    known.resize(columns, Cell(std::nullopt, 0));
+    return known;
+}
+
+}  // namespace
+
 std::vector<ReportTable> ProjectResultTables(const ProjectResult& result)
 {
-    ReportTable states{text::kStatesTitle,
-                        {text::kName, text::kKeyLabels[0], text::kKeyLabels[1], text::kKeyLabels[2],
-                         text::kKeyLabels[3], text::kKeyLabels[4], text::kKeyLabels[5], text::kVolume, text::kVapour,
-                         text::kMassFlow},
-                        {},
-                        text::kPressureNote + PressureCell(result.pressureKPa)};
-    for (const ResultState& s : result.states) {
-        const AirState& a = s.air;
-        states.rows.push_back({TextAsUtf8(s.name), Cell(a.dryBulbC, kTemperatureDecimals), Cell(a.wetBulbC, kTemperatureDecimals),
-                               Cell(a.dewPointC, kTemperatureDecimals),
-                               Cell(a.relativeHumidityPercent, kPercentDecimals),
-                               Cell(a.humidityGPerKg, kHumidityRatioDecimals), Cell(a.enthalpyKJPerKg, kEnthalpyDecimals),
-                               Cell(a.specificVolumeM3PerKg, kVolumeDecimals), Cell(a.vapourKPa, kVapourDecimals),
-                               Cell(s.massFlowKgS, kMassFlowDecimals)});
+    ReportTable states = StatesTable(result);
+    for (const ResultState& s : result.states)
+        states.rows.push_back(StateRow(s));
+    ReportTable processes = ProcessesTable();
+    for (const ProcessResult& p : result.processes)
+        processes.rows.push_back(ProcessRow(result, p));
+    return {states, processes};
+}
+
+std::vector<ReportTable> ProjectResultTables(const ProcessProject& project, const ProjectResult& result)
+{
+    const auto at = [](const std::vector<int>& indexes, std::size_t k) {
+        return k < indexes.size() ? indexes[k] : -1;
+    };
+    ReportTable states = StatesTable(result);
+    const std::size_t stateColumns = states.columns.size();
+    for (std::size_t k = 0; k < project.states.size(); ++k) {
+        const int i = at(result.stateOfDefinition, k);
+        states.rows.push_back(i >= 0 ? StateRow(result.states[static_cast<std::size_t>(i)])
+                                     : AbsentRow({TextAsUtf8(project.states[k].name)}, stateColumns));
     }
-    ReportTable processes{text::kProcessesTitle,
-                           {text::kName, text::kType, text::kInput, text::kTotal, text::kSensible, text::kLatent,
-                            text::kShr, text::kWater, text::kNote},
-                           {},
-                           text::kProcessesNote};
-    for (const ProcessResult& p : result.processes) {
-        processes.rows.push_back({TextAsUtf8(p.name), ProcessTypeName(p.type), InputNames(result, p),
-                                  Cell(p.totalKW, kPowerDecimals), Cell(p.sensibleKW, kPowerDecimals),
-                                  Cell(p.latentKW, kPowerDecimals), Cell(p.shr, kShrDecimals),
-                                  Cell(p.waterKgH, kWaterDecimals), ProcessNote(p)});
+    for (std::size_t k = 0; k < project.processes.size(); ++k) {
+        const int i = at(result.processOfDefinition, k);
+        const ProcessResult* p = i >= 0 ? &result.processes[static_cast<std::size_t>(i)] : nullptr;
+        states.rows.push_back(p ? StateRow(result.states[static_cast<std::size_t>(p->leavingState)])
+                                : AbsentRow({TextAsUtf8(project.processes[k].name)}, stateColumns));
+    }
+    ReportTable processes = ProcessesTable();
+    const std::size_t processColumns = processes.columns.size();
+    for (std::size_t k = 0; k < project.processes.size(); ++k) {
+        const int i = at(result.processOfDefinition, k);
+        const ProcessDefinition& d = project.processes[k];
+        std::string inputs;
+        for (const std::string& in : d.inputs)
+            inputs += (inputs.empty() ? "" : " + ") + TextAsUtf8(in);
+        processes.rows.push_back(i >= 0 ? ProcessRow(result, result.processes[static_cast<std::size_t>(i)])
+                                        : AbsentRow({TextAsUtf8(d.name), ProcessTypeName(d.type), inputs}, processColumns));
     }
     return {states, processes};
 }

@@ -64,6 +64,12 @@ std::string ProjectResultJson(const ProjectResult& result);
 // each number to its kind's decimals (report_number.h); the text, the CSV
 // and the window's copy are written from them.
 std::vector<ReportTable> ProjectResultTables(const ProjectResult& result);
+// The same tables with a row for every state and process of the project, in
+// its order (the leaving states after the defined ones), also for those the
+// result refused (ComputeProjectEach): their name (a process's type and
+// inputs too) and every figure absent. For a project computed without
+// refusal they are ProjectResultTables(result).
+std::vector<ReportTable> ProjectResultTables(const ProcessProject& project, const ProjectResult& result);
 // Readable Portuguese tables of the states and the processes.
 std::string ProjectResultText(const ProjectResult& result);
 // Two CSV tables, each a block of its title line ("Estados", "Processos"),

@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QMimeData>
+#include <QPointer>
 #include <QSettings>
 #include <QTest>
 #include <QUrl>
 
 #include "analysis/gui/analysis_window.h"
+#include "processes/gui/processes_page.h"
 #include "app/thygrovia.h"
 #include "chart/gui/tform5.h"
 #include "app_fixture.h"
@@ -87,6 +89,30 @@ TEST_F(AnalysisStartTest, TheProcessesButtonOpensThePageWithoutAFileOrADialog)
     EXPECT_TRUE(w->FileName().isEmpty());
     EXPECT_NE(w->Stack->currentWidget(), w->StartPage);
     EXPECT_TRUE(messages.boxes.empty());
+}
+
+// Ending the program (closing the main window) with unsaved changes of a
+// processes' project asks first; Cancel keeps the program open.
+TEST_F(AnalysisStartTest, EndingTheProgramAsksBeforeAnUnsavedProjectIsLost)
+{
+    AnalysisWindow::SetDefaultFileDialogRunner([](QFileDialog&) { return QString(); });
+    Windows().Main->Button5Click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Windows().Analyses.size(), 1);
+    QPointer<AnalysisWindow> w = Windows().Analyses[0].data();
+    w->ProcessPage->AddState({"EXT", StateKey::DryBulb, 32, StateKey::WetBulb, 24});
+
+    messages.saveAnswers = {MessageBoxes::SaveAnswer::Cancel};
+    EXPECT_FALSE(Windows().Main->close());
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_TRUE(Windows().Main->isVisible());
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->ProcessPage->Project().states.size(), 1u);
+
+    messages.saveAnswers = {MessageBoxes::SaveAnswer::Discard};
+    EXPECT_TRUE(Windows().Main->close());
+    EXPECT_EQ(messages.boxes.size(), 2u);
 }
 
 TEST_F(AnalysisStartTest, CancellingTheFileDialogLeavesTheRecentFiles)

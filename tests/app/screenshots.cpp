@@ -313,6 +313,20 @@ void ProcessesShots()
                 w->ProcessPage->EditStateClick();
                 w->ProcessPage->ProcessesTable->selectRow(1);
                 w->ProcessPage->EditProcessClick();
+                // A state beyond saturation at this pressure and the heating
+                // that takes it: their rows marked, the chain's numbers kept.
+                ProcessProject marked = AirHandlingChain(*w->Hours()->result.pressureKPa);
+                marked.states.push_back({"UMIDO", StateKey::DryBulb, 26, StateKey::HumidityRatio, 24});
+                ProcessDefinition heat;
+                heat.type = ProcessType::Heat;
+                heat.name = "AQ2";
+                heat.inputs = {"UMIDO"};
+                heat.flowM3h = 1000;
+                heat.dryBulbC = 35;
+                marked.processes.push_back(heat);
+                w->ProcessPage->SetProject(marked);
+                w->ProcessPage->ProcessesTable->clearSelection();
+                SaveWithCaption(w, QStringLiteral("analysis-processos-recusado-1024x640"));
             }
         }
         delete w;

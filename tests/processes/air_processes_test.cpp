@@ -422,6 +422,74 @@ TEST(AirProcesses, RefusalsNameTheStateOrProcessAndKey)
     }
 }
 
+// Computed each on its own, an impossible state (30 degC at 120 %, a wet
+// bulb above the dry bulb) refuses only itself and the processes that take
+// it, directly or down the chain; the handbook's heating coil (example 3
+// above, 491 kW) beside them keeps its load, and a process after it too.
+TEST(AirProcesses, EachStateAndProcessIsRefusedOnItsOwn)
+{
+    ProcessProject p;
+    p.states = {DbRh("A", 2, 100), DbRh("BAD", 30, 120), State("WB", StateKey::DryBulb, 25, StateKey::WetBulb, 28)};
+    ProcessDefinition heat = Process(ProcessType::Heat, "H", {"A"});
+    heat.flowM3h = 10 * 3600.0;
+    heat.dryBulbC = 40;
+    ProcessDefinition mix = Process(ProcessType::Mix, "M", {"A", "BAD"});
+    mix.flowsM3h = {1000, 1000};
+    ProcessDefinition coil = Process(ProcessType::Coil, "C", {"M"});
+    coil.adpC = 10;
+    coil.bypassFactor = 0.1;
+    ProcessDefinition cool = Process(ProcessType::SensibleCool, "S", {"H"});
+    cool.dryBulbC = 30;
+    p.processes = {heat, mix, coil, cool};
+
+    const ProjectResult r = ComputeProjectEach(p);
+    EXPECT_FALSE(r.ok());
+    struct Refused {
+        ProjectProblem problem;
+        StateProblem stateProblem;
+        bool inProcess;
+        const char* where;
+    };
+    const Refused refused[] = {
+        {ProjectProblem::State, StateProblem::BeyondSaturation, false, "BAD"},
+        {ProjectProblem::State, StateProblem::WetBulbAboveDryBulb, false, "WB"},
+        {ProjectProblem::InputRefused, StateProblem::None, true, "M"},
+        {ProjectProblem::InputRefused, StateProblem::None, true, "C"},
+    };
+    ASSERT_EQ(r.refusals.size(), std::size(refused));
+    for (std::size_t i = 0; i < std::size(refused); ++i) {
+        SCOPED_TRACE(refused[i].where);
+        EXPECT_EQ(r.refusals[i].problem, refused[i].problem);
+        EXPECT_EQ(r.refusals[i].stateProblem, refused[i].stateProblem);
+        EXPECT_EQ(r.refusals[i].inProcess, refused[i].inProcess);
+        EXPECT_EQ(r.refusals[i].where, refused[i].where);
+    }
+    EXPECT_EQ(r.refusal.where, "BAD");
+    EXPECT_EQ(r.stateOfDefinition, (std::vector<int>{0, -1, -1}));
+    EXPECT_EQ(r.processOfDefinition, (std::vector<int>{0, -1, -1, 1}));
+    ASSERT_EQ(r.processes.size(), 2u);
+    EXPECT_NEAR(*ProcessNamed(r, "H").totalKW, 491, 491 * 0.01);
+    // 40 to 30 degC at the same flow: a quarter of the 38 K of heating.
+    EXPECT_NEAR(*ProcessNamed(r, "S").sensibleKW, 491 * 10.0 / 38.0, 491 * 10.0 / 38.0 * 0.01);
+
+    // Stopping at the first refusal as before: nothing after it.
+    const ProjectResult first = ComputeProject(p);
+    EXPECT_EQ(first.refusal.where, "BAD");
+    EXPECT_TRUE(first.processes.empty());
+    EXPECT_EQ(first.processOfDefinition, (std::vector<int>{-1, -1, -1, -1}));
+
+    // A refused name stays taken; a project without refusals computes the
+    // same either way.
+    p.processes[3].name = "BAD";
+    EXPECT_EQ(ComputeProjectEach(p).refusals.back().problem, ProjectProblem::DuplicateName);
+    p.states.resize(1);
+    p.processes = {heat, cool};
+    const ProjectResult whole = ComputeProject(p), each = ComputeProjectEach(p);
+    ASSERT_TRUE(each.ok());
+    EXPECT_TRUE(each.refusals.empty());
+    EXPECT_EQ(*each.processes[1].totalKW, *whole.processes[1].totalKW);
+}
+
 // The altitude fit gives the pressure, and the states follow it.
 TEST(AirProcesses, PressureFromAltitude)
 {

@@ -184,6 +184,51 @@ TEST(ProcessReport, TextAndCsvTables)
     EXPECT_EQ(csv.find("13,4"), std::string::npos);  // decimal points
 }
 
+// The tables of a project with refused rows: every state and process in
+// the project's order, a refused one with its name (a process's type and
+// inputs) and empty figures, so that CSV and copy still hold the others.
+TEST(ProcessReport, TablesOfAProjectWithRefusedRowsKeepEveryRow)
+{
+    const ProjectReading reading = ReadProjectJson(R"({"states": [{"name": "A", "db": 20, "rh": 50},
+        {"name": "X", "db": 30, "rh": 120}, {"name": "B", "db": 30, "rh": 40}],
+        "processes": [{"name": "M", "type": "mix", "input": ["A", "X"], "flows_m3h": [100, 100]},
+                      {"name": "Q", "type": "heat", "input": "B", "db": 35, "flow_m3h": 1000}]})");
+    ASSERT_TRUE(reading.ok) << reading.reason;
+    const ProjectResult r = ComputeProjectEach(reading.project);
+    const std::vector<ReportTable> tables = ProjectResultTables(reading.project, r);
+    ASSERT_EQ(tables.size(), 2u);
+    const auto names = [](const ReportTable& t) {
+        std::vector<std::string> n;
+        for (const auto& row : t.rows)
+            n.push_back(row[0]);
+        return n;
+    };
+    EXPECT_EQ(names(tables[0]), (std::vector<std::string>{"A", "X", "B", "M", "Q"}));
+    EXPECT_EQ(names(tables[1]), (std::vector<std::string>{"M", "Q"}));
+    const std::string csv = ReportTablesCsv(tables, CsvStyle{',', '.'});
+    EXPECT_NE(csv.find("\nX,,,,,,,,,\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\nM,,,,,,,,,\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\nM,Mistura,A + X,,,,,,\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\nB,30.00,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\nQ,Aquecimento,B,"), std::string::npos) << csv;
+    // The refusal of the mix says why it has no state.
+    EXPECT_EQ(ProjectRefusalText(r.refusals.back()),
+              "Processo M, chave \"inputs\": uma entrada não tem estado: o estado ou processo que a dá foi recusado");
+    // Without refusals, the tables of the result alone.
+    ProcessProject fine = reading.project;
+    fine.states.erase(fine.states.begin() + 1);
+    fine.processes.erase(fine.processes.begin());
+    const ProjectResult ok = ComputeProjectEach(fine);
+    ASSERT_TRUE(ok.ok());
+    const std::vector<ReportTable> same = ProjectResultTables(fine, ok), alone = ProjectResultTables(ok);
+    ASSERT_EQ(same.size(), alone.size());
+    for (std::size_t i = 0; i < same.size(); ++i) {
+        EXPECT_EQ(same[i].rows, alone[i].rows);
+        EXPECT_EQ(same[i].columns, alone[i].columns);
+        EXPECT_EQ(same[i].note, alone[i].note);
+    }
+}
+
 // A misspelt key once read as absent: "altitude" gave sea level and
 // "efectiveness" the default effectiveness, without a word.
 TEST(ProcessReport, UnknownKeyIsRefusedNamingItAndWhere)

@@ -9,7 +9,7 @@
 #include "gui_common/message_boxes.h"
 
 // Message boxes answered by the test: every box is recorded, questions take
-// their answers from a queue (No when it is empty). Installed for the life
+// their answers from a queue (No, or Cancel, when it is empty). Installed for the life
 // of the object.
 class FakeMessages final : public MessageBoxes {
 public:
@@ -40,6 +40,19 @@ public:
         return answer;
     }
 
+    // Save, Discard or Cancel from saveAnswers (Cancel when it is empty:
+    // nothing is lost unasked).
+    SaveAnswer AskSave(QWidget* parent, const QString& text, const QString& caption) override
+    {
+        boxes.push_back({text, caption, true, parent});
+        if (saveAnswers.empty())
+            return SaveAnswer::Cancel;
+        const SaveAnswer answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
+
     std::vector<Box> boxes;
     std::deque<bool> answers;
+    std::deque<SaveAnswer> saveAnswers;
 };

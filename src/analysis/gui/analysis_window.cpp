@@ -418,6 +418,10 @@ void AnalysisWindow::BuildMenu()
     SaveProjectAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     ProcessesCsvAction =
         processes->addAction(QStringLiteral("Salvar resultados em CS&V..."), this, onPage(&ProcessesPage::CsvClick));
+    // The page's undo and redo: their keys act while the page has the focus.
+    processes->addSeparator();
+    processes->addAction(ProcessPage->UndoAction);
+    processes->addAction(ProcessPage->RedoAction);
     CloseAction->setShortcut(QKeySequence::Close);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Aj&uda"));
     HelpAction = help->addAction(QStringLiteral("&Ajuda"), this, [this] { emit HelpRequested(HelpContext); });
@@ -814,6 +818,12 @@ void AnalysisWindow::RestoreSettings()
 
 void AnalysisWindow::closeEvent(QCloseEvent* event)
 {
+    // Unsaved changes of the processes' project: saved, discarded or the
+    // window kept open.
+    if (!ProcessPage->MayClose()) {
+        event->ignore();
+        return;
+    }
     if (applyTimer_->isActive())
         ApplyNow();
     SaveSettings();

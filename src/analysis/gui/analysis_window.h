@@ -143,6 +143,8 @@ public slots:
     void OpenHereOrNew(const QString& fileName);
 
 protected:
+    // Stays open when the page Processos has unsaved changes and the user
+    // cancels; otherwise remembers the settings and closes.
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

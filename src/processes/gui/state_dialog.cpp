@@ -107,6 +107,8 @@ void StateDialog::ShowPreview()
 {
     const StateDefinition s = Definition();
     const StateOutcome o = ComputeAirState(s.keyA, s.valueA, s.keyB, s.valueB, pressureKPa_);
+    // No state, nothing to accept: OK waits for a pair that gives one.
+    Buttons->button(QDialogButtonBox::Ok)->setEnabled(o.ok());
     if (!o.ok()) {
         PreviewLabel->setText(QString::fromUtf8(text::kRefused).arg(QString::fromStdString(StateProblemText(o.problem))));
         return;

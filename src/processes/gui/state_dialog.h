@@ -12,7 +12,8 @@ class QLineEdit;
 
 // The dialog of a state of the page "Processos": its name and two
 // properties that fix it (each a key and a value), with the state they give
-// at the project's pressure, or why they give none, shown as they are typed.
+// at the project's pressure, or why they give none, shown as they are typed;
+// OK is enabled only while they give a state.
 class StateDialog : public QDialog {
     Q_OBJECT
 public:
