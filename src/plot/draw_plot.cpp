@@ -957,6 +957,22 @@ void DrawProcesses(const PlotModel& model, PlotPainter& painter, LabelPlacer& pl
     }
 }
 
+// The subtitle's parts ("Pressão ...  ·  period  ·  hours") that fit width
+// in style: the last ones are left out, rather than cut mid-word at the
+// picture's edge, when even the smallest text is too wide.
+std::string SubtitleFitting(PlotPainter& painter, const std::string& text, const PlotTextStyle& style, double width)
+{
+    static const std::string separator = "  ·  ";
+    std::string fitting = text;
+    while (painter.TextWidth(fitting, style) > width) {
+        const std::size_t last = fitting.rfind(separator);
+        if (last == std::string::npos)
+            break;
+        fitting.erase(last);
+    }
+    return fitting;
+}
+
 // The station in bold and the pressure, period and count under it; on a
 // short picture both in one line, the second after the first in smaller
 // type. Returns the box they take.
@@ -981,13 +997,14 @@ PlotRect DrawTitle(const PlotModel& model, PlotPainter& painter)
         titleLeft.anchor = PlotAnchor::Left;
         sub.anchor = PlotAnchor::Left;
         painter.Text(model.TitleText(), {x, middle}, titleLeft);
-        painter.Text(model.SubtitleText(), {x + titleWidth + gap, middle}, sub);
+        painter.Text(SubtitleFitting(painter, model.SubtitleText(), sub, room - titleWidth - gap),
+                     {x + titleWidth + gap, middle}, sub);
         return {x, top, room, 1.25 * title.sizePx};
     }
     const PlotTextStyle title = fitted(model.TitleText(), 2.7 * u, true, Ink, room);
     const PlotTextStyle sub = fitted(model.SubtitleText(), 1.55 * u, false, SoftInk, room);
     painter.Text(model.TitleText(), {x, 1.6 * u}, title);
-    painter.Text(model.SubtitleText(), {x, 5.8 * u}, sub);
+    painter.Text(SubtitleFitting(painter, model.SubtitleText(), sub, room), {x, 5.8 * u}, sub);
     return {x, 1.6 * u, room, 5.8 * u + 1.25 * sub.sizePx - 1.6 * u};
 }
 

@@ -225,6 +225,33 @@ TEST(PlotDraw, LabelsAndMarksScaleWithThePicture)
     EXPECT_NEAR(largestPen[3000], 3 * largestPen[1000], 1e-9);
 }
 
+// In a narrow picture (the Processos page's chart at 1024 pixels) the
+// subtitle ran past the right edge, cut mid-word: its last parts are left
+// out instead, and what is drawn ends inside the picture.
+TEST(PlotDraw, ANarrowPicturesSubtitleEndsInsideIt)
+{
+    const PlotData data = RandomYear(8760, 2);
+    PlotModel model(data, PlotOptions{});
+    for (const auto& [width, height] : {std::pair{420.0, 380.0}, std::pair{330.0, 600.0}, std::pair{1600.0, 1000.0}}) {
+        SCOPED_TRACE(width);
+        model.SetPictureSize(width, height);
+        RecordingPainter painter;
+        DrawPlot(model, painter);
+        bool found = false;
+        for (std::size_t i = 0; i < painter.texts.size(); ++i) {
+            const auto& [text, style] = painter.texts[i];
+            if (text.rfind("Pressão", 0) != 0)
+                continue;
+            found = true;
+            EXPECT_EQ(model.SubtitleText().rfind(text, 0), 0u) << text;  // its first parts, whole
+            EXPECT_LE(painter.textAt[i].x + painter.TextWidth(text, style), width + 1e-9) << text;
+            if (width >= 1600)
+                EXPECT_EQ(text, model.SubtitleText());
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST(PlotDraw, LegendFollowsTheColouring)
 {
     PlotOptions o;
