@@ -1346,7 +1346,12 @@ bool ProcessesPage::SaveCsv(const QString& fileName, const CsvStyle& style) cons
 void ProcessesPage::CsvClick()
 {
     const QString base = projectFile_.isEmpty() ? QStringLiteral("processos") : QFileInfo(projectFile_).completeBaseName();
-    const QString said = csvExport_->SaveCsv(Tables(), base + QStringLiteral(".csv"));
+    // Beside the project's file, else in the projects' folder.
+    const QString folder = QSettings().value(FolderKey).toString();
+    const QString beside = !projectFile_.isEmpty()               ? projectFile_
+                           : !folder.isEmpty() && QDir(folder).exists() ? QDir(folder).filePath(base)
+                                                                      : QString();
+    const QString said = csvExport_->SaveCsv(Tables(), BesideFile(beside, base + QStringLiteral(".csv")));
     if (!said.isEmpty())
         StatusLabel->setText(said);
 }
