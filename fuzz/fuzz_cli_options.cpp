@@ -15,6 +15,7 @@
 #include "cli/command_options.h"
 #include "convert/conversion_job.h"
 #include "engine/funcoes.h"
+#include "engine/physical_ranges.h"
 
 namespace {
 
@@ -41,10 +42,13 @@ void CheckWeather(const WeatherOptions& o)
 {
     Check(int(o.sawPressure) + int(o.sawAltitude) + int(o.sawStation) <= 1);
     Check(ValidDate(o.entries.start) && ValidDate(o.entries.end));
+    // A typed pressure within its range; a typed altitude within its own,
+    // which goes below sea level (-400 m).
     float value = 0;
     if (o.entries.pressureSource == PressureSource::Entered &&
         ParseEnvironmentValue(o.entries.valueText, o.entries.pressureGiven, value))
-        Check(value >= 0 && (!o.entries.pressureGiven || value > 0));
+        Check(o.entries.pressureGiven ? value >= PressureRangeKPa.low && value <= PressureRangeKPa.high
+                                      : value >= AltitudeRangeM.low && value <= AltitudeRangeM.high);
 }
 
 // The personal settings within the ranges of the model chosen.
