@@ -471,9 +471,14 @@ std::string RepeatedKeyReason(const json& project, const ProjectScan& scan)
     const std::string reason = text::kRepeatedKey + scan.repeatedKey + "\"";
     const auto keyAt = [&at](std::size_t i) { return i < at.size() && !at[i].isIndex ? at[i].key : std::string(); };
     if (at.size() >= 2 && !at[0].isIndex && at[1].isIndex && (at[0].key == "states" || at[0].key == "processes")) {
-        const json& list = project.at(at[0].key);
-        const json& entry = list.at(at[1].index);
-        return Place(at[0].key == "processes", Where(entry, at[1].index), keyAt(2)) + reason;
+        // The document keeps the last of a list given twice: the entry the
+        // scan found may lie in an earlier, longer one, and is then named by
+        // its place alone.
+        const auto list = project.is_object() ? project.find(at[0].key) : project.end();
+        const bool inList = list != project.end() && list->is_array() && at[1].index < list->size();
+        const std::string where = inList ? Where((*list)[at[1].index], at[1].index)
+                                         : Where(json(), at[1].index);
+        return Place(at[0].key == "processes", where, keyAt(2)) + reason;
     }
     return Place(false, "", keyAt(0)) + reason;
 }

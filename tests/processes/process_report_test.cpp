@@ -284,6 +284,10 @@ TEST(ProcessReport, RepeatedKeyIsRefusedNamingItAndWhere)
                             "leaving": {"db": 14, "rh": 90, "db": 15}}]})",
          "Processo INS, chave \"leaving\": chave repetida \"db\""},
         {R"({"states": {"a": 1, "a": 2}})", "Projeto, chave \"states\": chave repetida \"a\""},
+        // A list given twice keeps its last: the repetition lay in an entry
+        // beyond the kept list's end, and reading it threw out of range.
+        {R"({"processes": [{}, {"name": "M", "name": "R"}], "processes": []})",
+         "Processo #2: chave repetida \"name\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
