@@ -396,31 +396,47 @@ SunGeocentric SunGeocentricAt(double julianDay, double deltaTSeconds)
     return g;
 }
 
+SiteParallax SiteParallaxOf(const SiteLocation& site)
+{
+    // The site's geocentric place for the parallax (3.12.2-3.12.4).
+    const double phi = site.latitudeDeg * DegToRad;
+    const double u = std::atan(0.99664719 * std::tan(phi));
+    SiteParallax p;
+    p.x = std::cos(u) + site.elevationM / 6378140.0 * std::cos(phi);
+    p.y = 0.99664719 * std::sin(u) + site.elevationM / 6378140.0 * std::sin(phi);
+    p.sinPhi = std::sin(phi);
+    p.cosPhi = std::cos(phi);
+    return p;
+}
+
 SunPosition TopocentricSun(const SiteLocation& site, double rightAscensionDeg, double declinationDeg,
                            double apparentSiderealTimeDeg, double radiusAU)
+{
+    return TopocentricSun(site, SiteParallaxOf(site), rightAscensionDeg, declinationDeg, apparentSiderealTimeDeg,
+                          radiusAU);
+}
+
+SunPosition TopocentricSun(const SiteLocation& site, const SiteParallax& parallax, double rightAscensionDeg,
+                           double declinationDeg, double apparentSiderealTimeDeg, double radiusAU)
 {
     // Observer local hour angle (3.11), parallax (3.12), topocentric hour
     // angle and altitude (3.13, 3.14) without the refraction of 3.14.2-3,
     // azimuth (3.15) measured from north eastward.
-    const double phi = site.latitudeDeg * DegToRad;
     const double h = Mod360(apparentSiderealTimeDeg + site.longitudeDeg - rightAscensionDeg) * DegToRad;
     const double delta = declinationDeg * DegToRad;
 
     const double xi = 8.794 / (3600.0 * radiusAU) * DegToRad;  // equatorial horizontal parallax
-    const double uTerm = std::atan(0.99664719 * std::tan(phi));
-    const double x = std::cos(uTerm) + site.elevationM / 6378140.0 * std::cos(phi);
-    const double y = 0.99664719 * std::sin(uTerm) + site.elevationM / 6378140.0 * std::sin(phi);
     const double sinXi = std::sin(xi);
     const double cosH = std::cos(h);
     const double sinH = std::sin(h);
     const double cosDelta = std::cos(delta);
-    const double denominator = cosDelta - x * sinXi * cosH;
-    const double dAlpha = std::atan2(-x * sinXi * sinH, denominator);
-    const double deltaPrime = std::atan2((std::sin(delta) - y * sinXi) * std::cos(dAlpha), denominator);
+    const double denominator = cosDelta - parallax.x * sinXi * cosH;
+    const double dAlpha = std::atan2(-parallax.x * sinXi * sinH, denominator);
+    const double deltaPrime = std::atan2((std::sin(delta) - parallax.y * sinXi) * std::cos(dAlpha), denominator);
     const double hPrime = h - dAlpha;
 
-    const double sinPhi = std::sin(phi);
-    const double cosPhi = std::cos(phi);
+    const double sinPhi = parallax.sinPhi;
+    const double cosPhi = parallax.cosPhi;
     const double cosHp = std::cos(hPrime);
     const double sinAlt = sinPhi * std::sin(deltaPrime) + cosPhi * std::cos(deltaPrime) * cosHp;
     const double altitude = std::asin(std::fmax(-1.0, std::fmin(1.0, sinAlt))) * RadToDeg;
@@ -455,12 +471,18 @@ SunPosition SunPositionOfEpwHour(const SiteLocation& site, int year, int month, 
 }
 
 SunPathCalculator::SunPathCalculator(const SiteLocation& site, double deltaTSeconds)
-    : site_(site), deltaTSeconds_(deltaTSeconds)
+    : site_(site), parallax_(SiteParallaxOf(site)), deltaTSeconds_(deltaTSeconds)
 {
 }
 
 const SunPathCalculator::Day& SunPathCalculator::DayAt(std::int64_t dayNumber)
 {
+    // Hours come mostly in order: the three days of the last hour first.
+    for (int i = 0; i < 3; ++i) {
+        if (recent_[i] && recentNumber_[i] == dayNumber) {
+            return *recent_[i];
+        }
+    }
     auto found = days_.find(dayNumber);
     if (found != days_.end()) {
         return found->second;
@@ -481,6 +503,8 @@ SunPosition SunPathCalculator::At(int year, int month, int day, double localStan
     const Day& before = DayAt(n - 1);
     const Day& today = DayAt(n);
     const Day& after = DayAt(n + 1);
+    recent_ = {&before, &today, &after};  // the map's elements stay where they are
+    recentNumber_ = {n - 1, n, n + 1};
 
     // Three-point (Lagrange) interpolation at p, the days at -1, 0, +1.
     const auto interpolate = [p](double fm, double f0, double fp) {
@@ -505,5 +529,5 @@ SunPosition SunPathCalculator::At(int year, int month, int day, double localStan
     const double eqEquinoxes =
         interpolate(before.equationOfEquinoxesDeg, today.equationOfEquinoxesDeg, after.equationOfEquinoxesDeg);
     const double nu = MeanSiderealTimeDeg(jd) + eqEquinoxes;
-    return TopocentricSun(site_, Mod360(alpha), delta, nu, radius);
+    return TopocentricSun(site_, parallax_, Mod360(alpha), delta, nu, radius);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 
@@ -91,6 +92,15 @@ SunPosition SunPositionOfEpwHour(const SiteLocation& site, int year, int month, 
 // SunPositionAt; near the zenith the azimuth alone may differ more. Keeps the days it
 // has computed; one calculator per site and Delta T, not shared between
 // threads.
+// What the parallax needs of a site, computed once per site.
+struct SiteParallax {
+    double x = 1;  // rho cos(phi'), earth radii
+    double y = 0;  // rho sin(phi'), earth radii
+    double sinPhi = 0;
+    double cosPhi = 1;
+};
+SiteParallax SiteParallaxOf(const SiteLocation& site);
+
 class SunPathCalculator {
 public:
     explicit SunPathCalculator(const SiteLocation& site, double deltaTSeconds = DefaultDeltaTSeconds);
@@ -112,8 +122,11 @@ private:
     const Day& DayAt(std::int64_t dayNumber);
 
     SiteLocation site_;
+    SiteParallax parallax_;
     double deltaTSeconds_;
     std::unordered_map<std::int64_t, Day> days_;
+    std::array<const Day*, 3> recent_{};
+    std::array<std::int64_t, 3> recentNumber_{};
 };
 
 // The site's part (steps 13-17 of the report): topocentric altitude and
@@ -122,3 +135,6 @@ private:
 // calculator and its tests.
 SunPosition TopocentricSun(const SiteLocation& site, double rightAscensionDeg, double declinationDeg,
                            double apparentSiderealTimeDeg, double radiusAU);
+// The same with the site's parallax terms computed beforehand.
+SunPosition TopocentricSun(const SiteLocation& site, const SiteParallax& parallax, double rightAscensionDeg,
+                           double declinationDeg, double apparentSiderealTimeDeg, double radiusAU);
