@@ -62,6 +62,18 @@ TEST(SunPosition, GeocentricPositionMatchesMeeusHighAccuracyExample)
     EXPECT_NEAR(g.declinationDeg, -(7 + 47 / 60.0 + 1.74 / 3600.0), 0.0003);
 }
 
+TEST(SunPosition, ApparentSiderealTimeMatchesMeeusExample)
+{
+    // Meeus, Astronomical Algorithms (2nd ed.), example 12.a: 1987 April 10,
+    // 0h UT (JD 2446895.5), apparent sidereal time at Greenwich
+    // 13h10m46.1351s (mean 13h10m46.3668s, nutation -3.788"). Tolerance
+    // 1e-5 deg (0.0024 s of time): the example prints 1e-4 s, Delta T of
+    // 1987 (about 55 s) moves the nutation by far less.
+    const SunGeocentric g = SunGeocentricAt(2446895.5, 55);
+    EXPECT_NEAR(g.apparentSiderealTimeDeg, (13 + 10 / 60.0 + 46.1351 / 3600.0) * 15, 1e-5);
+    EXPECT_NEAR(g.nutationLongitudeDeg * 3600, -3.788, 0.01);
+}
+
 TEST(SunPosition, TopocentricPositionOfTheReportsExample)
 {
     // The report's results: topocentric zenith 50.11162 deg with refraction
