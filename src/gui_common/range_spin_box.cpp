@@ -1,6 +1,7 @@
 #include "range_spin_box.h"
 
 #include <QLineEdit>
+#include <QStringList>
 
 RangeSpinBox::RangeSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
 {
@@ -55,4 +56,17 @@ void RangeSpinBox::TypingEnded()
         return;
     if (number < minimum() || number > maximum())
         emit Refused(RefusedText(number));
+}
+
+QString SetRangesTelling(const QString& cause, std::initializer_list<SpinRange> ranges)
+{
+    QStringList moved;
+    for (const SpinRange& r : ranges) {
+        auto* box = static_cast<RangeSpinBox*>(r.box);
+        const double before = box->value();
+        box->setRange(r.low, r.high);
+        if (box->value() != before)
+            moved << box->MovedText(before);
+    }
+    return moved.isEmpty() ? QString() : cause + QStringLiteral(": ") + moved.join(QStringLiteral("; "));
 }

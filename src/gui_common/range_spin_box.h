@@ -3,6 +3,8 @@
 #include <QDoubleSpinBox>
 #include <QString>
 
+#include <initializer_list>
+
 // A number box that tells when it does not take what it was given.
 //
 // A plain spin box drops a number typed beyond its range without a word
@@ -39,3 +41,13 @@ private:
     QString typed_;  // the text typed since the box last took a value
     QString unit_;
 };
+
+// New ranges for several boxes at once (a comfort model's met, clo and air
+// speed): the words of the values they moved, after what moved them and a
+// colon ("ASHRAE 55: 1,0 met em vez de 0,8 met (faixa de 1,0 a 4,0 met); ...");
+// empty when none moved.
+struct SpinRange {
+    QDoubleSpinBox* box;  // a RangeSpinBox
+    double low, high;
+};
+QString SetRangesTelling(const QString& cause, std::initializer_list<SpinRange> ranges);

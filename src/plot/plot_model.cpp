@@ -52,29 +52,15 @@ double HumidityAtVolume(double dryBulbC, double volumeM3PerKg, double pressureKP
     return 1000.0 * (ratio - 1.0) / VapourGasConstantRatio;
 }
 
-// Liang-Barsky: cuts the segment a-b to the box; false when nothing is left.
+// Cuts the segment a-b to the box; false when nothing is left.
 bool ClipSegment(const PlotAxes& box, PlotValue& a, PlotValue& b)
 {
+    double t0 = 0, t1 = 1;
+    if (!ClipSegmentFractions(a.dryBulbC, a.humidityGPerKg, b.dryBulbC, b.humidityGPerKg, box.dryBulbMinC,
+                              box.dryBulbMaxC, box.humidityMinGPerKg, box.humidityMaxGPerKg, t0, t1))
+        return false;
     const double dx = b.dryBulbC - a.dryBulbC;
     const double dy = b.humidityGPerKg - a.humidityGPerKg;
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.dryBulbC - box.dryBulbMinC, box.dryBulbMaxC - a.dryBulbC,
-                         a.humidityGPerKg - box.humidityMinGPerKg, box.humidityMaxGPerKg - a.humidityGPerKg};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-        if (t0 > t1)
-            return false;
-    }
     const PlotValue start{a.dryBulbC + t0 * dx, a.humidityGPerKg + t0 * dy};
     const PlotValue end{a.dryBulbC + t1 * dx, a.humidityGPerKg + t1 * dy};
     a = start;

@@ -797,8 +797,9 @@ TEST_F(AnalysisWindowTest, TheLegendAndTheLabelsLeaveEveryHourInSight)
         AnalysisWindow w;
         ShowCrowdedChart(w, c.size, c.colouring);
         const PlotModel& model = w.ChartPage->Model();
-        if (c.colouring == PlotColouring::Strategy)
+        if (c.colouring == PlotColouring::Strategy) {
             ASSERT_NE(model.StrategyLayer(), nullptr);
+        }
         const PlotLayout& layout = w.ChartPage->View->Layout();
         ASSERT_TRUE(layout.legend);
         const PlotRect legend = *layout.legend;

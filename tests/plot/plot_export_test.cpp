@@ -245,8 +245,9 @@ TEST(PlotDraw, ANarrowPicturesSubtitleEndsInsideIt)
             found = true;
             EXPECT_EQ(model.SubtitleText().rfind(text, 0), 0u) << text;  // its first parts, whole
             EXPECT_LE(painter.textAt[i].x + painter.TextWidth(text, style), width + 1e-9) << text;
-            if (width >= 1600)
+            if (width >= 1600) {
                 EXPECT_EQ(text, model.SubtitleText());
+            }
         }
         EXPECT_TRUE(found);
     }

@@ -586,18 +586,13 @@ PmvModel AnalysisWindow::ModelOfBox() const
 void AnalysisWindow::SetModelLimits(PmvModel model, bool tell)
 {
     const PmvModelLimits limits = LimitsOfModel(model);
-    QStringList moved;
-    for (auto [spin, range] : {std::pair{MetSpin, limits.met}, std::pair{CloSpin, limits.clo},
-                               std::pair{AirSpeedSpin, limits.airSpeedMS}}) {
-        auto* box = static_cast<RangeSpinBox*>(spin);
-        const double before = box->value();
-        box->setRange(range.low, range.high);
-        if (box->value() != before)
-            moved << box->MovedText(before);
-    }
+    const QString moved = SetRangesTelling(QString::fromUtf8(PmvModelName(model)),
+                                           {{MetSpin, limits.met.low, limits.met.high},
+                                            {CloSpin, limits.clo.low, limits.clo.high},
+                                            {AirSpeedSpin, limits.airSpeedMS.low, limits.airSpeedMS.high}});
     // A value the new model's range moved is said, with the range.
     if (tell && !moved.isEmpty())
-        Tell(QString::fromUtf8(PmvModelName(model)) + QStringLiteral(": ") + moved.join(QStringLiteral("; ")));
+        Tell(moved);
 }
 
 void AnalysisWindow::Tell(const QString& text) { statusBar()->showMessage(text, TellMilliseconds); }

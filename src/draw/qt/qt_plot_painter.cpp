@@ -32,27 +32,13 @@ bool HasExtent(const std::vector<PlotPoint>& points)
     return false;
 }
 
-// Liang-Barsky: cuts the segment a-b to the box; false when nothing is left.
+// Cuts the segment a-b to the box; false when nothing is left.
 bool ClipSegment(const QRectF& box, QPointF& a, QPointF& b)
 {
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
     double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-        if (t0 > t1)
-            return false;
-    }
+    if (!ClipSegmentFractions(a.x(), a.y(), b.x(), b.y(), box.left(), box.right(), box.top(), box.bottom(), t0, t1))
+        return false;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const QPointF start(a.x() + t0 * dx, a.y() + t0 * dy);
     b = QPointF(a.x() + t1 * dx, a.y() + t1 * dy);
     a = start;
