@@ -227,6 +227,10 @@ WeatherHours LoadWeatherHours(const ConversionEntries& e, const WeatherHoursLimi
     w.result.outcome = OutcomeOf(opened);
     if (opened == WeatherOpen::Ok) {
         w.result.station = source.station;
+        w.result.latitudeDeg = source.latitudeDeg;
+        w.result.longitudeDeg = source.longitudeDeg;
+        w.result.timeZoneHours = source.timeZoneHours;
+        w.result.elevationM = source.elevationM;
         w.result.pressureKPa = source.pressureKPa;
         if (limits.pressureKPa)
             w.result.pressureOrigin = PressureOrigin::TypedPressure;
@@ -312,6 +316,10 @@ ConversionResult ConversionJob::Run(ProgressSink& progress)
         result.humidity = entries_.humidity;
     if (opened == WeatherOpen::Ok) {
         result.station = source.station;
+        result.latitudeDeg = source.latitudeDeg;
+        result.longitudeDeg = source.longitudeDeg;
+        result.timeZoneHours = source.timeZoneHours;
+        result.elevationM = source.elevationM;
         result.pressureKPa = source.pressureKPa;
         NotePressureOrigin(result, entries_, value_, source);
         result.run = props ? WriteProperties(engine_.PropsFile, *source.hours, entries_.format, progress)

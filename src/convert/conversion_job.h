@@ -80,6 +80,11 @@ struct ConversionResult {
     // (none with hourly station pressure) and the humidity column used.
     bool epw = false;
     std::string station;
+    // An EPW file's site (LOCATION fields 7 to 9 and 10) where sound.
+    std::optional<double> latitudeDeg;
+    std::optional<double> longitudeDeg;
+    std::optional<double> timeZoneHours;
+    double elevationM = 0;
     std::optional<float> pressureKPa;
     HumiditySource humidity = HumiditySource::DewPoint;
     // Where pressureKPa came from, and the altitude (m) behind it for a

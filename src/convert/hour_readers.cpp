@@ -24,6 +24,7 @@ HourState FullState(const HourProperties& h)
     w.saturationKPa = h.air.saturationKPa;
     w.pressureKPa = h.pressureKPa;
     w.line = h.line;
+    w.year = h.year;
     w.globalHorizontalWhM2 = h.globalHorizontalWhM2;
     w.directNormalWhM2 = h.directNormalWhM2;
     w.diffuseHorizontalWhM2 = h.diffuseHorizontalWhM2;
@@ -242,6 +243,7 @@ bool EpwHours::Next(HourProperties& h, RunResult& result)
         if (Tw > T)
             Tw = T;
         h.line = r.line;
+        h.year = r.year;
         h.month = r.month;
         h.day = r.day;
         h.hour = r.hour;

@@ -17,6 +17,7 @@
 // conversion computes it.
 struct HourProperties {
     long line = 0;  // line of the input file (from 1)
+    int year = 0;   // the record's year (EPW field 1); 0 when the file gives none
     int month = 1;
     int day = 1;
     int hour = 0;  // 0-23
@@ -48,6 +49,7 @@ struct HourState {
     double saturationKPa = 0;        // at the dry bulb
     double pressureKPa = 0;          // barometric pressure of the hour
     long line = 0;                   // line of the input file (from 1)
+    int year = 0;                    // the record's year (EPW); 0 when the file gives none
     // Radiation (Wh/m2) and wind of an EPW hour when read; NaN otherwise.
     double globalHorizontalWhM2 = std::numeric_limits<double>::quiet_NaN();
     double directNormalWhM2 = std::numeric_limits<double>::quiet_NaN();

@@ -28,6 +28,9 @@ WeatherOpen OpenWeatherSource(const TFuncoes& engine, std::FILE* in, const Weath
         return WeatherOpen::Stopped;
     source.station = TextAsUtf8(hours->Header().station);  // latin-1 names are common
     source.elevationM = hours->Header().elevationM;
+    source.latitudeDeg = hours->Header().latitudeDeg;
+    source.longitudeDeg = hours->Header().longitudeDeg;
+    source.timeZoneHours = hours->Header().timeZoneHours;
     source.design = hours->Header().design;
     source.pressureKPa = hours->PressureKPa();
     source.hours = std::move(hours);

@@ -41,6 +41,9 @@ struct WeatherSource {
     std::unique_ptr<HourSource> hours;
     std::string station;                        // an EPW file's station
     double elevationM = 0;                      // an EPW file's elevation (LOCATION field 10), m
+    std::optional<double> latitudeDeg;          // an EPW file's site (LOCATION fields 7 to 9), when sound
+    std::optional<double> longitudeDeg;
+    std::optional<double> timeZoneHours;
     std::optional<float> pressureKPa;           // of every hour; none with hourly station pressure
     std::optional<EpwDesignConditions> design;  // an EPW file's own ASHRAE design values
 };

@@ -372,6 +372,17 @@ bool EpwReader::ReadHeader(EpwHeader& header, EpwProblem& problem)
                 return false;
             }
             header.station = std::string(Trimmed(fields[1]));
+            // The site's place is read where it is sound and left out
+            // otherwise: the hours are still read without it.
+            auto within = [&fields](size_t k, double low, double high) -> std::optional<double> {
+                double v = 0;
+                if (!ParseEpwNumber(fields[k], v) || !(v >= low && v <= high))
+                    return std::nullopt;
+                return v;
+            };
+            header.latitudeDeg = within(6, -90, 90);
+            header.longitudeDeg = within(7, -180, 180);
+            header.timeZoneHours = within(8, -12, 14);
             continue;
         }
         if (line.rfind("DESIGN CONDITIONS", 0) != 0 || designSeen)
@@ -502,6 +513,12 @@ EpwReader::Next EpwReader::CheckRecord(const std::string& line, EpwRecord& recor
 
     EpwRecord r;
     r.line = line_;
+    {
+        double year = 0;
+        int whole = 0;
+        if (ParseEpwNumber(fields[0], year) && WholeIn(year, 1, 9999, whole))
+            r.year = whole;
+    }
     r.month = date.month;
     r.day = date.day;
     r.hour = date.hour - 1;

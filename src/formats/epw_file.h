@@ -23,6 +23,12 @@ struct EpwDesignConditions {
 struct EpwHeader {
     std::string station;  // LOCATION field 2, surrounding blanks removed
     double elevationM = 0;  // LOCATION field 10, m
+    // LOCATION fields 7 to 9: latitude (north positive), longitude (east
+    // positive), time zone (hours from UTC, east positive); absent when the
+    // field is no number or out of its range (-90..90, -180..180, -12..14).
+    std::optional<double> latitudeDeg;
+    std::optional<double> longitudeDeg;
+    std::optional<double> timeZoneHours;
     std::optional<EpwDesignConditions> design;  // absent when the line says 0 or is malformed
 };
 
@@ -30,6 +36,7 @@ struct EpwHeader {
 // dew point when it is not used and holds the missing marker 99.9.
 struct EpwRecord {
     long line = 0;  // 1-based line of the file
+    int year = 0;   // field 1 when a whole number from 1 to 9999, else 0
     int month = 0;  // 1-12
     int day = 0;    // 1-31
     int hour = 0;   // 0-23: EPW hour h (hour ending at h:00) is hour h-1 of the same day
