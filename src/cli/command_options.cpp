@@ -9,6 +9,7 @@
 #include "comfort/pmv_model.h"
 #include "convert/conversion_messages.h"
 #include "engine/physical_ranges.h"
+#include "solar/solar_inputs.h"
 
 namespace {
 
@@ -46,6 +47,74 @@ bool PictureOutput(const std::string& output, std::string& error)
 }
 
 }  // namespace
+
+OptionTable SolarSiteOptionTable(SolarSiteGiven& site)
+{
+    // The optional is set only when its value was accepted.
+    auto bounded = [](const char* name, SolarInput input, std::optional<double>& into) {
+        const SolarInputRange r = RangeOf(input);
+        return OptionRule{name, true, [name, r, &into](const std::string& value, std::string& error) {
+                              double v = 0;
+                              if (!BoundedDecimalOption(name, r.low, r.high, v).take(value, error))
+                                  return false;
+                              into = v;
+                              return true;
+                          }};
+    };
+    return {
+        bounded("--latitude", SolarInput::Latitude, site.latitudeDeg),
+        bounded("--longitude", SolarInput::Longitude, site.longitudeDeg),
+        bounded("--time-zone", SolarInput::TimeZone, site.timeZoneHours),
+    };
+}
+
+OptionTable ShadingMaskOptionTable(ShadingMaskOptions& mask)
+{
+    const SolarInputRange facade = RangeOf(SolarInput::FacadeAzimuth);
+    const SolarInputRange cutoff = RangeOf(SolarInput::CutoffAngle);
+    auto device = [&mask, cutoff](const char* name, double& into) {
+        return OptionRule{name, true, [&mask, cutoff, name, &into](const std::string& value, std::string& error) {
+                              if (!BoundedDecimalOption(name, cutoff.low, cutoff.high, into).take(value, error))
+                                  return false;
+                              if (mask.deviceOption.empty())
+                                  mask.deviceOption = name;
+                              return true;
+                          }};
+    };
+    return {
+        OptionRule{"--facade", true,
+                   [&mask, facade](const std::string& value, std::string& error) {
+                       double v = 0;
+                       if (!BoundedDecimalOption("--facade", facade.low, facade.high, v).take(value, error))
+                           return false;
+                       mask.facadeAzimuthDeg = v;
+                       return true;
+                   }},
+        device("--overhang", mask.overhangDeg),
+        device("--fin-cw", mask.finClockwiseDeg),
+        device("--fin-ccw", mask.finCounterclockwiseDeg),
+    };
+}
+
+bool FinishShadingMaskOptions(const ShadingMaskOptions& options, std::optional<ShadingMask>& mask,
+                              std::string& error)
+{
+    if (!options.facadeAzimuthDeg) {
+        if (!options.deviceOption.empty()) {
+            error = options.deviceOption + " pede --facade";
+            return false;
+        }
+        mask.reset();
+        return true;
+    }
+    ShadingMask m;
+    m.facadeAzimuthDeg = *options.facadeAzimuthDeg;
+    m.overhangCutoffDeg = options.overhangDeg;
+    m.finClockwiseCutoffDeg = options.finClockwiseDeg;
+    m.finCounterclockwiseCutoffDeg = options.finCounterclockwiseDeg;
+    mask = m;
+    return true;
+}
 
 OptionTable WeatherOptionTable(WeatherOptions& o, bool withInterval)
 {

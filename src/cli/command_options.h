@@ -9,6 +9,8 @@
 #include "convert/conversion_job.h"
 #include "plot/heatmap_figure.h"
 #include "plot/plot_model.h"
+#include "solar/file_solar.h"
+#include "solar/shading_mask.h"
 #include "strategies/strategies.h"
 #include "summary/daily_climate.h"
 
@@ -51,6 +53,26 @@ struct TypedComfortSettings {
 };
 OptionTable ComfortSettingTable(ComfortSettings& settings, TypedComfortSettings& typed);
 bool FinishComfortSettings(const ComfortSettings& settings, const TypedComfortSettings& typed, std::string& error);
+
+// --latitude, --longitude and --time-zone: the site of a TRY or raw file,
+// or parts of an EPW file's own replaced; each within its range
+// (solar/solar_inputs.h): "valor inválido em --latitude: 100 (use de -90 a 90)".
+OptionTable SolarSiteOptionTable(SolarSiteGiven& site);
+
+// --facade, --overhang, --fin-cw and --fin-ccw: a window's shading mask,
+// each angle within its range; the cut-off angles need --facade.
+struct ShadingMaskOptions {
+    std::optional<double> facadeAzimuthDeg;
+    double overhangDeg = NoShadingDeviceDeg;
+    double finClockwiseDeg = NoShadingDeviceDeg;
+    double finCounterclockwiseDeg = NoShadingDeviceDeg;
+    std::string deviceOption;  // the first cut-off option given, "" for none
+};
+OptionTable ShadingMaskOptionTable(ShadingMaskOptions& mask);
+// After the last argument: the mask when --facade was given; a cut-off
+// angle without it is refused ("--overhang pede --facade").
+bool FinishShadingMaskOptions(const ShadingMaskOptions& options, std::optional<ShadingMask>& mask,
+                              std::string& error);
 
 // props and try: files, pressure or altitude, interval, overwrite permission.
 // The options only "try" knows are taken when kind is ConversionKind::Try.
