@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -345,6 +346,45 @@ TEST(EpwFile, HeaderEndsAtTheFirstRecordWhateverItsLength)
     std::FILE* f = StreamOf("\xEF\xBB\xBF" + h + records);
     EXPECT_TRUE(LooksLikeEpw(f));
     std::fclose(f);
+}
+
+// The site (LOCATION fields 7 to 9) is read where it is sound and left out
+// where it is not, without refusing the hours; so is each record's year.
+TEST(EpwFile, SiteAndYearReadWhereSound)
+{
+    struct Case {
+        const char* name;
+        const char* location;
+        std::optional<double> latitudeDeg, longitudeDeg, timeZoneHours;
+    };
+    const Case cases[] = {
+        {"sound", "LOCATION,Teste,SP,BRA,Teste,000001,-23.5,-46.6,-3.0,12.5", -23.5, -46.6, -3.0},
+        {"the ends of the ranges", "LOCATION,Teste,SP,BRA,Teste,000001,90,-180,14,12.5", 90.0, -180.0, 14.0},
+        {"beyond them", "LOCATION,Teste,SP,BRA,Teste,000001,90.5,180.1,-12.5,12.5", std::nullopt, std::nullopt,
+         std::nullopt},
+        {"no numbers", "LOCATION,Teste,SP,BRA,Teste,000001,S23,,x,12.5", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReadResult r = ReadBytes(EpwHeaderText(c.location) + Record(1, 1, 1));
+        ASSERT_TRUE(r.headerOk);
+        EXPECT_EQ(r.header.latitudeDeg, c.latitudeDeg);
+        EXPECT_EQ(r.header.longitudeDeg, c.longitudeDeg);
+        EXPECT_EQ(r.header.timeZoneHours, c.timeZoneHours);
+        EXPECT_EQ(r.header.elevationM, 12.5);
+        ASSERT_EQ(r.records.size(), 1u);
+    }
+
+    std::string bytes = Header() + Record(1, 1, 1);
+    const std::string second = Record(1, 1, 2);
+    bytes += "x" + second.substr(second.find(','));       // a year that is no number
+    const std::string third = Record(1, 1, 3);
+    bytes += "1990.5" + third.substr(third.find(','));    // nor a whole one
+    const ReadResult r = ReadBytes(bytes);
+    ASSERT_EQ(r.records.size(), 3u);
+    EXPECT_EQ(r.records[0].year, 2001);
+    EXPECT_EQ(r.records[1].year, 0);
+    EXPECT_EQ(r.records[2].year, 0);
 }
 
 // A record with fewer fields than the first one is a record cut short: the
@@ -761,15 +801,19 @@ TEST(EpwFile, RealFiles)
         const char* csv;
         const char* station;
         double elevationM;
+        double latitudeDeg, longitudeDeg, timeZoneHours;
+        int firstYear;  // field 1 of the first record
         double heating996, heating99;
         double coolDb[3], coolWb[3];
     };
     // Design values read off each file's DESIGN CONDITIONS line.
     const Case cases[] = {
-        {"/miami.epw", "/miami.csv", "Miami Intl Ap", 11, 8.7, 10.9, {33.2, 32.6, 32.1}, {25.3, 25.3, 25.2}},
-        {"/chicago.epw", "/chicago.csv", "Chicago Ohare Intl Ap", 201, -20, -16.6, {33.3, 31.6, 30.1},
-         {23.7, 23.0, 22.1}},
-        {"/denver.epw", nullptr, "Denver Intl Ap", 1650, -17.4, -14, {34.6, 33.2, 31.8}, {15.7, 15.6, 15.4}},
+        {"/miami.epw", "/miami.csv", "Miami Intl Ap", 11, 25.82, -80.30, -5, 0, 8.7, 10.9, {33.2, 32.6, 32.1},
+         {25.3, 25.3, 25.2}},
+        {"/chicago.epw", "/chicago.csv", "Chicago Ohare Intl Ap", 201, 41.98, -87.92, -6, 0, -20, -16.6,
+         {33.3, 31.6, 30.1}, {23.7, 23.0, 22.1}},
+        {"/denver.epw", nullptr, "Denver Intl Ap", 1650, 39.83, -104.65, -7, 1995, -17.4, -14, {34.6, 33.2, 31.8},
+         {15.7, 15.6, 15.4}},
     };
     int found = 0;
     for (const Case& c : cases) {
@@ -785,6 +829,9 @@ TEST(EpwFile, RealFiles)
             << Name(r.problem.error) << " line " << r.problem.line << " field " << r.problem.field;
         EXPECT_EQ(r.header.station, c.station);
         EXPECT_EQ(r.header.elevationM, c.elevationM);
+        EXPECT_EQ(r.header.latitudeDeg, c.latitudeDeg);
+        EXPECT_EQ(r.header.longitudeDeg, c.longitudeDeg);
+        EXPECT_EQ(r.header.timeZoneHours, c.timeZoneHours);
         ASSERT_TRUE(r.header.design.has_value());
         EXPECT_EQ(r.header.design->heatingDb996, c.heating996);
         EXPECT_EQ(r.header.design->heatingDb99, c.heating99);
@@ -793,6 +840,8 @@ TEST(EpwFile, RealFiles)
             EXPECT_EQ(r.header.design->coolingMcwb[k], c.coolWb[k]);
         }
         ASSERT_EQ(r.records.size(), 8760u);
+        if (c.firstYear != 0)
+            EXPECT_EQ(r.records.front().year, c.firstYear);
         EXPECT_EQ(r.records.front().line, 9);
         EXPECT_EQ(r.records.front().hour, 0);
         EXPECT_EQ(r.records.back().month, 12);
