@@ -387,8 +387,9 @@ SunPathFigure::SunPathFigure(PlotData data, SiteLocation site, SunPathSettings s
             low = std::max(0.0, low);
             high = std::min(100.0, high);
         }
+        // Radiation from none: the scale starts at zero.
         if (q == SunPathQuantity::GlobalHorizontal && std::isfinite(low))
-            low = std::max(0.0, low);
+            low = 0;
         const RoundTicks scale(low, high, 16);
         impl->low = scale.low;
         impl->high = scale.high;
