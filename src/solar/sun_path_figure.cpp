@@ -823,7 +823,8 @@ void SunPathFigure::Draw(PlotPainter& painter, double width, double height, doub
             const double barWidth = std::min(box.width, 60.0 * s.t);
             const PlotRect bar{l.centre.x - barWidth / 2, box.top + 2.4 * s.t, barWidth, 1.8 * s.t};
             const PlotTextStyle heading = Style(1.5 * s.t, PlotAnchor::Bottom, Ink);
-            painter.Text(title, {l.centre.x, bar.top - 0.4 * s.t}, Fitted(painter, title, heading, box.width, 1.25 * s.t));
+            painter.Text(title, {l.centre.x, bar.top - 0.4 * s.t},
+                         Fitted(painter, title, heading, box.width, 1.25 * s.t));
             const int steps = 96;
             for (int i = 0; i < steps; ++i) {
                 const double f = (i + 0.5) / steps;
