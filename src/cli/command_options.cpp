@@ -295,37 +295,48 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
     TypedComfortSettings typed;
     for (OptionRule& rule : chart) {
         auto take = std::move(rule.take);
-        rule.take = [&o, name = rule.name, take](const std::string& value, std::string& e) {
-            if (o.chartOption.empty())
-                o.chartOption = name;
+        const bool filter = rule.name == std::string("--months") || rule.name == std::string("--hours");
+        rule.take = [&o, name = rule.name, take, filter](const std::string& value, std::string& e) {
+            std::string& first = filter ? o.filterOption : o.chartOption;
+            if (first.empty())
+                first = name;
             return take(value, e);
         };
     }
+    // The sun path's site and mask, each noting that it was given.
+    ShadingMaskOptions mask;
+    OptionTable solar = SolarSiteOptionTable(o.site);
+    Append(solar, ShadingMaskOptionTable(mask));
+    for (OptionRule& rule : solar) {
+        auto take = std::move(rule.take);
+        rule.take = [&o, name = rule.name, take](const std::string& value, std::string& e) {
+            if (o.solarOption.empty())
+                o.solarOption = name;
+            return take(value, e);
+        };
+    }
+    std::string quantityName;
     OptionTable table = WeatherOptionTable(o.weather, false);
     Append(table, {
                       SizeOption("--size", PlotMinSide, PlotMinSide, PlotMaxSide, o.width, o.height),
                       ChoiceOption<PlotKind>("--kind", "tipo de figura inválido",
                                              {{"chart", PlotKind::Chart},
                                               {"heatmap", PlotKind::Heatmap},
-                                              {"average-day", PlotKind::AverageDay}},
+                                              {"average-day", PlotKind::AverageDay},
+                                              {"sunpath", PlotKind::SunPath}},
                                              o.kind),
+                      // Read once the kind is known: each kind has its quantities.
                       {"--quantity", true,
-                       [&o](const std::string& value, std::string& e) {
+                       [&o, &quantityName](const std::string& value, std::string&) {
                            o.quantityGiven = true;
-                           if (const auto q = HeatmapQuantityOfName(value)) {
-                               o.quantity = *q;
-                               return true;
-                           }
-                           std::vector<std::string> names;
-                           for (HeatmapQuantity q : HeatmapQuantities)
-                               names.push_back(HeatmapQuantityName(q));
-                           e = "grandeza inválida em --quantity: " + value + " (use " + ChoiceList(names) + ")";
-                           return false;
+                           quantityName = value;
+                           return true;
                        }},
                       FlagOption("--fixed-scale", o.fixedScale),
                       FlagOption("--force", o.force),
                   });
     Append(table, std::move(chart));
+    Append(table, std::move(solar));
     // The PMV's settings: the chart's comfort zone, or the heatmap by PMV class.
     for (OptionRule& rule : ComfortSettingTable(zone, typed)) {
         auto take = std::move(rule.take);
@@ -348,15 +359,47 @@ bool ParsePlotOptions(const std::vector<std::string>& args, PlotCommandOptions& 
         error = o.chartOption + " vale só para a carta (--kind chart)";
         return false;
     }
-    if (o.quantityGiven && o.kind != PlotKind::Heatmap) {
-        error = "--quantity vale só para o mapa anual (--kind heatmap)";
+    if (o.kind != PlotKind::Chart && o.kind != PlotKind::SunPath && !o.filterOption.empty()) {
+        error = o.filterOption + " vale só para a carta e a trajetória solar (--kind chart ou sunpath)";
         return false;
     }
+    if (o.kind != PlotKind::SunPath && !o.solarOption.empty()) {
+        error = o.solarOption + " vale só para a trajetória solar (--kind sunpath)";
+        return false;
+    }
+    if (o.quantityGiven && o.kind != PlotKind::Heatmap && o.kind != PlotKind::SunPath) {
+        error = "--quantity vale só para o mapa anual e a trajetória solar (--kind heatmap ou sunpath)";
+        return false;
+    }
+    if (o.quantityGiven) {
+        std::vector<std::string> names;
+        bool known = false;
+        if (o.kind == PlotKind::Heatmap) {
+            const auto q = HeatmapQuantityOfName(quantityName);
+            known = q.has_value();
+            o.quantity = q.value_or(o.quantity);
+            for (HeatmapQuantity each : HeatmapQuantities)
+                names.push_back(HeatmapQuantityName(each));
+        } else {
+            const auto q = SunPathQuantityOfName(quantityName);
+            known = q.has_value();
+            o.sunQuantity = q.value_or(o.sunQuantity);
+            for (SunPathQuantity each : SunPathQuantities)
+                names.push_back(SunPathQuantityName(each));
+        }
+        if (!known) {
+            error = "grandeza inválida em --quantity: " + quantityName + " (use " + ChoiceList(names) + ")";
+            return false;
+        }
+    }
+    if (!FinishShadingMaskOptions(mask, o.mask, error))
+        return false;
     if (o.fixedScale && o.kind != PlotKind::Heatmap) {
         error = "--fixed-scale vale só para o mapa anual (--kind heatmap)";
         return false;
     }
-    const bool pmvMap = o.kind == PlotKind::Heatmap && o.quantity == HeatmapQuantity::PmvClass;
+    const bool pmvMap = (o.kind == PlotKind::Heatmap && o.quantity == HeatmapQuantity::PmvClass) ||
+                        (o.kind == PlotKind::SunPath && o.sunQuantity == SunPathQuantity::PmvClass);
     if (o.zoneSettingGiven && o.kind != PlotKind::Chart && !pmvMap) {
         error = o.zoneOption + " vale só para a carta (--kind chart) e o mapa anual do PMV (--quantity pmv)";
         return false;

@@ -11,6 +11,7 @@
 #include "plot/plot_model.h"
 #include "solar/file_solar.h"
 #include "solar/shading_mask.h"
+#include "solar/sun_path_figure.h"
 #include "strategies/strategies.h"
 #include "summary/daily_climate.h"
 
@@ -103,8 +104,8 @@ inline constexpr int PlotDefaultHeight = 1000;
 inline constexpr int PlotMinSide = 200;
 inline constexpr int PlotMaxSide = 8000;
 // What plot draws: the psychrometric chart, the heatmap of a quantity over
-// the year, or the twelve average days.
-enum class PlotKind { Chart, Heatmap, AverageDay };
+// the year, the twelve average days, or the sun path with the file's hours.
+enum class PlotKind { Chart, Heatmap, AverageDay, SunPath };
 struct PlotCommandOptions {
     std::string input;
     std::string output;
@@ -112,9 +113,17 @@ struct PlotCommandOptions {
     int height = PlotDefaultHeight;
     PlotKind kind = PlotKind::Chart;
     HeatmapQuantity quantity = HeatmapQuantity::DryBulb;  // of the heatmap
+    SunPathQuantity sunQuantity = SunPathQuantity::DryBulb;  // of the sun path's dots
     bool quantityGiven = false;
     bool fixedScale = false;  // the heatmap's fixed colour scale (--fixed-scale)
     std::string chartOption;  // the first option given that only the chart takes, "" for none
+    // --months or --hours: the chart's filters, which the sun path takes too.
+    std::string filterOption;
+    // The sun path's site (each part replacing an EPW file's own) and the
+    // window's mask drawn over it; solarOption the first of their options given.
+    SolarSiteGiven site;
+    std::optional<ShadingMask> mask;
+    std::string solarOption;
     PlotOptions plot;
     WeatherOptions weather;         // pressure source and humidity column
     // --model, --met, --clo or --air-speed: with the chart's --comfort-zone,

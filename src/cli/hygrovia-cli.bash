@@ -45,7 +45,8 @@ _hygrovia_cli()
             files='@(TRY|try|epw|EPW|bmp|BMP|png|PNG)' ;;
         plot)
             options="$weather --size --kind --quantity --fixed-scale --months --hours --colour --density --enthalpy
-                     --comfort-zone --model --met --clo --air-speed --force"
+                     --comfort-zone --model --met --clo --air-speed --latitude --longitude --time-zone --facade
+                     --overhang --fin-cw --fin-ccw --force"
             files='@(TRY|try|epw|EPW|png|PNG|svg|SVG|pdf|PDF)' ;;
         summary)
             options="$weather --format --jobs --model --met --clo --air-speed --hdd-base --cdd-base
@@ -72,8 +73,14 @@ _hygrovia_cli()
         --humidity) values="dp rh" ;;
         --model) values="ashrae iso" ;;
         --colour) values="month hour" ;;
-        --kind) values="chart heatmap average-day" ;;
-        --quantity) values="db rh w h wb pmv strategy" ;;
+        --kind) values="chart heatmap average-day sunpath" ;;
+        --quantity)
+            # The sun path's quantities when --kind sunpath came before.
+            if [[ " ${COMP_WORDS[*]} " == *" sunpath "* || " ${COMP_WORDS[*]} " == *"=sunpath "* ]]; then
+                values="db rh ghr pmv strategy"
+            else
+                values="db rh w h wb pmv strategy"
+            fi ;;
         --format)
             case "$command" in
                 comfort | process) values="text json csv" ;;
@@ -91,7 +98,8 @@ _hygrovia_cli()
         --pressure | --altitude | --start | --end | --data-start | --size | --months | --hours | --jobs | \
             --met | --clo | --air-speed | --tdb | --rh | --tr | --t-pma | --t-rm | --wind10 | --clo-summer | \
             --clo-winter | --w-max | --vent-speed | --evap-effectiveness | --mass-delta | --mass-lag | \
-            --mass-drop | --balance-point | --solar-capacity | --solar-hours | --hdd-base | --cdd-base)
+            --mass-drop | --balance-point | --solar-capacity | --solar-hours | --hdd-base | --cdd-base | \
+            --latitude | --longitude | --time-zone | --facade | --overhang | --fin-cw | --fin-ccw)
             # A number, a date or a list: nothing to offer.
             if [ "$command" != try ] || [ "$prev" != --rh ]; then
                 return

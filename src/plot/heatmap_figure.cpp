@@ -54,15 +54,6 @@ int DaysIn(int month, int days)
     return length[month - 1] + (days == 366 && month == 2 ? 1 : 0);
 }
 
-// The continuous colour scales of the heatmap, low to high.
-// Temperatures and enthalpy: dark blue through cyan and pale gold to red,
-// no stop near white so that a blank cell stands out.
-constexpr PlotColor WarmthStops[] = {PlotRgb(0x26357F), PlotRgb(0x2F6DB5), PlotRgb(0x4AA7C9), PlotRgb(0x9FD4B0),
-                                     PlotRgb(0xF2E27A), PlotRgb(0xF7A54A), PlotRgb(0xE35A2D), PlotRgb(0xA51C2A)};
-// Humidity: pale sand (dry) through green and blue to deep navy (moist).
-constexpr PlotColor MoistureStops[] = {PlotRgb(0xE9D39A), PlotRgb(0xB9D98F), PlotRgb(0x5DB89A),
-                                       PlotRgb(0x2C8DB8), PlotRgb(0x2B57A3), PlotRgb(0x23286B)};
-
 }  // namespace
 
 std::string HeatmapQuantityName(HeatmapQuantity quantity)
@@ -156,101 +147,25 @@ HeatmapFigure::HeatmapFigure(PlotData data, HeatmapQuantity quantity, HeatmapCla
     for (double v : labels.values)
         if (v >= scaleLow_ - 1e-9 && v <= scaleHigh_ + 1e-9)
             scaleTicks_.push_back(v);
-    if (HeatmapQuantityIsClass(quantity_))
-        BuildClasses();
-}
-
-void HeatmapFigure::BuildClasses()
-{
-    hourClass_.assign(data_.hours.size(), -1);
-    if (quantity_ == HeatmapQuantity::PmvClass) {
-        classes_ = {{"Frio", "PMV < −0,5", PlotRgb(ThermalClassColourRgb(ThermalClass::Cold))},
-                    {"Confortável", "|PMV| ≤ 0,5", PlotRgb(ThermalClassColourRgb(ThermalClass::Neutral))},
-                    {"Quente", "PMV > +0,5", PlotRgb(ThermalClassColourRgb(ThermalClass::Warm))},
-                    {"Fora do modelo", std::string("faixas da ") + PmvModelName(settings_.comfort.model),
-                     PlotRgb(0xA0A7B1)}};
-        for (int i : cellHour_) {
-            if (i < 0)
-                continue;
-            const PlotHourComfort c = HourComfortOf(data_.hours[static_cast<size_t>(i)], settings_.comfort,
-                                                    data_.chartPressureKPa);
-            hourClass_[static_cast<size_t>(i)] = !c.ok ? 3 : c.pmv < -0.5 ? 0 : c.pmv > 0.5 ? 2 : 1;
-        }
-    } else {
-        const PlotStrategyLayer* layer = settings_.strategies.get();
-        if (!layer || layer->firstByHour.size() != data_.hours.size())
-            return;
-        for (int s = 0; s < StrategyCount; ++s)
-            classes_.push_back({StrategyShortName(static_cast<Strategy>(s)), "", StrategyColor(s)});
-        classes_.push_back({"Nenhuma", "", StrategyColor(-1)});
-        for (int i : cellHour_) {
-            if (i < 0)
-                continue;
-            const int s = layer->firstByHour[static_cast<size_t>(i)];
-            const int k = s >= 0 && s < StrategyCount ? s : StrategyCount;  // none last
-            hourClass_[static_cast<size_t>(i)] = static_cast<signed char>(k);
-        }
+    if (HeatmapQuantityIsClass(quantity_)) {
+        std::vector<int> counted;
+        for (int i : cellHour_)
+            if (i >= 0)
+                counted.push_back(i);
+        classes_ = ClassifyHours(data_,
+                                 quantity_ == HeatmapQuantity::PmvClass ? HourClassKind::Pmv : HourClassKind::Strategy,
+                                 settings_, counted);
     }
-    for (int i : cellHour_)
-        if (i >= 0 && hourClass_[static_cast<size_t>(i)] >= 0)
-            ++classes_[static_cast<size_t>(hourClass_[static_cast<size_t>(i)])].hours;
-    // Whole percents that add to 100: each share rounded down, the points
-    // left over to the largest remainders.
-    if (present_ == 0)
-        return;
-    int given = 0;
-    std::vector<size_t> order(classes_.size());
-    for (size_t k = 0; k < classes_.size(); ++k) {
-        HeatmapClass& c = classes_[k];
-        c.sharePercent = 100.0 * c.hours / present_;
-        c.roundedPercent = static_cast<int>(std::floor(c.sharePercent + 1e-9));
-        given += c.roundedPercent;
-        order[k] = k;
-    }
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return classes_[a].sharePercent - classes_[a].roundedPercent >
-               classes_[b].sharePercent - classes_[b].roundedPercent;
-    });
-    for (size_t k = 0; given < 100 && k < order.size(); ++k, ++given)
-        ++classes_[order[k]].roundedPercent;
 }
 
-bool HeatmapFigure::InLegend(size_t k) const
-{
-    return classes_[k].hours > 0 || (quantity_ == HeatmapQuantity::PmvClass && k < 3);
-}
-
-double HeatmapFigure::LegendWidth(double t, double width) const
-{
-    // The room the names and bounds take, from their count of characters
-    // (about 0.6 em each: the cells' box cannot wait for a painter), no
-    // more than two fifths of the picture.
-    const auto characters = [](const std::string& text) {
-        return static_cast<double>(std::count_if(text.begin(), text.end(), [](char c) {
-            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        }));
-    };
-    double widest = 10.0 * t;
-    for (size_t k = 0; k < classes_.size(); ++k)
-        if (InLegend(k))
-            widest = std::max({widest, characters(classes_[k].name) * 0.6 * 1.5 * t + 7.0 * t,
-                               characters(classes_[k].detail) * 0.6 * 1.3 * t});
-    return std::min(2.5 * t + 2.4 * t + widest + 1.5 * t, 0.4 * width);
-}
-
-int HeatmapFigure::ClassOf(int hourIndex) const
-{
-    if (hourIndex < 0 || static_cast<size_t>(hourIndex) >= hourClass_.size())
-        return -1;
-    return hourClass_[static_cast<size_t>(hourIndex)];
-}
+int HeatmapFigure::ClassOf(int hourIndex) const { return classes_.ClassOf(hourIndex); }
 
 PlotColor HeatmapFigure::CellColor(int hourIndex) const
 {
     if (!HeatmapQuantityIsClass(quantity_))
         return ColorOf(data_.hours[static_cast<size_t>(hourIndex)].*InfoOf(quantity_).field);
     const int c = ClassOf(hourIndex);
-    return c >= 0 ? classes_[static_cast<size_t>(c)].color : Paper;
+    return c >= 0 ? classes_.classes[static_cast<size_t>(c)].color : Paper;
 }
 
 PlotColor HeatmapFigure::ColorOf(double value) const
@@ -258,8 +173,7 @@ PlotColor HeatmapFigure::ColorOf(double value) const
     const double f = (value - scaleLow_) / (scaleHigh_ - scaleLow_);
     const bool moisture =
         quantity_ == HeatmapQuantity::RelativeHumidity || quantity_ == HeatmapQuantity::HumidityRatio;
-    return moisture ? Scale(MoistureStops, static_cast<int>(std::size(MoistureStops)), f)
-                    : Scale(WarmthStops, static_cast<int>(std::size(WarmthStops)), f);
+    return moisture ? MoistureScaleColor(f) : WarmthScaleColor(f);
 }
 
 PlotRect HeatmapFigure::CellArea(double width, double height, double textFloorPx) const
@@ -270,7 +184,8 @@ PlotRect HeatmapFigure::CellArea(double width, double height, double textFloorPx
     PlotRect area;
     area.left = 7.5 * s.t;
     area.top = HeadingHeight(s);
-    const double right = HeatmapQuantityIsClass(quantity_) ? LegendWidth(s.t, width) : 14.0 * s.t;
+    const double right =
+        HeatmapQuantityIsClass(quantity_) ? ClassLegendWidth(classes_, s.t, width) : ColourBarWidth(s);
     area.width = std::max(1.0, width - area.left - right);
     area.height = std::max(1.0, height - area.top - 5.0 * s.t);
     return area;
@@ -291,7 +206,7 @@ void HeatmapFigure::Draw(PlotPainter& painter, double width, double height, doub
     if (quantity_ == HeatmapQuantity::PmvClass) {
         subtitle += "  ·  " + PlotComfortSettings(settings_.comfort) + " · temperatura radiante igual à do ar";
     } else if (quantity_ == HeatmapQuantity::StrategyClass) {
-        subtitle += classes_.empty() ? "" : "  ·  a primeira estratégia da lista que cada hora tem";
+        subtitle += classes_.classes.empty() ? "" : "  ·  a primeira estratégia da lista que cada hora tem";
     } else {
         int lowest = -1, highest = -1;
         for (int i : cellHour_) {
@@ -316,7 +231,7 @@ void HeatmapFigure::Draw(PlotPainter& painter, double width, double height, doub
         DrawNothingToShow(painter, s, width, height, "Nenhuma hora para mostrar");
         return;
     }
-    if (quantity_ == HeatmapQuantity::StrategyClass && classes_.empty()) {
+    if (quantity_ == HeatmapQuantity::StrategyClass && classes_.classes.empty()) {
         DrawNothingToShow(painter, s, width, height, "Sem análise das estratégias destas horas");
         return;
     }
@@ -369,70 +284,20 @@ void HeatmapFigure::DrawScale(PlotPainter& painter, double width, double height,
 {
     const Units s(width, height, textFloorPx);
     const PlotRect area = CellArea(width, height, textFloorPx);
-    const PlotPen axis{AxisInk, 0.14 * s.u};
     // The colour bar at the right, low at the bottom.
     const PlotRect bar{area.Right() + 2.5 * s.t, area.top, 2.2 * s.t, area.height};
-    const int steps = 96;
-    for (int i = 0; i < steps; ++i) {
-        const double f = (i + 0.5) / steps;
-        const double y0 = bar.Bottom() - (i + 1) * bar.height / steps;
-        painter.Rectangle({bar.left, y0, bar.width, bar.height / steps + 0.4},
-                          ColorOf(scaleLow_ + f * (scaleHigh_ - scaleLow_)), std::nullopt);
-    }
-    painter.Rectangle(bar, PlotRgb(0, 0), PlotPen{FrameInk, 0.1 * s.u});
-    const PlotTextStyle scaleLabel = Style(1.5 * s.t, PlotAnchor::Left, AxisInk);
-    // Labels no closer than their height.
-    const double spacing = scaleTicks_.size() > 1 ? (scaleTicks_[1] - scaleTicks_[0]) / (scaleHigh_ - scaleLow_) * bar.height : bar.height;
-    const size_t every = spacing > 0 ? static_cast<size_t>(std::ceil(2.0 * s.t / spacing)) : 1;
-    for (size_t k = 0; k < scaleTicks_.size(); k += std::max<size_t>(1, every)) {
-        const double y = bar.Bottom() - (scaleTicks_[k] - scaleLow_) / (scaleHigh_ - scaleLow_) * bar.height;
-        painter.Line({bar.Right(), y}, {bar.Right() + 0.6 * s.t, y}, axis);
-        painter.Text(PlotNumber(scaleTicks_[k], scaleDecimals_), {bar.Right() + 1.0 * s.t, y}, scaleLabel);
-    }
-    PlotTextStyle scaleTitle = Style(1.65 * s.t, PlotAnchor::Top, Ink);
-    scaleTitle.angleDeg = -90;  // reads downward, as the chart's right axis
-    painter.Text(HeatmapQuantityText(quantity_), {bar.Right() + 7.8 * s.t, bar.top + bar.height / 2}, scaleTitle);
+    DrawColourBar(painter, s, bar, scaleLow_, scaleHigh_, scaleTicks_, scaleDecimals_,
+                  [this](double v) { return ColorOf(v); }, HeatmapQuantityText(quantity_));
 }
 
 void HeatmapFigure::DrawLegend(PlotPainter& painter, double width, double height, double textFloorPx) const
 {
     // At the right of the cells, top down: the quantity, then each class
-    // with hours (cold, comfortable and warm always) as a square of its
-    // colour, its name, its share at the right and its bounds below.
+    // with hours (cold, comfortable and warm always).
     const Units s(width, height, textFloorPx);
     const PlotRect area = CellArea(width, height, textFloorPx);
-    const double left = area.Right() + 2.5 * s.t;
-    const double right = width - 1.5 * s.t;
-    const double room = right - left;
-    const PlotTextStyle heading = Style(1.65 * s.t, PlotAnchor::TopLeft, Ink, true);
-    const std::string title = HeatmapQuantityText(quantity_);
-    painter.Text(title, {left, area.top}, Fitted(painter, title, heading, room, 1.25 * s.t));
-    double y = area.top + 3.2 * s.t;
-    const PlotTextStyle share = Style(1.5 * s.t, PlotAnchor::Right, Ink, true);
-    const double shareWidth = painter.TextWidth("100 %", share) + 1.0 * s.t;
-    const PlotTextStyle detail = Style(1.3 * s.t, PlotAnchor::Left, SoftInk);
-    for (size_t k = 0; k < classes_.size(); ++k) {
-        const HeatmapClass& c = classes_[k];
-        if (!InLegend(k))
-            continue;
-        const double row = c.detail.empty() ? 2.5 * s.t : 3.9 * s.t;
-        if (y + row > area.Bottom() + 4.0 * s.t)
-            break;  // no room for more
-        const double middle = y + 1.0 * s.t;
-        painter.Rectangle({left, middle - 0.8 * s.t, 1.6 * s.t, 1.6 * s.t}, c.color, PlotPen{FrameInk, 0.08 * s.u});
-        const double nameLeft = left + 2.4 * s.t;
-        const PlotTextStyle name = Fitted(painter, c.name, Style(1.5 * s.t, PlotAnchor::Left, Ink),
-                                          right - shareWidth - nameLeft, 1.25 * s.t);
-        painter.Text(c.name, {nameLeft, middle}, name);
-        // A class of a few hours is not shown as none.
-        const std::string percent =
-            c.roundedPercent == 0 && c.hours > 0 ? "< 1 %" : std::to_string(c.roundedPercent) + " %";
-        painter.Text(percent, {right, middle}, share);
-        if (!c.detail.empty())
-            painter.Text(c.detail, {nameLeft, middle + 1.7 * s.t},
-                         Fitted(painter, c.detail, detail, right - nameLeft, 1.25 * s.t));
-        y += row;
-    }
+    DrawClassLegend(painter, s, classes_, HeatmapQuantityText(quantity_), area.Right() + 2.5 * s.t,
+                    area.top, width - 1.5 * s.t, area.Bottom() + 4.0 * s.t);
 }
 
 std::string HeatmapFigure::Title() const { return data_.station + ": " + HeatmapQuantityText(quantity_); }
@@ -458,20 +323,5 @@ std::string HeatmapFigure::HourText(int hourIndex) const
     return PlotHourDate(h) + ": TBS " + PlotNumber(h.dryBulbC, 1) + " °C, UR " +
            PlotNumber(h.relativeHumidityPercent, 0) + " %, w " + PlotNumber(h.humidityRatioGPerKg, 1) + " g/kg, h " +
            PlotNumber(h.enthalpyKJPerKg, 1) + " kJ/kg, TBU " + PlotNumber(h.wetBulbC, 1) + " °C" +
-           ClassText(hourIndex);
-}
-
-std::string HeatmapFigure::ClassText(int hourIndex) const
-{
-    const int c = ClassOf(hourIndex);
-    if (c < 0)
-        return {};
-    const HeatmapClass& k = classes_[static_cast<size_t>(c)];
-    if (quantity_ != HeatmapQuantity::PmvClass)
-        return "; " + k.name;
-    const PlotHourComfort comfort =
-        HourComfortOf(data_.hours[static_cast<size_t>(hourIndex)], settings_.comfort, data_.chartPressureKPa);
-    if (!comfort.ok)
-        return "; fora do modelo: " + comfort.refusal;
-    return "; PMV " + PlotNumber(comfort.pmv, 2) + ": " + k.name;
+           HourClassText(data_, classes_, settings_, hourIndex);
 }

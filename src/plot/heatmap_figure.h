@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw/plot_figure.h"
+#include "hour_classes.h"
 #include "plot_hours.h"
 #include "plot_model.h"
 
@@ -38,18 +39,6 @@ std::string HeatmapQuantityText(HeatmapQuantity quantity);
 // classes) rather than by a value (a colour bar).
 bool HeatmapQuantityIsClass(HeatmapQuantity quantity);
 
-// What the classes of a heatmap are worked out from besides the hours.
-struct HeatmapClassSettings {
-    // PmvClass: the model, met, clo and air speed (show is not read), the
-    // mean radiant temperature equal to the dry bulb, at the data's chart
-    // pressure.
-    PlotComfortZone comfort;
-    // StrategyClass: an analysis of the same hours (firstByHour parallel to
-    // the data's hours, PlotStrategyLayerOf); without one, or of another
-    // count of hours, the figure says that there is no analysis.
-    std::shared_ptr<const PlotStrategyLayer> strategies;
-};
-
 // The ends of the fixed colour scale of a quantity by value, the same for
 // every file so that climates compare at a glance: dry and wet bulb from
 // -40 to 50 °C, relative humidity 0 to 100 %, humidity ratio 0 to 30 g/kg,
@@ -59,16 +48,6 @@ struct HeatmapScaleEnds {
     double low = 0, high = 1;
 };
 HeatmapScaleEnds HeatmapFixedScale(HeatmapQuantity quantity);
-
-// One class of a heatmap by classes, with the hours in it.
-struct HeatmapClass {
-    std::string name;    // "Frio", "Confortável", "Ventilação", "Massa térmica", "Nenhuma", ... (StrategyShortName)
-    std::string detail;  // its bounds ("PMV < −0,5"); "" for the strategies
-    PlotColor color;
-    int hours = 0;            // cells of the class
-    double sharePercent = 0;  // of the cells with an hour
-    int roundedPercent = 0;   // whole percent, the classes' adding to 100 (largest remainders)
-};
 
 // The hours of a year as a heatmap: one cell per hour, days across (1
 // January at the left), hours of the day upwards (0 h at the bottom), each
@@ -106,7 +85,7 @@ public:
     // The classes of PmvClass (cold, comfortable, warm, outside the model)
     // or StrategyClass (the strategies in their order, then none); empty for
     // the other quantities and for StrategyClass without an analysis.
-    const std::vector<HeatmapClass>& Classes() const { return classes_; }
+    const std::vector<HeatmapClass>& Classes() const { return classes_.classes; }
     // The class (index into Classes()) of an hour; -1 out of range or
     // without classes.
     int ClassOf(int hourIndex) const;
@@ -126,25 +105,16 @@ public:
 private:
     // The box of the cells in a picture of width x height pixels.
     PlotRect CellArea(double width, double height, double textFloorPx) const;
-    void BuildClasses();
-    // Whether class k shows in the legend: cold, comfortable and warm
-    // always, the other classes with hours.
-    bool InLegend(size_t k) const;
-    // The width (pixels) at the right of the cells for the legend.
-    double LegendWidth(double t, double width) const;
     // The colour bar at the right of the cells, or the legend of the classes.
     void DrawScale(PlotPainter& painter, double width, double height, double textFloorPx) const;
     void DrawLegend(PlotPainter& painter, double width, double height, double textFloorPx) const;
     // The colour of the cell of an hour.
     PlotColor CellColor(int hourIndex) const;
-    // The hour's class for the readout, after a "; "; "" without one.
-    std::string ClassText(int hourIndex) const;
 
     PlotData data_;
     HeatmapQuantity quantity_;
     HeatmapClassSettings settings_;
-    std::vector<HeatmapClass> classes_;
-    std::vector<signed char> hourClass_;  // parallel to data_.hours, -1 for none
+    HourClasses classes_;
     int days_ = 365;
     // The hour of each cell, day * 24 + hour of the day; -1 for a blank one.
     std::vector<int> cellHour_;

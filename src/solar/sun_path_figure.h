@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +61,17 @@ struct SunPathDot {
     double azimuthDeg = 0;
 };
 
+// The stereographic projection of the sky on the unit disc: the zenith at
+// the centre, the horizon on the circle of radius 1, north up (y down as
+// the picture's), east to the right: r = tan((90 - altitude) / 2).
+PlotPoint UnitDiscOfSky(double altitudeDeg, double azimuthDeg);
+
+// The regions of the sky (polygons on the unit disc) whose sun the mask
+// shades from the window: above the overhang's curve between the fins, and
+// beyond each fin's line; and the half of the sky behind the façade.
+std::vector<std::vector<PlotPoint>> ShadedSkyRegions(const ShadingMask& mask);
+std::vector<PlotPoint> SkyBehindFacade(const ShadingMask& mask);
+
 class SunPathFigure : public PlotFigure {
 public:
     // The hours (PlotData, with their radiation when read) at the site.
@@ -91,6 +103,17 @@ public:
                          double textFloorPx = FigureScreenTextFloorPx) const;
     std::optional<std::pair<double, double>> SkyOfPoint(PlotPoint p, double width, double height,
                                                         double textFloorPx = FigureScreenTextFloorPx) const;
+
+    // The scale of the dots by value (low, high) in the quantity's unit; the
+    // classes of the dots by class.
+    double ScaleLow() const;
+    double ScaleHigh() const;
+    const std::vector<HeatmapClass>& Classes() const;
+    // The day arc of the 21st of a month (1-12): the sun's points above the
+    // horizon on the unit disc, each run from sunrise to sunset.
+    const std::vector<std::vector<PlotPoint>>& DayArc(int month) const;
+    // The colour bar's box, or the legend's, in a picture of width x height.
+    PlotRect LegendBox(double width, double height, double textFloorPx = FigureScreenTextFloorPx) const;
 
 private:
     struct Impl;

@@ -261,7 +261,7 @@ TEST_F(PlotFiguresCliTest, RefusesOptionsOfAnotherKind)
     };
     const Case cases[] = {
         {"synthetic.epw m.png --kind map", 2,
-         "hygrovia-cli: tipo de figura inválido em --kind: map (use chart, heatmap ou average-day)"},
+         "hygrovia-cli: tipo de figura inválido em --kind: map (use chart, heatmap, average-day ou sunpath)"},
         {"synthetic.epw m.png --kind heatmap --quantity t", 2,
          "hygrovia-cli: grandeza inválida em --quantity: t (use db, rh, w, h, wb, pmv ou strategy)"},
         {"synthetic.epw m.png --kind heatmap --quantity db --met 1,2", 2,
@@ -276,12 +276,13 @@ TEST_F(PlotFiguresCliTest, RefusesOptionsOfAnotherKind)
          "hygrovia-cli: --comfort-zone vale só para a carta (--kind chart)"},
         {"synthetic.epw m.png --met 1,2", 2,
          "hygrovia-cli: --model, --met, --clo e --air-speed valem só com --comfort-zone"},
-        {"synthetic.epw m.png --quantity rh", 2, "hygrovia-cli: --quantity vale só para o mapa anual (--kind heatmap)"},
+        {"synthetic.epw m.png --quantity rh", 2,
+         "hygrovia-cli: --quantity vale só para o mapa anual e a trajetória solar (--kind heatmap ou sunpath)"},
         {"synthetic.epw m.png --kind average-day --quantity db", 2,
-         "hygrovia-cli: --quantity vale só para o mapa anual (--kind heatmap)"},
+         "hygrovia-cli: --quantity vale só para o mapa anual e a trajetória solar (--kind heatmap ou sunpath)"},
         {"synthetic.epw m.png --kind heatmap --density", 2, "hygrovia-cli: --density vale só para a carta (--kind chart)"},
         {"synthetic.epw m.png --months 1-3 --kind heatmap", 2,
-         "hygrovia-cli: --months vale só para a carta (--kind chart)"},
+         "hygrovia-cli: --months vale só para a carta e a trajetória solar (--kind chart ou sunpath)"},
         {"synthetic.epw m.png --kind average-day --clo 1", 2,
          "hygrovia-cli: --clo vale só para a carta (--kind chart) e o mapa anual do PMV (--quantity pmv)"},
         {"synthetic.epw m.png --kind=heatmap --start 1/6/0", 2, "hygrovia-cli: --start vale só para a carta (--kind chart)"},
@@ -297,6 +298,62 @@ TEST_F(PlotFiguresCliTest, RefusesOptionsOfAnotherKind)
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(FirstLine(run.err), c.message);
     }
+    EXPECT_FALSE(fs::exists(dir / "m.png"));
+}
+
+TEST_F(PlotFiguresCliTest, SunPathOfTheFilesSite)
+{
+    struct Case {
+        std::string args;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"synthetic.epw sol.png --kind sunpath", "sol.png"},
+        {"synthetic.epw mascara.png --kind sunpath --facade 0 --overhang 45 --size 700x500", "mascara.png"},
+        {"synthetic.epw ghr.svg --kind sunpath --quantity ghr --months 6-8 --hours 8-16", "ghr.svg"},
+        {"synthetic.epw pmv.pdf --kind sunpath --quantity pmv --model iso --facade 180 --fin-cw 30", "pmv.pdf"},
+        {"synthetic.epw estrategia.png --kind sunpath --quantity strategy", "estrategia.png"},
+        {"synthetic.TRY try.png --kind sunpath --latitude -23,5 --longitude -46,6 --time-zone -3", "try.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliRun run = Cli(c.args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(FirstLine(run.err), "Trajetória solar gravada em " + c.file);
+        ExpectFormat(Slurp(dir / c.file), c.file);
+    }
+    EXPECT_EQ(QImage(QString::fromStdString((dir / "mascara.png").string())).size(), QSize(700, 500));
+    EXPECT_NE(Slurp(dir / "ghr.svg").find("<title>Trajetória solar — "), std::string::npos);
+    // The same sky with and without the mask differs.
+    ASSERT_EQ(Cli("synthetic.epw limpo.png --kind sunpath --size 700x500").exitCode, 0);
+    EXPECT_NE(Slurp(dir / "limpo.png"), Slurp(dir / "mascara.png"));
+
+    const Case refused[] = {
+        {"synthetic.epw m.png --kind sunpath --quantity w",
+         "hygrovia-cli: grandeza inválida em --quantity: w (use db, rh, ghr, pmv ou strategy)"},
+        {"synthetic.epw m.png --kind sunpath --latitude 100",
+         "hygrovia-cli: valor inválido em --latitude: 100 (use de -90 a 90)"},
+        {"synthetic.epw m.png --kind sunpath --overhang 45", "hygrovia-cli: --overhang pede --facade"},
+        {"synthetic.epw m.png --kind heatmap --facade 180",
+         "hygrovia-cli: --facade vale só para a trajetória solar (--kind sunpath)"},
+        {"synthetic.epw m.png --latitude 10", "hygrovia-cli: --latitude vale só para a trajetória solar (--kind sunpath)"},
+        {"synthetic.epw m.png --kind sunpath --density", "hygrovia-cli: --density vale só para a carta (--kind chart)"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.args);
+        const CliRun run = Cli(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(FirstLine(run.err), c.file);
+    }
+    // A TRY file says nothing of its site.
+    const CliRun noSite = Cli("synthetic.TRY m.png --kind sunpath --latitude -23");
+    EXPECT_EQ(noSite.exitCode, 1);
+    EXPECT_EQ(FirstLine(noSite.err),
+              "O arquivo não diz onde fica o local: dê --longitude e --time-zone (synthetic.TRY)");
+    const CliRun none = Cli("synthetic.TRY m.png --kind sunpath");
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_EQ(FirstLine(none.err),
+              "O arquivo não diz onde fica o local: dê --latitude, --longitude e --time-zone (synthetic.TRY)");
     EXPECT_FALSE(fs::exists(dir / "m.png"));
 }
 

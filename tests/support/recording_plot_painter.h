@@ -27,6 +27,13 @@ public:
     std::vector<Stroke> polylines;
     std::vector<Stroke> lines;
     std::vector<std::pair<std::string, PlotTextStyle>> texts;
+    std::vector<PlotPoint> textAt;  // where each of texts was anchored
+    struct Dots {
+        std::vector<PlotPoint> centres;
+        double radius;
+        PlotColor fill;
+    };
+    std::vector<Dots> circles;
     std::optional<PlotRect> clip;
     std::optional<PlotRect> firstClip;
 
@@ -40,10 +47,15 @@ public:
     {
         rects.push_back({rect, fill, outline.has_value(), clip});
     }
-    void Circles(const std::vector<PlotPoint>&, double, PlotColor, const std::optional<PlotPen>&) override {}
-    void Text(const std::string& text, PlotPoint, const PlotTextStyle& style) override
+    void Circles(const std::vector<PlotPoint>& centres, double radius, PlotColor fill,
+                 const std::optional<PlotPen>&) override
+    {
+        circles.push_back({centres, radius, fill});
+    }
+    void Text(const std::string& text, PlotPoint at, const PlotTextStyle& style) override
     {
         texts.emplace_back(text, style);
+        textAt.push_back(at);
     }
     double TextWidth(const std::string& text, const PlotTextStyle& style) override
     {
