@@ -192,3 +192,32 @@ TEST_F(Sun, BadOptionsAreUsageErrorsNamingOptionAndRange)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--overhang"), std::string::npos);
 }
+
+TEST_F(Sun, TheClimateSummaryCarriesTheSunOfAFileWithASite)
+{
+    const CliRun json = RunCliIn(dir, "summary synthetic.epw synthetic.TRY --format json");
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const nlohmann::json j = nlohmann::json::parse(json.out);
+    const nlohmann::json& solar = j[0]["solar"];
+    EXPECT_EQ(solar["site"], nlohmann::json({{"latitude", -23.0}, {"longitude", -47.0}, {"time_zone", -3.0},
+                                             {"from_file", true}}));
+    EXPECT_EQ(solar["sky"], "perez");
+    EXPECT_EQ(solar["albedo"], 0.2);
+    EXPECT_EQ(solar["radiation_missing_hours"], 0);
+    // The same sums as the command sun's.
+    const nlohmann::json sun = nlohmann::json::parse(Cmd("synthetic.epw --format json").out);
+    EXPECT_EQ(solar["radiation"], sun[0]["radiation"]);
+    // A TRY file has no site.
+    EXPECT_TRUE(j[1].contains("solar"));
+    EXPECT_TRUE(j[1]["solar"].is_null());
+
+    const CliRun text = RunCliIn(dir, "summary synthetic.epw");
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("Radiação solar: local"), std::string::npos);
+    EXPECT_NE(text.out.find("Radiação solar incidente (kWh/m²)"), std::string::npos);
+    EXPECT_EQ(RunCliIn(dir, "summary synthetic.TRY").out.find("Radiação solar"), std::string::npos);
+
+    const CliRun csv = RunCliIn(dir, "summary synthetic.epw synthetic.TRY --format csv");
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_NE(csv.out.find(",solar_horizontal_kWh_m2,solar_N_kWh_m2,"), std::string::npos);
+}
