@@ -3,7 +3,9 @@
 // option table through the one option loop. Every refusal says why; every
 // acceptance leaves settings the command can use: values within their
 // ranges, dates of the calendar, at most one pressure source. The comfort
-// command's answer is computed too, by every model its options ask for.
+// command's answer is computed too, by every model its options ask for. The
+// first byte's value modulo 8 picks the command: 0 props, 1 try, 2 comfort,
+// 3 chart, 4 summary, 5 process, 6 plot, 7 sun.
 // Nothing is opened, written or printed.
 
 #include <cmath>
@@ -16,6 +18,8 @@
 #include "convert/conversion_job.h"
 #include "engine/funcoes.h"
 #include "engine/physical_ranges.h"
+#include "solar/facade_radiation.h"
+#include "solar/solar_inputs.h"
 
 namespace {
 
@@ -172,6 +176,39 @@ void Process(const std::vector<std::string>& args)
     Check(!o.inputs.empty());
 }
 
+void Sun(const std::vector<std::string>& args)
+{
+    SunOptions o;
+    std::string error;
+    if (!Taken(ParseSunOptions(args, o, error), error) || o.help)
+        return;
+    CheckWeather(o);
+    Check(!o.inputs.empty() && o.jobs <= MaxJobs);
+    const SolarRequest& r = o.request;
+    const auto within = [](SolarInput input, double value) { return CheckSolarInput(input, value).ok; };
+    // The site's parts, each within its range when given.
+    Check(!r.site.latitudeDeg || within(SolarInput::Latitude, *r.site.latitudeDeg));
+    Check(!r.site.longitudeDeg || within(SolarInput::Longitude, *r.site.longitudeDeg));
+    Check(!r.site.timeZoneHours || within(SolarInput::TimeZone, *r.site.timeZoneHours));
+    Check(within(SolarInput::Albedo, r.radiation.albedo));
+    // The nine standard surfaces first, then the typed ones within their ranges.
+    const std::size_t standard = StandardFacades().size();
+    Check(r.radiation.surfaces.size() >= standard && r.radiation.surfaces.size() <= standard + MaxTypedSurfaces);
+    for (std::size_t i = standard; i < r.radiation.surfaces.size(); ++i) {
+        const SurfaceOrientation& s = r.radiation.surfaces[i].orientation;
+        Check(within(SolarInput::FacadeAzimuth, s.azimuthDeg) && within(SolarInput::Tilt, s.tiltDeg));
+    }
+    if (r.mask) {
+        Check(within(SolarInput::FacadeAzimuth, r.mask->facadeAzimuthDeg));
+        Check(within(SolarInput::CutoffAngle, r.mask->overhangCutoffDeg));
+        Check(within(SolarInput::CutoffAngle, r.mask->finClockwiseCutoffDeg));
+        Check(within(SolarInput::CutoffAngle, r.mask->finCounterclockwiseCutoffDeg));
+    }
+    Check(DryBulbRangeC.Contains(r.thresholds.hotC) && DryBulbRangeC.Contains(r.thresholds.coldC));
+    Check(r.thresholds.hotC > r.thresholds.coldC);
+    Check(!r.positions || o.format != SummaryFormat::Text);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -185,7 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         else
             args.back() += static_cast<char>(data[i]);
     }
-    switch (data[0] % 7) {
+    switch (data[0] % 8) {
     case 0:
         Conversion(args, ConversionKind::Properties);
         break;
@@ -204,8 +241,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 5:
         Process(args);
         break;
-    default:
+    case 6:
         Plot(args);
+        break;
+    default:
+        Sun(args);
         break;
     }
     return 0;

@@ -78,3 +78,4 @@ int RunStrategies(const std::vector<std::string>& args);
 int RunComfort(const std::vector<std::string>& args);
 int RunPlot(const std::vector<std::string>& args);
 int RunProcess(const std::vector<std::string>& args);
+int RunSun(const std::vector<std::string>& args);

@@ -612,3 +612,92 @@ bool ParseProcessOptions(const std::vector<std::string>& args, ProcessOptions& o
     }
     return true;
 }
+
+bool ParseSunOptions(const std::vector<std::string>& args, SunOptions& options, std::string& error)
+{
+    options.entries.kind = ConversionKind::Properties;
+    SolarRequest& request = options.request;
+    int jobs = static_cast<int>(options.jobs);
+    ShadingMaskOptions mask;
+    std::string thresholdOption;  // the first of --hot and --cold given
+    // The typed surfaces' names are empty: the tables name them by their angles.
+    const OptionRule surface{
+        "--surface", true, [&request](const std::string& value, std::string& error) {
+            const SolarInputRange az = RangeOf(SolarInput::FacadeAzimuth);
+            const SolarInputRange tilt = RangeOf(SolarInput::Tilt);
+            const size_t slash = value.find('/');
+            double a = 0, b = 0;
+            const size_t typed = request.radiation.surfaces.size() - StandardFacades().size();
+            if (slash == std::string::npos || !ParseDecimal(value.substr(0, slash), a) ||
+                !ParseDecimal(value.substr(slash + 1), b) || !CheckSolarInput(SolarInput::FacadeAzimuth, a).ok ||
+                !CheckSolarInput(SolarInput::Tilt, b).ok || typed >= MaxTypedSurfaces) {
+                error = "valor inválido em --surface: " + value + " (use AZIMUTE/INCLINAÇÃO, de " +
+                        DecimalComma(az.low, "%g") + " a " + DecimalComma(az.high, "%g") + " e de " +
+                        DecimalComma(tilt.low, "%g") + " a " + DecimalComma(tilt.high, "%g") + "; no máximo " +
+                        std::to_string(MaxTypedSurfaces) + " superfícies)";
+                return false;
+            }
+            request.radiation.surfaces.push_back({"", {b, a}});
+            return true;
+        }};
+    const auto threshold = [&thresholdOption](const char* name, double& into) {
+        return OptionRule{name, true, [name, &into, &thresholdOption](const std::string& value, std::string& error) {
+                              if (!BoundedDecimalOption(name, DryBulbRangeC.low, DryBulbRangeC.high, into)
+                                       .take(value, error))
+                                  return false;
+                              if (thresholdOption.empty())
+                                  thresholdOption = name;
+                              return true;
+                          }};
+    };
+    OptionTable table = WeatherOptionTable(options, true);
+    Append(table, SolarSiteOptionTable(request.site));
+    Append(table, ShadingMaskOptionTable(mask));
+    Append(table, {
+                      ChoiceOption<SummaryFormat>(
+                          "--format", "formato inválido",
+                          {{"text", SummaryFormat::Text}, {"csv", SummaryFormat::Csv}, {"json", SummaryFormat::Json}},
+                          options.format),
+                      JobsOption(jobs),
+                      ChoiceOption<SkyModel>("--sky", "modelo de céu inválido",
+                                             {{"perez", SkyModel::Perez1990}, {"isotropic", SkyModel::Isotropic}},
+                                             request.radiation.sky),
+                      BoundedDecimalOption("--albedo", RangeOf(SolarInput::Albedo).low,
+                                           RangeOf(SolarInput::Albedo).high, request.radiation.albedo),
+                      threshold("--hot", request.thresholds.hotC),
+                      threshold("--cold", request.thresholds.coldC),
+                      FlagOption("--positions", request.positions),
+                      surface,
+                  });
+    ParsedArguments parsed;
+    if (!ParseOptions(args, table, parsed, error))
+        return false;
+    if (parsed.help) {
+        options.help = true;
+        return true;
+    }
+    options.jobs = static_cast<unsigned>(jobs);
+    if (!FinishWeatherOptions(options, error))
+        return false;
+    if (!FinishShadingMaskOptions(mask, request.mask, error))
+        return false;
+    if (!thresholdOption.empty() && !request.mask) {
+        error = thresholdOption + " pede --facade";
+        return false;
+    }
+    if (!(request.thresholds.hotC > request.thresholds.coldC)) {
+        error = "--hot (" + DecimalComma(request.thresholds.hotC, "%g") + " °C) deve ser maior que --cold (" +
+                DecimalComma(request.thresholds.coldC, "%g") + " °C)";
+        return false;
+    }
+    if (request.positions && options.format == SummaryFormat::Text) {
+        error = "--positions pede --format json ou csv";
+        return false;
+    }
+    options.inputs = std::move(parsed.positional);
+    if (options.inputs.empty()) {
+        error = "falta o arquivo de entrada";
+        return false;
+    }
+    return true;
+}

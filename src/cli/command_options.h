@@ -196,3 +196,18 @@ struct ProcessOptions {
     bool help = false;
 };
 bool ParseProcessOptions(const std::vector<std::string>& args, ProcessOptions& options, std::string& error);
+
+// sun: one or more files, the sky and ground of the façade sums, a window's
+// shading mask with its hot and cold thresholds, the site of a TRY or raw
+// file, the sun of every hour on request.
+inline constexpr std::size_t MaxTypedSurfaces = 8;  // --surface given at most this often
+struct SunOptions : WeatherOptions {
+    std::vector<std::string> inputs;
+    SummaryFormat format = SummaryFormat::Text;
+    unsigned jobs = 0;  // 0: one per core
+    SolarRequest request;  // site, sky, albedo, surfaces, mask, thresholds, positions
+    bool help = false;
+};
+// Refuses --hot or --cold without --facade, --hot not above --cold, and
+// --positions with --format text.
+bool ParseSunOptions(const std::vector<std::string>& args, SunOptions& options, std::string& error);

@@ -24,7 +24,7 @@ _hygrovia_cli()
         fi
     fi
 
-    local commands="props try chart plot summary strategies comfort process"
+    local commands="props try chart plot summary strategies sun comfort process"
     if [ "$cword" -eq 1 ]; then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -57,6 +57,10 @@ _hygrovia_cli()
                      --evap-effectiveness --mass-delta --mass-lag --mass-drop --balance-point
                      --solar-capacity --solar-hours"
             files='@(TRY|try|epw|EPW)' ;;
+        sun)
+            options="$weather --format --jobs --sky --albedo --surface --facade --overhang --fin-cw --fin-ccw
+                     --hot --cold --latitude --longitude --time-zone --positions"
+            files='@(TRY|try|epw|EPW)' ;;
         process)
             options="--format"
             files='@(json|JSON)' ;;
@@ -72,6 +76,7 @@ _hygrovia_cli()
     case "$prev" in
         --humidity) values="dp rh" ;;
         --model) values="ashrae iso" ;;
+        --sky) values="perez isotropic" ;;
         --colour) values="month hour" ;;
         --kind) values="chart heatmap average-day sunpath" ;;
         --quantity)
@@ -99,7 +104,8 @@ _hygrovia_cli()
             --met | --clo | --air-speed | --tdb | --rh | --tr | --t-pma | --t-rm | --wind10 | --clo-summer | \
             --clo-winter | --w-max | --vent-speed | --evap-effectiveness | --mass-delta | --mass-lag | \
             --mass-drop | --balance-point | --solar-capacity | --solar-hours | --hdd-base | --cdd-base | \
-            --latitude | --longitude | --time-zone | --facade | --overhang | --fin-cw | --fin-ccw)
+            --albedo | --surface | --facade | --overhang | --fin-cw | --fin-ccw | --hot | --cold | --latitude | \
+            --longitude | --time-zone)
             # A number, a date or a list: nothing to offer.
             if [ "$command" != try ] || [ "$prev" != --rh ]; then
                 return

@@ -33,6 +33,7 @@ const char* const Usage =
     "  plot   ENTRADA SAIDA.png|SAIDA.svg|SAIDA.pdf   carta com filtros, mapa anual ou dias médios\n"
     "  strategies ENTRADA...      estratégias bioclimáticas hora a hora (horas de cada uma)\n"
     "  process PROJETO.json...    estados do ar e processos de tratamento de ar, com cargas em kW\n"
+    "  sun    ENTRADA...          o sol no local: radiação nas fachadas, máscara de sombra, posições\n"
     "\n"
     "hygrovia-cli COMANDO --help mostra as opções de cada comando. Uma opção com valor\n"
     "se escreve --opção valor ou --opção=valor; depois de -- tudo é arquivo.\n"
@@ -100,6 +101,8 @@ int main(int argc, char** argv)
         return RunStrategies(args);
     if (command == "process")
         return RunProcess(args);
+    if (command == "sun")
+        return RunSun(args);
     if (command == "chart" || command == "plot")
         return RunPictures(argc, argv);
     return UsageError("comando desconhecido: " + command, Usage);

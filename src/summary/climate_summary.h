@@ -10,6 +10,7 @@
 
 #include "convert/hour_readers.h"
 #include "daily_climate.h"
+#include "solar/file_solar.h"
 #include "strategies/strategies.h"
 
 // Climate summary of an interval of already-computed hours: design
@@ -114,6 +115,9 @@ struct ClimateSummary {
     // The passive strategies of the hours (set by SummariseFile) and their settings.
     std::optional<StrategyAnalysis> strategies;
     StrategySettings strategySettings;
+    // The sun at the file's site (set by SummariseFile for a file whose site
+    // is known: an EPW file's LOCATION line), with the default sky and albedo.
+    std::optional<FileSolar> solar;
 };
 
 // Humidity ratio (g/kg) of air whose dew point is dewPointC (degC) under pressureKPa (kPa).

@@ -94,6 +94,21 @@ IntervalOutdoor IntervalOutdoorOf(const std::vector<SummaryHour>& hours, const C
     return out;
 }
 
+// The sun of an EPW file at its own site: its radiation on the façades. The
+// file is read once more when the hours came without their radiation.
+std::optional<FileSolar> SolarOfSite(const WeatherHours& w, const ConversionEntries& entries)
+{
+    if (!w.result.epw || SolarSiteOf(w.result, {}).missing.any())
+        return std::nullopt;
+    const bool radiation = std::any_of(w.hours.begin(), w.hours.end(), [](const HourProperties& h) {
+        return std::isfinite(h.globalHorizontalWhM2) || std::isfinite(h.directNormalWhM2);
+    });
+    FileSolar solar = radiation ? SolarOfHours(w, entries, SolarRequest{}) : SolarOfFile(entries, SolarRequest{});
+    if (!solar.ok())
+        return std::nullopt;
+    return solar;
+}
+
 int CountMissing(const std::vector<std::optional<double>>& means)
 {
     return static_cast<int>(std::count(means.begin(), means.end(), std::nullopt));
@@ -145,6 +160,7 @@ FileSummary SummariseHours(const WeatherHours& w, const ConversionEntries& entri
     FileStrategies passive = StrategiesOfHours(w, entries, strategies);
     out.summary->strategies = std::move(passive.analysis);
     out.summary->strategySettings = strategies;
+    out.summary->solar = SolarOfSite(w, entries);
     return out;
 }
 

@@ -1,9 +1,11 @@
 #include "summary/summary_report.h"
 
+#include "solar/solar_report.h"
 #include "strategies/strategies_report.h"
 #include "summary/daily_report.h"
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "engine/month_names.h"
@@ -142,6 +144,20 @@ std::vector<ReportTable> SummaryTables(const ClimateSummary& s)
             tables.push_back(std::move(t));
     for (ReportTable& t : StrategySummaryTables(s))
         tables.push_back(std::move(t));
+    for (ReportTable& t : SolarSummaryTables(s))
+        tables.push_back(std::move(t));
+    return tables;
+}
+
+std::vector<ReportTable> SolarSummaryTables(const ClimateSummary& s)
+{
+    if (!s.solar)
+        return {};
+    ReportTable site = SolarSiteTable(*s.solar);
+    site.title = std::string(kSolarReportTitle) + ": local";
+    std::vector<ReportTable> tables{site};
+    if (s.solar->radiation)
+        tables.push_back(SolarRadiationTable(*s.solar));
     return tables;
 }
 
@@ -327,6 +343,7 @@ nlohmann::json SummaryJson(const ClimateSummary& s)
         strategies["settings"] = StrategySettingsJson(s.strategySettings);
         j["strategies"] = strategies;
     }
+    j["solar"] = s.solar ? SolarSummaryJson(*s.solar) : nlohmann::json(nullptr);
     return j;
 }
 
@@ -337,8 +354,11 @@ nlohmann::json SummaryErrorJson(const std::string& file, const std::string& erro
 
 namespace {
 
+// The CSV keys of the year's radiation on StandardFacades(), in their order.
+constexpr const char* kSolarCsvKeys[] = {"horizontal", "N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+
 // The CSV columns, in order: the file, the design values, the comfort
-// counts, the error.
+// counts, the strategies, the days, the sun's yearly radiation, the error.
 std::vector<std::string> CsvNames(const DegreeDayBases& bases)
 {
     std::vector<std::string> names{"file", "station", "hours", "pressure_kPa"};
@@ -367,6 +387,8 @@ std::vector<std::string> CsvNames(const DegreeDayBases& bases)
         names.push_back(name);
     for (const std::string& name : DailyCsvNames(bases))
         names.push_back(name);
+    for (const char* key : kSolarCsvKeys)
+        names.push_back(std::string("solar_") + key + "_kWh_m2");
     names.push_back("error");
     return names;
 }
@@ -423,6 +445,11 @@ std::string SummaryCsvRow(const ClimateSummary& s)
     }
     for (const std::string& v : DailyCsvValues(s))
         f.push_back(v);
+    // The year's radiation on the nine standard surfaces, in their order.
+    for (std::size_t i = 0; i < std::size(kSolarCsvKeys); ++i) {
+        const bool known = s.solar && s.solar->radiation && i < s.solar->radiation->surfaces.size();
+        f.push_back(known ? ReportCsvNumber(s.solar->radiation->surfaces[i].yearlyKWhM2, 1) : std::string());
+    }
     f.emplace_back();  // no error
     return CsvLine(f);
 }

@@ -20,12 +20,17 @@
 // The tables of summary in report order: the design conditions (heating,
 // cooling with the station's own values when present, evaporation,
 // dehumidification, enthalpy), the months with the whole interval, the bins,
-// the days (daily_report.h), comfort, the strategies.
+// the days (daily_report.h), comfort, the strategies, the sun.
 std::vector<ReportTable> SummaryTables(const ClimateSummary& summary);
 
 // The passive strategies' tables of the summary (hours per strategy with
 // the settings in its note, hours per month); none without strategies.
 std::vector<ReportTable> StrategySummaryTables(const ClimateSummary& summary);
+
+// The sun's tables of the summary: its site ("Radiação solar: local") and
+// the radiation on the horizontal and the façades by month; none for a file
+// without a site.
+std::vector<ReportTable> SolarSummaryTables(const ClimateSummary& summary);
 
 // The design conditions, the months and the bins (the climate part alone).
 std::vector<ReportTable> ClimateTables(const ClimateSummary& summary);
@@ -37,8 +42,8 @@ std::vector<ReportTable> ClimateTables(const ClimateSummary& summary);
 ReportTable SummaryBriefTable(const ClimateSummary& summary);
 
 // The summary as one JSON object (names file, station, hours, pressure_kPa,
-// months, year, design, bins, station_design); put several in an array for
-// several files.
+// months, year, design, bins, station_design, ..., "solar": SolarSummaryJson
+// or null without a site); put several in an array for several files.
 nlohmann::json SummaryJson(const ClimateSummary& summary);
 
 // In place of the summary of a file that could not be summarised:

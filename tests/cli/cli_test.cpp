@@ -1063,7 +1063,7 @@ TEST_F(Cli, SummaryDegreeDaysAtTheBasesChosen)
     const std::string epw = "'" + (fs::path(HYGROVIA_EXAMPLES) / "synthetic.epw").string() + "'";
     Result r = Cmd("summary " + epw + " --format csv --hdd-base 18,20.5 --cdd-base=26");
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find(",hdd_18,hdd_20.5,cdd_26,hdh_18,hdh_20.5,cdh_26,range_hottest_month,error\n"),
+    EXPECT_NE(r.out.find(",hdd_18,hdd_20.5,cdd_26,hdh_18,hdh_20.5,cdh_26,range_hottest_month,solar_horizontal_kWh_m2,"),
               std::string::npos)
         << r.out.substr(0, r.out.find('\n'));
 

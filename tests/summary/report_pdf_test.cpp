@@ -278,19 +278,31 @@ TEST_F(ClimateReportPdfTest, WholeYearOnItsLaidOutPages)
         EXPECT_EQ(layout.headerPage[i], layout.firstRowPage[i]);
     }
     // The climate tables, then the comfort ones under their heading, as
-    // the page "Conforto" shows them (PMV, adaptive, EN 16798-1, UTCI).
+    // the page "Conforto" shows them (PMV, adaptive, EN 16798-1, UTCI), then
+    // the sun's at the file's site (its site and the radiation by façade).
     ASSERT_TRUE(summary.summary->comfort);
     const std::vector<ReportTable> comfort = ComfortTables(*summary.summary->comfort);
     ASSERT_GE(comfort.size(), 4u);
-    EXPECT_EQ(tables, static_cast<int>(ClimateReportTables(*summary.summary).size() + comfort.size()));
-    std::vector<std::string> last;
-    std::size_t heading = report.blocks.size();
+    const std::vector<ReportTable> solar = SolarSummaryTables(*summary.summary);
+    ASSERT_EQ(solar.size(), 2u);
+    EXPECT_EQ(tables,
+              static_cast<int>(ClimateReportTables(*summary.summary).size() + comfort.size() + solar.size()));
+    std::vector<std::string> last, sun;
+    std::size_t heading = report.blocks.size(), sunHeading = report.blocks.size();
     for (std::size_t i = 0; i < report.blocks.size(); ++i) {
         if (report.blocks[i].kind == ReportBlock::Kind::Heading && report.blocks[i].text == QStringLiteral("Conforto térmico"))
             heading = i;
-        if (i > heading && report.blocks[i].kind == ReportBlock::Kind::Table)
+        if (report.blocks[i].kind == ReportBlock::Kind::Heading && report.blocks[i].text == QStringLiteral("Radiação solar"))
+            sunHeading = i;
+        if (i > sunHeading && report.blocks[i].kind == ReportBlock::Kind::Table)
+            sun.push_back(report.blocks[i].table.title);
+        else if (i > heading && report.blocks[i].kind == ReportBlock::Kind::Table)
             last.push_back(report.blocks[i].table.title);
     }
+    EXPECT_GT(sunHeading, heading);
+    ASSERT_EQ(sun.size(), solar.size());
+    EXPECT_EQ(sun[0], "Radiação solar: local");
+    EXPECT_EQ(sun[1], "Radiação solar incidente (kWh/m²)");
     ASSERT_EQ(last.size(), comfort.size());
     for (std::size_t i = 0; i < comfort.size(); ++i)
         EXPECT_EQ(last[i], comfort[i].title);

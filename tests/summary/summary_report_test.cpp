@@ -110,7 +110,9 @@ TEST(SummaryJson, NamesOfEveryObject)
 
     EXPECT_EQ(Keys(j), (std::set<std::string>{"file", "station", "hours", "pressure_kPa", "months", "year",
                                               "design", "bins", "station_design", "degree_days",
-                                              "degree_hours", "daily_range", "design_day", "average_day"}));
+                                              "degree_hours", "daily_range", "design_day", "average_day",
+                                              "solar"}));
+    EXPECT_TRUE(j["solar"].is_null());  // no site
     ASSERT_EQ(j["months"].size(), 12u);
     for (int m = 0; m < 12; ++m) {
         SCOPED_TRACE(m + 1);
@@ -272,7 +274,9 @@ TEST(SummaryCsv, HeaderAndRowHaveTheSameFieldsPointDecimalsEmptyForAbsent)
               "strategy_cold,strategy_neutral,strategy_warm,strategy_comfort,strategy_dehumidification,"
               "strategy_ventilation,strategy_evaporative_cooling,strategy_thermal_mass_night_ventilation,"
               "strategy_internal_gains,strategy_passive_solar,strategy_air_conditioning,strategy_heating,"
-              "strategy_passive_total,hdd_18,cdd_18,hdh_18,cdh_18,range_hottest_month,error");
+              "strategy_passive_total,hdd_18,cdd_18,hdh_18,cdh_18,range_hottest_month,"
+              "solar_horizontal_kWh_m2,solar_N_kWh_m2,solar_NE_kWh_m2,solar_E_kWh_m2,solar_SE_kWh_m2,"
+              "solar_S_kWh_m2,solar_SW_kWh_m2,solar_W_kWh_m2,solar_NW_kWh_m2,error");
     ClimateSummary s = HandSummary();
     s.station = "Sao Paulo";
     EXPECT_EQ(SummaryCsvRow(s),
@@ -281,7 +285,8 @@ TEST(SummaryCsv, HeaderAndRowHaveTheSameFieldsPointDecimalsEmptyForAbsent)
               "23.00,28.00,22.00,27.00,21.00,26.00,"
               "20.00,16.123,24.00,19.00,,23.00,18.00,14.123,22.00,"
               "70.00,27.00,69.00,26.00,68.00,25.00" +
-                  std::string(ComfortCsvNames().size() + StrategyCsvNames().size() + 1, ',') + "0.0,0.0,0,0,,");
+                  std::string(ComfortCsvNames().size() + StrategyCsvNames().size() + 1, ',') + "0.0,0.0,0,0," +
+                  std::string(9, ',') + ",");
 }
 
 TEST(SummaryCsv, FailedFileRowHasItsNameEmptyValuesAndTheMessageUnderError)

@@ -12,6 +12,7 @@
 #include "plot/heatmap_figure.h"
 #include "plot/plot_model.h"
 #include "summary/average_day_figure.h"
+#include "solar/solar_report.h"
 #include "summary/comfort_report.h"
 #include "summary/degree_days_figure.h"
 #include "summary/design_day_figure.h"
@@ -240,6 +241,19 @@ ReportDocument ClimateReportDocument(const ClimateSummary& summary, const PlotDa
             b.kind = ReportBlock::Kind::Table;
             b.lastRowTotal = ComfortTableEndsInTotal(t);
             b.table = std::move(t);
+            report.blocks.push_back(std::move(b));
+        }
+    }
+
+    // The sun at the file's site, as the command sun gives it.
+    const std::vector<ReportTable> solar = SolarSummaryTables(summary);
+    if (!solar.empty()) {
+        report.blocks.push_back(Heading(kSolarReportTitle));
+        for (std::size_t i = 0; i < solar.size(); ++i) {
+            ReportBlock b;
+            b.kind = ReportBlock::Kind::Table;
+            b.lastRowTotal = i > 0;  // the radiation's year under its months; the site has none
+            b.table = solar[i];
             report.blocks.push_back(std::move(b));
         }
     }

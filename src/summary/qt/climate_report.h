@@ -45,6 +45,7 @@ ReportBlock MonthlyPlotReportBlock(const std::array<SummaryStats, 12>& months);
 // summary's), every table of ClimateReportTables with the monthly plot, the
 // heatmap of the dry bulb, the degree-days by month and the design day's
 // profile among them, the comfort tables (ComfortTables) when the summary
-// has them, and the glossary.
+// has them, the sun's tables (SolarSummaryTables) for a file whose site is
+// known, and the glossary.
 ReportDocument ClimateReportDocument(const ClimateSummary& summary, const PlotData& hours,
                                      const ConversionEntries& entries, bool epw);
