@@ -321,7 +321,9 @@ TEST_F(SunPageTest, ExportWritesEachFormatThroughTheDialog)
         EXPECT_EQ(QFileInfo(suggested).fileName(), QStringLiteral("trajetoria-solar.png"));
         QFile file(answer);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.read(c.magic.size()), c.magic);
+        // Qt's SVG writer may start at <svg without the XML declaration.
+        const QByteArray head = file.read(256);
+        EXPECT_TRUE(head.startsWith(c.magic) || (c.name.endsWith(QStringLiteral(".svg")) && head.contains("<svg")));
         EXPECT_TRUE(messages.boxes.empty());
     }
     // The rose on its tab.
@@ -343,7 +345,7 @@ TEST_F(SunPageTest, ExportWritesEachFormatThroughTheDialog)
 }
 
 // At 1024 x 640 and larger the diagram has room and no control is cut: the
-// side panel is as wide as its settings and the filters fit above the diagram.
+// side panel is as wide as its settings, the filters among them.
 TEST_F(SunPageTest, UsableFromTheSmallestWindow)
 {
     for (const QSize size : {QSize(1024, 640), QSize(1920, 1080)}) {
@@ -355,10 +357,10 @@ TEST_F(SunPageTest, UsableFromTheSmallestWindow)
         EXPECT_GE(page.View->height(), 250);
         QWidget* panel = page.Side->widget();
         EXPECT_GE(panel->width(), panel->minimumSizeHint().width());
-        QWidget* tab = page.View->parentWidget();
-        for (QWidget* control : std::initializer_list<QWidget*>{page.QuantityBox, page.MonthsButton, page.HourTo}) {
-            const QRect at(control->mapTo(tab, QPoint(0, 0)), control->size());
-            EXPECT_TRUE(tab->rect().contains(at)) << control->metaObject()->className();
+        for (QWidget* control : std::initializer_list<QWidget*>{page.QuantityBox, page.MonthsButton, page.HourTo,
+                                                                 page.ProposeButton, page.ColdSpin}) {
+            const QRect at(control->mapTo(panel, QPoint(0, 0)), control->size());
+            EXPECT_LE(at.right(), panel->width()) << control->metaObject()->className();
             EXPECT_GE(control->width(), control->minimumSizeHint().width());
         }
     }

@@ -292,15 +292,16 @@ SunPage::SunPage(QWidget* parent)
     });
     connect(View, &FigureView::Hovered, this, &SunPage::ShowHour);
     connect(View, &FigureView::Left, this, &SunPage::ClearReadout);
+    // Before SettingChanged, which remembers a façade only once it is chosen.
+    connect(FacadeSpin, &QDoubleSpinBox::valueChanged, this, [this] {
+        if (!settingControls_)
+            facadeChosen_ = true;
+    });
     connect(SkyBox, &QComboBox::currentIndexChanged, this, &SunPage::SettingChanged);
     for (RangeSpinBox* spin : {AlbedoSpin, FacadeSpin, OverhangSpin, FinCwSpin, FinCcwSpin, HotSpin, ColdSpin}) {
         connect(spin, &QDoubleSpinBox::valueChanged, this, &SunPage::SettingChanged);
         connect(spin, &RangeSpinBox::Refused, this, &SunPage::Told);
     }
-    connect(FacadeSpin, &QDoubleSpinBox::valueChanged, this, [this] {
-        if (!settingControls_)
-            facadeChosen_ = true;
-    });
     const std::array<RangeSpinBox*, 3> siteSpins{LatitudeSpin, LongitudeSpin, TimeZoneSpin};
     for (int i = 0; i < 3; ++i) {
         RangeSpinBox* spin = siteSpins[static_cast<std::size_t>(i)];
@@ -339,6 +340,7 @@ QWidget* SunPage::NewSunPathTab()
     for (const QuantityItem& item : kQuantities)
         QuantityBox->addItem(QString::fromStdString(SunPathQuantityText(item.quantity)), QString::fromUtf8(item.name));
     QuantityBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    QuantityBox->setToolTip(QStringLiteral("A grandeza que dá a cor de cada hora com sol"));
     auto* quantityLabel = new QLabel(QString::fromUtf8(text::kColour));
     quantityLabel->setBuddy(QuantityBox);
 
@@ -379,18 +381,19 @@ QWidget* SunPage::NewSunPathTab()
     auto* hoursLabel = new QLabel(QString::fromUtf8(text::kHours));
     hoursLabel->setBuddy(HourFrom);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(quantityLabel);
-    top->addWidget(QuantityBox);
-    top->addSpacing(10);
-    top->addWidget(monthsLabel);
-    top->addWidget(MonthsButton);
-    top->addSpacing(10);
-    top->addWidget(hoursLabel);
-    top->addWidget(HourFrom);
-    top->addWidget(new QLabel(QString::fromUtf8(text::kHoursTo)));
-    top->addWidget(HourTo);
-    top->addStretch(1);
+    auto* hours = new QHBoxLayout;
+    hours->setContentsMargins(0, 0, 0, 0);
+    hours->addWidget(HourFrom);
+    hours->addWidget(new QLabel(QString::fromUtf8(text::kHoursTo)));
+    hours->addWidget(HourTo);
+    hours->addStretch(1);
+    // In the side panel, above the site: the diagram keeps the room.
+    PathGroup = new QGroupBox(QString::fromUtf8(text::kSunPathTab));
+    auto* form = new QFormLayout(PathGroup);
+    form->setVerticalSpacing(3);
+    form->addRow(quantityLabel, QuantityBox);
+    form->addRow(monthsLabel, MonthsButton);
+    form->addRow(hoursLabel, hours);
 
     View = new FigureView;
     Readout = new QLabel(QString::fromUtf8(text::kHint));
@@ -400,7 +403,6 @@ QWidget* SunPage::NewSunPathTab()
 
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addLayout(top);
     layout->addWidget(View, 1);
     layout->addWidget(Readout);
     return tab;
@@ -521,6 +523,7 @@ QWidget* SunPage::NewSidePanel()
 
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 4, 0);
+    column->addWidget(PathGroup);
     column->addWidget(site);
     column->addWidget(radiation);
     column->addWidget(mask);

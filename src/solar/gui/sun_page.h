@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QFileDialog;
+class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -33,7 +34,7 @@ class TableExport;
 // dots coloured by a quantity (its months and hours filtered, the hour under
 // the pointer read under it, the window's mask drawn over the sky), the
 // table of the radiation on the façades and its rose. On the right the
-// settings: the site (the EPW file's LOCATION, or typed over it; a TRY or
+// settings: the diagram's colouring and filters, the site (the EPW file's LOCATION, or typed over it; a TRY or
 // raw file has none until it is typed), the sky model and albedo of the
 // façade sums, and a window's shading mask with its judgement over the hot
 // and cold hours and "Propor beiral". Every setting but the site is
@@ -84,8 +85,9 @@ public:
     // restores the real ones.
     void SetSaveDialogRunner(SaveDialogRunner runner);
 
-    // The sun path tab.
     QTabWidget* Views = nullptr;  // "Trajetória solar", "Tabela de radiação", "Rosa de radiação"
+    // The sun path: its settings at the top of the side panel, the diagram in the first tab.
+    QGroupBox* PathGroup = nullptr;
     QComboBox* QuantityBox = nullptr;  // SunPathQuantities' order
     QToolButton* MonthsButton = nullptr;  // a menu of the twelve months
     QMenu* MonthsMenu = nullptr;
