@@ -36,6 +36,7 @@
 #include <memory>
 
 #include "analysis/gui/analysis_window.h"
+#include "gui_common/range_spin_box.h"
 #include "solar/gui/sun_page.h"
 #include "processes/gui/processes_page.h"
 #include "processes/process_report.h"

@@ -419,8 +419,7 @@ QWidget* SunPage::NewTableTab()
     for (QPushButton* button : {SaveCsvButton, CopyButton})
         button->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(RadiationNote, 1);
-    buttons->addWidget(TableStatus);
+    buttons->addWidget(TableStatus, 1);
     buttons->addWidget(SaveCsvButton);
     buttons->addWidget(CopyButton);
     TableArea = new QScrollArea;
@@ -429,6 +428,7 @@ QWidget* SunPage::NewTableTab()
     TableArea->setWidget(new QWidget);
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(RadiationNote);
     layout->addLayout(buttons);
     layout->addWidget(TableArea, 1);
     return tab;
@@ -515,6 +515,7 @@ QWidget* SunPage::NewSidePanel()
     maskForm->addRow(ProposeButton);
     ProposalLabel = new QLabel;
     ProposalLabel->setWordWrap(true);
+    ProposalLabel->hide();
     maskForm->addRow(ProposalLabel);
     JudgementLabel = new QLabel;
     JudgementLabel->setWordWrap(true);
@@ -614,6 +615,7 @@ void SunPage::SetHours(const QString& fileName, std::shared_ptr<const WeatherHou
     figure_.reset();
     rose_.reset();
     ProposalLabel->clear();
+    ProposalLabel->hide();
     ShowSite();
     stale_ = true;
     if (isVisible())
@@ -651,6 +653,7 @@ void SunPage::SettingChanged()
         return;
     SaveSettings();
     ProposalLabel->clear();
+    ProposalLabel->hide();
     stale_ = true;
     Pause->start();
 }
@@ -735,7 +738,8 @@ void SunPage::ShowResult()
     delete tableSection_;
     tableSection_ = nullptr;
     const bool tables = solar_ && solar_->ok();
-    if (solar_ && solar_->radiation) {
+    const ReportTable radiationTable = solar_ && solar_->radiation ? SolarRadiationTable(*solar_) : ReportTable{};
+    if (!radiationTable.columns.empty()) {
         QLabel* title = nullptr;
         QTableWidget* table = nullptr;
         QWidget* content = TableArea->widget();
@@ -743,7 +747,7 @@ void SunPage::ShowResult()
             auto* column = new QVBoxLayout(content);
             column->addStretch(1);
         }
-        tableSection_ = NewReportTableSection(content, SolarRadiationTable(*solar_), true, title, table,
+        tableSection_ = NewReportTableSection(content, radiationTable, true, title, table,
                                               kReportWideHeaderLine);
         static_cast<QVBoxLayout*>(content->layout())->insertWidget(0, tableSection_, 0, Qt::AlignLeft);
     }
@@ -896,6 +900,7 @@ void SunPage::ProposeOverhangClick()
         said = QString::fromUtf8(text::kNothingToShade);
     }
     ProposalLabel->setText(said);
+    ProposalLabel->show();
     emit Told(said);
 }
 
