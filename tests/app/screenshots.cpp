@@ -36,6 +36,8 @@
 #include <memory>
 
 #include "analysis/gui/analysis_window.h"
+#include "gui_common/range_spin_box.h"
+#include "solar/gui/sun_page.h"
 #include "processes/gui/processes_page.h"
 #include "processes/process_report.h"
 #include "app/help_window.h"
@@ -123,6 +125,45 @@ QString MiamiOrExampleYear()
 {
     const QString miami = QStringLiteral(HYGROVIA_SHARED_DATA "/miami.epw");
     return QFile::exists(miami) ? miami : QStringLiteral(HYGROVIA_EXAMPLES "/synthetic.epw");
+}
+
+// The page "Sol" on Denver's year (the example year without the shared
+// data): the south façade under an overhang of 45°, its mask over the sun
+// path, then the radiation's table and rose, at each size.
+void SunShots()
+{
+    const QString denver = QStringLiteral(HYGROVIA_SHARED_DATA "/denver.epw");
+    const QString file = QFile::exists(denver) ? denver : QStringLiteral(HYGROVIA_EXAMPLES "/synthetic.epw");
+    const QSize sizes[] = {{1024, 640}, {1366, 768}, {1920, 1080}};
+    for (const QSize& size : sizes) {
+        auto* w = new AnalysisWindow;
+        w->resize(size);
+        w->move(0, 0);
+        w->show();
+        if (!w->OpenFile(file)) {
+            std::fprintf(stderr, "could not open %s\n", qPrintable(file));
+            delete w;
+            return;
+        }
+        w->Pages->setCurrentWidget(w->SolarPage);
+        SunPage* sun = w->SolarPage;
+        sun->Views->setCurrentIndex(0);
+        sun->FacadeSpin->setValue(180);
+        sun->OverhangSpin->setValue(45);
+        sun->ShowMaskBox->setChecked(true);
+        sun->Recompute();
+        const QString at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        SaveWithCaption(w, QStringLiteral("analysis-sol-") + at);
+        sun->Side->verticalScrollBar()->setValue(sun->Side->verticalScrollBar()->maximum());
+        SaveWithCaption(w, QStringLiteral("analysis-sol-mask-") + at);
+        sun->Side->verticalScrollBar()->setValue(0);
+        sun->Views->setCurrentIndex(1);
+        SaveWithCaption(w, QStringLiteral("analysis-sol-table-") + at);
+        sun->Views->setCurrentIndex(2);
+        SaveWithCaption(w, QStringLiteral("analysis-sol-rose-") + at);
+        sun->Views->setCurrentIndex(0);
+        delete w;
+    }
 }
 
 // "Análise climática" on each page at the smallest size it is made for and
@@ -502,6 +543,7 @@ int main(int argc, char** argv)
     }
 
     AnalysisShots();
+    SunShots();
     ProcessesShots();
     Windows().Main->Button3Click();
     TheHelpWindow()->move(60, 40);

@@ -43,6 +43,7 @@
 #include "summary/gui/climate_report_page.h"
 #include "summary/gui/comfort_report_page.h"
 #include "strategies/gui/strategies_page.h"
+#include "solar/gui/sun_page.h"
 #include "processes/gui/processes_page.h"
 #include "engine/physical_ranges.h"
 
@@ -178,8 +179,12 @@ AnalysisWindow::AnalysisWindow(QWidget* parent)
         const std::shared_ptr<const PlotStrategyLayer> layer = StrategyLayerOf(*StrategyPage, ChartPage->Model());
         ChartPage->SetStrategyLayer(layer);
         MapPage->SetStrategyLayer(layer);
+        SolarPage->SetStrategyLayer(layer);
     });
     ChartPage->SetStrategyColouringOffered(true);
+    SolarPage = new SunPage(Pages);
+    Pages->addTab(SolarPage, QStringLiteral("Sol"));
+    connect(SolarPage, &SunPage::Told, this, &AnalysisWindow::Tell);
     ProcessPage = new ProcessesPage(Pages);
     ProcessPage->SetFileDialogRunner(DefaultRunner());
     Pages->addTab(ProcessPage, QStringLiteral("Processos"));
@@ -199,6 +204,10 @@ AnalysisWindow::AnalysisWindow(QWidget* parent)
             StrategyPage->Analyse();
     }, Qt::QueuedConnection);
     connect(MapPage, &HeatmapPage::StrategiesWanted, this, [this] {
+        if (hours_)
+            StrategyPage->Analyse();
+    }, Qt::QueuedConnection);
+    connect(SolarPage, &SunPage::StrategiesWanted, this, [this] {
         if (hours_)
             StrategyPage->Analyse();
     }, Qt::QueuedConnection);
@@ -377,10 +386,14 @@ void AnalysisWindow::BuildMenu()
     OpenAction->setShortcut(QKeySequence::Open);
     RecentMenu = file->addMenu(QStringLiteral("Arquivos &recentes"));
     file->addSeparator();
-    // The annual map when its page is open, else the chart.
+    // The annual map or the sun's figure when its page is open, else the chart.
     ExportAction = file->addAction(QStringLiteral("&Exportar carta ou mapa..."), this, [this] {
         if (Pages->currentWidget() == MapPage && MapPage->Figure()) {
             MapPage->ExportClick();
+            return;
+        }
+        if (Pages->currentWidget() == SolarPage && SolarPage->ExportButton->isEnabled()) {
+            SolarPage->ExportClick();
             return;
         }
         Pages->setCurrentWidget(ChartPage);
@@ -669,6 +682,7 @@ void AnalysisWindow::ShowPages()
     MapPage->SetFileName(fileName_);
     MapPage->SetData(PlotDataOf(w, QFile::encodeName(fileName_).toStdString()));
     StrategyPage->SetHours(fileName_, hours_, AnalysisEntries(request_, QFile::encodeName(fileName_).toStdString()));
+    SolarPage->SetHours(fileName_, hours_, AnalysisEntries(request_, QFile::encodeName(fileName_).toStdString()));
     ProcessPage->SetChartData(PlotDataOf(w, QFile::encodeName(fileName_).toStdString()));
     ProcessPage->SetAnalysisPressure(w.result.pressureKPa);
     ApplyComfort();
@@ -686,6 +700,7 @@ void AnalysisWindow::ApplyComfort()
 {
     ChartPage->SetComfortSettings(request_.comfort.model, request_.comfort.met, request_.comfort.clo, request_.comfort.airSpeedMS);
     MapPage->SetComfortZone(ChartPage->Model().Options().comfort);
+    SolarPage->SetComfortZone(ChartPage->Model().Options().comfort);
     ReportPage1->SetDegreeDayBases(DegreeDayBases{{request_.heatingBaseC}, {request_.coolingBaseC}});
     if (hours_) {
         // ASHRAE 55's cooling effect at the file's pressure where it has one.
@@ -699,7 +714,7 @@ void AnalysisWindow::ApplyComfort()
 
 void AnalysisWindow::EnableHourPages(bool enabled)
 {
-    for (QWidget* page : std::initializer_list<QWidget*>{ReportPage1, MapPage, ComfortPage, StrategyPage})
+    for (QWidget* page : std::initializer_list<QWidget*>{ReportPage1, MapPage, ComfortPage, StrategyPage, SolarPage})
         Pages->setTabEnabled(Pages->indexOf(page), enabled);
     PdfAction->setEnabled(enabled);
 }

@@ -27,6 +27,7 @@ class ClimateReportPage;
 class ComfortReportPage;
 class HeatmapPage;
 class StrategiesPage;
+class SunPage;
 class ProcessesPage;
 class PlotWindow;
 struct WeatherHours;
@@ -36,8 +37,9 @@ struct WeatherHours;
 // (pressure, humidity column, kind of file, period, comfort), shown on the
 // pages "Carta" (the interactive chart), "Relatórios" (the climate report),
 // "Mapa anual" (the hours of the year as a heatmap), "Conforto" (the
-// comfort tables), "Estratégias" and "Processos" (air states
-// and air-handling processes over the chart). Opened without a file it
+// comfort tables), "Estratégias", "Sol" (the sun path, the radiation on
+// the façades and a window's shading mask at the file's site) and
+// "Processos" (air states and air-handling processes over the chart). Opened without a file it
 // offers the file dialog, the recent files and the processes alone, over a
 // chart without hours. Several may be open, one per file; its settings,
 // geometry and page are remembered (QSettings).
@@ -114,6 +116,7 @@ public:
     HeatmapPage* MapPage = nullptr;  // "Mapa anual"
     ComfortReportPage* ComfortPage = nullptr;
     StrategiesPage* StrategyPage = nullptr;  // "Estratégias"
+    SunPage* SolarPage = nullptr;            // "Sol"
     ProcessesPage* ProcessPage = nullptr;    // "Processos"
     // The menu's actions.
     QAction* OpenAction = nullptr;
