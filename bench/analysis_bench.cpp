@@ -20,6 +20,8 @@
 #include "analysis/gui/analysis_window.h"
 #include "plot/gui/plot_view.h"
 #include "plot/gui/plot_window.h"
+#include "gui_common/range_spin_box.h"
+#include "solar/gui/sun_page.h"
 
 namespace {
 
@@ -120,6 +122,39 @@ void BM_AnalysisOpenToFirstPaint_1024x640(benchmark::State& state) { OpenToFirst
 void BM_AnalysisOpenToFirstPaint_1920x1080(benchmark::State& state) { OpenToFirstPaint(state, {1920, 1080}); }
 BENCHMARK(BM_AnalysisOpenToFirstPaint_1024x640)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalysisOpenToFirstPaint_1920x1080)->Unit(benchmark::kMillisecond);
+
+// The page "Sol" from the click on its tab to its full paint: the sun of
+// the year worked out (façade sums, the mask judged with its proposal) and
+// the sun path drawn with the window at the given size.
+void SunPageClickToPaint(benchmark::State& state, QSize size)
+{
+    auto* window = new AnalysisWindow;
+    window->resize(size);
+    window->show();
+    if (!window->OpenFile(EpwYear())) {
+        state.SkipWithError("the file could not be read");
+        delete window;
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->Pages->setCurrentWidget(window->ChartPage);
+        QApplication::processEvents();
+        // A new setting, so that the page has its sun to work out again.
+        window->SolarPage->OverhangSpin->setValue(window->SolarPage->OverhangSpin->value() == 45 ? 50 : 45);
+        state.ResumeTiming();
+        window->Pages->setCurrentWidget(window->SolarPage);
+        window->SolarPage->Recompute();
+        const QPixmap picture = window->grab();
+        benchmark::DoNotOptimize(picture.cacheKey());
+    }
+    state.SetLabel(QFileInfo(EpwYear()).fileName().toStdString());
+    delete window;
+}
+void BM_SunPageClickToPaint_1024x640(benchmark::State& state) { SunPageClickToPaint(state, {1024, 640}); }
+void BM_SunPageClickToPaint_1920x1080(benchmark::State& state) { SunPageClickToPaint(state, {1920, 1080}); }
+BENCHMARK(BM_SunPageClickToPaint_1024x640)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SunPageClickToPaint_1920x1080)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

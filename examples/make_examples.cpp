@@ -44,16 +44,17 @@ double HourHash(int k, unsigned salt)
 
 // Global horizontal irradiance (W/m2, the mean of the hour) at 23 degS: the
 // sun's height at mid-hour (solar time), a clear sky of 1000 W/m2 at the
-// zenith and a cloudiness drawn per day (0.35-0.85 of clear).
-double GlobalHorizontal(int k, int hour)
+// zenith and a cloudiness drawn per day (0.35-0.85 of clear); sinHeight
+// gets the sine of the sun's height at mid-hour.
+double GlobalHorizontal(int k, int hour, double& sinHeight)
 {
     constexpr double pi = 3.14159265358979323846;
     const double latitude = -23.0 * pi / 180;
     const int dayOfYear = k / 24 + 1;
     const double declination = 23.45 * pi / 180 * std::sin(2 * pi * (284 + dayOfYear) / 365);
     const double hourAngle = (hour + 0.5 - 12) * 15 * pi / 180;
-    const double sinHeight = std::sin(latitude) * std::sin(declination) +
-                             std::cos(latitude) * std::cos(declination) * std::cos(hourAngle);
+    sinHeight = std::sin(latitude) * std::sin(declination) +
+                std::cos(latitude) * std::cos(declination) * std::cos(hourAngle);
     if (sinHeight <= 0)
         return 0;
     const double clearness = 0.35 + 0.5 * HourHash(k / 24, 7);
@@ -118,14 +119,17 @@ int main(int argc, char** argv)
         WriteTryRecord(tr, T, tw, month, day, hour);
         // EPW hour h is the hour ending at h:00: our hour h - 1.
         const MoistAirState site = StateFromRelativeHumidity(T, phi, station.Pressure);
-        // Sun (fields 14-16: global horizontal, direct normal left 0, the
-        // diffuse part a third) and a breeze stronger in the afternoon
-        // (fields 21-22).
-        const double ghi = std::round(GlobalHorizontal(k, hour));
+        // Sun (fields 14-16: global horizontal, the diffuse part a third,
+        // the direct normal the rest seen across the sun's rays) and a
+        // breeze stronger in the afternoon (fields 21-22).
+        double sinHeight = 0;
+        const double ghi = std::round(GlobalHorizontal(k, hour, sinHeight));
+        const double dhi = std::round(ghi / 3);
+        const double dni = ghi > 0 ? std::round((ghi - dhi) / sinHeight) : 0;
         const double wind = std::round(10 * (2.5 + 1.5 * daily + 1.5 * HourHash(k, 11))) / 10;
-        std::fprintf(epw, "2026,%d,%d,%d,60,*,%.1f,%.1f,%ld,%.0f,0,0,0,%.0f,0,%.0f,0,0,0,0,%.0f,%.1f,0,0,0\n", month,
+        std::fprintf(epw, "2026,%d,%d,%d,60,*,%.1f,%.1f,%ld,%.0f,0,0,0,%.0f,%.0f,%.0f,0,0,0,0,%.0f,%.1f,0,0,0\n", month,
                      day, hour + 1, static_cast<double>(T), static_cast<double>(site.dewPointC), rhPercent,
-                     static_cast<double>(station.Pressure) * 1000, ghi, std::round(ghi / 3),
+                     static_cast<double>(station.Pressure) * 1000, ghi, dni, dhi,
                      std::round(360 * HourHash(k, 13)), wind);
         TFuncoes::NextHour(day, month, hour);
     }

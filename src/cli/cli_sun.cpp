@@ -26,7 +26,7 @@ const char* const SunUsage =
     "                      [--start D/M/H] [--end D/M/H]\n"
     "\n"
     "O sol no local de cada arquivo: a radiação incidente por mês no plano horizontal e\n"
-    "nas fachadas N, NE, E, SE, S, SO, O e NO (kWh/m²), o julgamento da máscara de sombra\n"
+    "nas fachadas N, NE, L, SE, S, SO, O e NO (kWh/m²), o julgamento da máscara de sombra\n"
     "de uma janela e, a pedido, a posição do sol em cada hora.\n"
     "Convenções:\n"
     "  O registro da hora h de um arquivo EPW cobre a hora de h-1 a h na hora legal\n"

@@ -43,7 +43,7 @@ const char* SurfaceLabel(const char* name)
     static const struct {
         const char* key;
         const char* label;
-    } kLabels[] = {{"H", text::kHorizontal}, {"N", "N"},   {"NE", "NE"}, {"E", "E"},   {"SE", "SE"},
+    } kLabels[] = {{"H", text::kHorizontal}, {"N", "N"},   {"NE", "NE"}, {"E", "L"},   {"SE", "SE"},
                    {"S", "S"},               {"SW", "SO"}, {"W", "O"},   {"NW", "NO"}};
     for (const auto& l : kLabels)
         if (std::strcmp(name, l.key) == 0)
@@ -116,7 +116,7 @@ ReportTable SolarSiteTable(const FileSolar& s)
     ReportTable t{text::kSiteTitle, {text::kItem, text::kValue}, {}, {}};
     const SiteLocation& l = s.site.location;
     t.rows.push_back({"Latitude", Coordinate(l.latitudeDeg, "N", "S")});
-    t.rows.push_back({"Longitude", Coordinate(l.longitudeDeg, "E", "O")});
+    t.rows.push_back({"Longitude", Coordinate(l.longitudeDeg, "L", "O")});
     t.rows.push_back({"Fuso horário", TimeZoneText(l.timeZoneHours)});
     t.rows.push_back({"Origem", s.site.fromFile ? text::kFromFile : s.result.epw ? text::kGivenOverFile : text::kGiven});
     t.rows.push_back({"Modelo de céu", SkyModelName(s.sky)});

@@ -68,7 +68,8 @@ protected:
     }
 };
 
-// "Sol" follows "Estratégias", the other pages keep their order, and an EPW
+// "Sol" comes last, the other pages keep their order (a remembered page
+// keeps its meaning), and an EPW
 // file's LOCATION fills the site, marked as the file's.
 TEST_F(SunPageTest, AnEpwFileShowsItsOwnSite)
 {
@@ -76,9 +77,9 @@ TEST_F(SunPageTest, AnEpwFileShowsItsOwnSite)
     ShowSun(w, SyntheticEpw);
     const int sun = w.Pages->indexOf(w.SolarPage);
     EXPECT_EQ(w.Pages->tabText(sun), QStringLiteral("Sol"));
-    EXPECT_EQ(sun, w.Pages->indexOf(w.StrategyPage) + 1);
+    EXPECT_EQ(sun, w.Pages->count() - 1);
     EXPECT_EQ(w.Pages->tabText(0), QStringLiteral("Carta"));
-    EXPECT_EQ(w.Pages->tabText(w.Pages->count() - 1), QStringLiteral("Processos"));
+    EXPECT_EQ(w.Pages->tabText(w.Pages->indexOf(w.StrategyPage) + 1), QStringLiteral("Processos"));
     EXPECT_TRUE(w.Pages->isTabEnabled(sun));
 
     SunPage& page = *w.SolarPage;

@@ -243,7 +243,7 @@ TEST(SolarReport, TablesNameTheSurfacesInPortuguese)
     ASSERT_TRUE(s.ok());
     const ReportTable r = SolarRadiationTable(s);
     EXPECT_EQ(r.title, "Radiação solar incidente (kWh/m²)");
-    const std::vector<std::string> columns{"Mês", "Horizontal", "N", "NE", "E", "SE", "S", "SO", "O", "NO", "180°/30°"};
+    const std::vector<std::string> columns{"Mês", "Horizontal", "N", "NE", "L", "SE", "S", "SO", "O", "NO", "180°/30°"};
     EXPECT_EQ(r.columns, columns);
     ASSERT_EQ(r.rows.size(), 13U);
     EXPECT_EQ(r.rows.front().front(), "Jan");

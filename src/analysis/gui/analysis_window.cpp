@@ -182,12 +182,14 @@ AnalysisWindow::AnalysisWindow(QWidget* parent)
         SolarPage->SetStrategyLayer(layer);
     });
     ChartPage->SetStrategyColouringOffered(true);
-    SolarPage = new SunPage(Pages);
-    Pages->addTab(SolarPage, QStringLiteral("Sol"));
-    connect(SolarPage, &SunPage::Told, this, &AnalysisWindow::Tell);
     ProcessPage = new ProcessesPage(Pages);
     ProcessPage->SetFileDialogRunner(DefaultRunner());
     Pages->addTab(ProcessPage, QStringLiteral("Processos"));
+    // After the pages that were there before it, so that a remembered page
+    // keeps its meaning.
+    SolarPage = new SunPage(Pages);
+    Pages->addTab(SolarPage, QStringLiteral("Sol"));
+    connect(SolarPage, &SunPage::Told, this, &AnalysisWindow::Tell);
     // The chart shows the page's states and processes; without hours it
     // follows the project's pressure.
     connect(ProcessPage, &ProcessesPage::LayerChanged, ChartPage, &PlotWindow::SetProcessLayer);
