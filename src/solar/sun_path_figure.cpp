@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <optional>
 
 #include "draw/figure_heading.h"
 #include "draw/figure_key.h"
@@ -32,6 +33,7 @@ constexpr PlotColor HourInk = PlotRgb(0x4F6E96);  // the solar hour lines
 constexpr PlotColor MaskInk = PlotRgb(0x6A2C91);  // overhang, fins, façade
 constexpr PlotColor ShadeFill = PlotRgb(0x6A2C91, 46);
 constexpr PlotColor BehindFill = PlotRgb(0x8C939E, 40);
+constexpr PlotColor HatchInk = PlotRgb(0x6A2C91, 110);
 constexpr PlotColor LabelBack = PlotRgb(0xFFFFFF, 215);
 
 // What a dot's quantity reads from an hour, and how it is written.
@@ -215,6 +217,47 @@ std::vector<PlotPoint> SkyBehindFacade(const ShadingMask& m)
 {
     return Sector(m.facadeAzimuthDeg + 90, m.facadeAzimuthDeg + 270);
 }
+
+namespace {
+
+// Hatch lines across the part of the sky the mask shades, in a sky circle
+// of radius r pixels about centre: lines at 45 deg, gap pixels apart, each
+// walked in steps of about a pixel and drawn where the mask shades the sun
+// (the same rule as the hours', so the hatching and the dots agree).
+void HatchShadedSky(PlotPainter& painter, const ShadingMask& m, PlotPoint centre, double r, double gap,
+                    const PlotPen& pen)
+{
+    if (r <= 0 || gap <= 0)
+        return;
+    const double step = std::max(0.75, r / 500);
+    const auto shaded = [&](double x, double y) {
+        const double ux = x / r, uy = y / r;
+        const double d = std::hypot(ux, uy);
+        if (d >= 1)
+            return false;
+        const double altitude = 90.0 - 2.0 * std::atan(d) / Rad;
+        const double azimuth = std::atan2(ux, -uy) / Rad;
+        return WindowSunOf(m, altitude, azimuth < 0 ? azimuth + 360 : azimuth) == WindowSun::Shaded;
+    };
+    for (double c = -2 * r + gap / 2; c < 2 * r; c += gap) {
+        // The line y = x + c, from the circle's left to its right.
+        std::optional<double> from;
+        double last = 0;
+        for (double x = -r; x <= r + step; x += step) {
+            const bool in = x <= r && shaded(x, x + c);
+            if (in && !from)
+                from = x;
+            if (!in && from) {
+                if (last > *from)
+                    painter.Line({centre.x + *from, centre.y + *from + c}, {centre.x + last, centre.y + last + c}, pen);
+                from.reset();
+            }
+            last = x;
+        }
+    }
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------- names
 
@@ -611,6 +654,8 @@ void SunPathFigure::Draw(PlotPainter& painter, double width, double height, doub
         painter.Polygon(atAll(SkyBehindFacade(*settings_.mask)), BehindFill, std::nullopt);
         for (const auto& region : ShadedSkyRegions(*settings_.mask))
             painter.Polygon(atAll(region), ShadeFill, std::nullopt);
+        HatchShadedSky(painter, *settings_.mask, l.centre, R, std::max(5.0, 0.9 * s.u),
+                       PlotPen{HatchInk, std::max(0.6, 0.07 * s.u)});
     }
     // Rings of altitude every 10 deg and the azimuths every 30 deg.
     const PlotPen grid{GridMajor, 0.1 * s.u};
