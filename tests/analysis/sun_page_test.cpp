@@ -368,3 +368,36 @@ TEST_F(SunPageTest, UsableFromTheSmallestWindow)
 }
 
 }  // namespace
+
+// A surface typed beside the nine is summed as its azimuth and tilt say: a
+// vertical one facing north or west gives the north or west façade's year,
+// a flat one (any azimuth) the horizontal's.
+TEST_F(SunPageTest, ATypedSurfaceIsSummedAsItsAzimuthAndTiltSay)
+{
+    AnalysisWindow w;
+    ShowSun(w, SyntheticEpw);
+    SunPage& page = *w.SolarPage;
+    page.ExtraSurfaceBox->setChecked(true);
+    struct Case {
+        double azimuth, tilt;
+        const char* same;  // the standard surface it must equal
+    };
+    for (const Case& c : {Case{0, 90, "N"}, Case{270, 90, "W"}, Case{123, 0, "H"}}) {
+        SCOPED_TRACE(c.same);
+        Type(page.ExtraAzimuthSpin, c.azimuth);
+        Type(page.ExtraTiltSpin, c.tilt);
+        page.Recompute();
+        ASSERT_TRUE(page.Solar() && page.Solar()->radiation);
+        const std::vector<SurfaceRadiation>& surfaces = page.Solar()->radiation->surfaces;
+        ASSERT_EQ(surfaces.size(), 10u);
+        const SurfaceRadiation& typed = surfaces.back();
+        EXPECT_DOUBLE_EQ(typed.surface.orientation.azimuthDeg, c.azimuth);
+        EXPECT_DOUBLE_EQ(typed.surface.orientation.tiltDeg, c.tilt);
+        for (const SurfaceRadiation& s : surfaces)
+            if (std::string(s.surface.name) == c.same)
+                EXPECT_NEAR(typed.yearlyKWhM2, s.yearlyKWhM2, 1e-6 * s.yearlyKWhM2);
+    }
+    page.ExtraSurfaceBox->setChecked(false);
+    page.Recompute();
+    EXPECT_EQ(page.Solar()->radiation->surfaces.size(), 9u);
+}

@@ -94,6 +94,12 @@ const char* const kSky = "Modelo do &céu:";
 const char* const kSkyTip = "Como a radiação difusa do céu se distribui: Perez 1990 (anisotrópico) ou isotrópico";
 const char* const kAlbedo = "Al&bedo:";
 const char* const kAlbedoTip = "Refletância do solo em frente às fachadas (0,2: grama, concreto)";
+const char* const kExtraSurface = "Outra superfície na tabela";
+const char* const kExtraSurfaceTip = "Soma também a radiação numa superfície de azimute e inclinação quaisquer";
+const char* const kExtraAzimuth = "A&zimute (°):";
+const char* const kExtraAzimuthTip = "Para onde a superfície olha, do norte no sentido horário (180: sul)";
+const char* const kExtraTilt = "&Inclinação (°):";
+const char* const kExtraTiltTip = "0: horizontal; 90: vertical";
 
 const char* const kMask = "Máscara de sombra";
 const char* const kShowMask = "Mostrar másca&ra na trajetória";
@@ -133,6 +139,9 @@ const char* const kHourTo = "sun/hourTo";
 const char* const kView = "sun/view";
 const char* const kSky = "sun/sky";
 const char* const kAlbedo = "sun/albedo";
+const char* const kExtraSurface = "sun/extraSurface";
+const char* const kExtraAzimuth = "sun/extraAzimuth";
+const char* const kExtraTilt = "sun/extraTilt";
 const char* const kShowMask = "sun/showMask";
 const char* const kFacade = "sun/facade";
 const char* const kOverhang = "sun/overhang";
@@ -298,7 +307,8 @@ SunPage::SunPage(QWidget* parent)
             facadeChosen_ = true;
     });
     connect(SkyBox, &QComboBox::currentIndexChanged, this, &SunPage::SettingChanged);
-    for (RangeSpinBox* spin : {AlbedoSpin, FacadeSpin, OverhangSpin, FinCwSpin, FinCcwSpin, HotSpin, ColdSpin}) {
+    connect(ExtraSurfaceBox, &QCheckBox::toggled, this, &SunPage::SettingChanged);
+    for (RangeSpinBox* spin : {AlbedoSpin, ExtraAzimuthSpin, ExtraTiltSpin, FacadeSpin, OverhangSpin, FinCwSpin, FinCcwSpin, HotSpin, ColdSpin}) {
         connect(spin, &QDoubleSpinBox::valueChanged, this, &SunPage::SettingChanged);
         connect(spin, &RangeSpinBox::Refused, this, &SunPage::Told);
     }
@@ -484,6 +494,21 @@ QWidget* SunPage::NewSidePanel()
     AlbedoSpin->setValue(DefaultAlbedo);
     row(radiationForm, text::kSky, SkyBox);
     row(radiationForm, text::kAlbedo, AlbedoSpin);
+    ExtraSurfaceBox = new QCheckBox(QString::fromUtf8(text::kExtraSurface));
+    ExtraSurfaceBox->setToolTip(QString::fromUtf8(text::kExtraSurfaceTip));
+    radiationForm->addRow(ExtraSurfaceBox);
+    ExtraAzimuthSpin = NewSpin(RangeOf(SolarInput::FacadeAzimuth), 0, 5, QStringLiteral("°"), text::kExtraAzimuthTip);
+    ExtraAzimuthSpin->setValue(180);
+    ExtraTiltSpin = NewSpin(RangeOf(SolarInput::Tilt), 0, 5, QStringLiteral("°"), text::kExtraTiltTip);
+    ExtraTiltSpin->setValue(30);
+    row(radiationForm, text::kExtraAzimuth, ExtraAzimuthSpin);
+    row(radiationForm, text::kExtraTilt, ExtraTiltSpin);
+    const auto extraShown = [this] {
+        ExtraAzimuthSpin->setEnabled(ExtraSurfaceBox->isChecked());
+        ExtraTiltSpin->setEnabled(ExtraSurfaceBox->isChecked());
+    };
+    connect(ExtraSurfaceBox, &QCheckBox::toggled, this, extraShown);
+    extraShown();
 
     auto* mask = new QGroupBox(QString::fromUtf8(text::kMask));
     auto* maskForm = new QFormLayout(mask);
@@ -681,6 +706,8 @@ void SunPage::Recompute()
     request.site = SiteGiven();
     request.radiation.sky = Sky();
     request.radiation.albedo = AlbedoSpin->value();
+    if (ExtraSurfaceBox->isChecked())
+        request.radiation.surfaces.push_back({"", {ExtraTiltSpin->value(), ExtraAzimuthSpin->value()}});
     request.mask = Mask();
     request.thresholds = Thresholds();
     solar_ = SolarOfHours(*hours_, entries_, request);
@@ -979,6 +1006,9 @@ void SunPage::SaveSettings() const
     s.setValue(QString::fromUtf8(key::kHourTo), HourTo->value());
     s.setValue(QString::fromUtf8(key::kSky), SkyBox->currentData().toString());
     s.setValue(QString::fromUtf8(key::kAlbedo), AlbedoSpin->value());
+    s.setValue(QString::fromUtf8(key::kExtraSurface), ExtraSurfaceBox->isChecked());
+    s.setValue(QString::fromUtf8(key::kExtraAzimuth), ExtraAzimuthSpin->value());
+    s.setValue(QString::fromUtf8(key::kExtraTilt), ExtraTiltSpin->value());
     s.setValue(QString::fromUtf8(key::kShowMask), ShowMaskBox->isChecked());
     if (facadeChosen_)
         s.setValue(QString::fromUtf8(key::kFacade), FacadeSpin->value());
@@ -1013,6 +1043,9 @@ void SunPage::RestoreSettings()
         spin->setValue(RememberedNumber(s, QString::fromUtf8(name), spin->value(), spin->minimum(), spin->maximum()));
     };
     number(AlbedoSpin, key::kAlbedo);
+    number(ExtraAzimuthSpin, key::kExtraAzimuth);
+    number(ExtraTiltSpin, key::kExtraTilt);
+    ExtraSurfaceBox->setChecked(s.value(QString::fromUtf8(key::kExtraSurface), false).toBool());
     number(OverhangSpin, key::kOverhang);
     number(FinCwSpin, key::kFinCw);
     number(FinCcwSpin, key::kFinCcw);

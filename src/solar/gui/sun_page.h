@@ -116,6 +116,9 @@ public:
     QPushButton* FileSiteButton = nullptr;  // "Usar os do arquivo"
     QComboBox* SkyBox = nullptr;  // Perez 1990, Isotrópico
     RangeSpinBox* AlbedoSpin = nullptr;
+    QCheckBox* ExtraSurfaceBox = nullptr;      // a surface of any azimuth and tilt added to the table
+    RangeSpinBox* ExtraAzimuthSpin = nullptr;  // deg clockwise from north
+    RangeSpinBox* ExtraTiltSpin = nullptr;     // deg, 0 horizontal, 90 vertical
     QCheckBox* ShowMaskBox = nullptr;  // the mask drawn over the sky
     RangeSpinBox* FacadeSpin = nullptr;    // deg clockwise from north
     RangeSpinBox* OverhangSpin = nullptr;  // alpha
