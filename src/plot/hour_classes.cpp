@@ -189,7 +189,14 @@ void DrawColourBar(PlotPainter& painter, const Units& s, const PlotRect& bar, do
         painter.Line({bar.Right(), y}, {bar.Right() + 0.6 * s.t, y}, axis);
         painter.Text(PlotNumber(ticks[k], decimals), {bar.Right() + 1.0 * s.t, y}, scaleLabel);
     }
-    PlotTextStyle scaleTitle = Style(1.65 * s.t, PlotAnchor::Top, Ink);
+    // The title along the bar, smaller when longer than the bar (a short
+    // picture), and no more than its unit when even that does not fit.
+    const double room = bar.height + 4.0 * s.t;
+    PlotTextStyle scaleTitle = Fitted(painter, title, Style(1.65 * s.t, PlotAnchor::Top, Ink), room, 1.25 * s.t);
     scaleTitle.angleDeg = -90;  // reads downward, as the chart's right axis
-    painter.Text(title, {bar.Right() + 7.8 * s.t, bar.top + bar.height / 2}, scaleTitle);
+    std::string shown = title;
+    const size_t unit = title.rfind(" (");
+    if (painter.TextWidth(title, scaleTitle) > room && unit != std::string::npos)
+        shown = title.substr(unit + 1);
+    painter.Text(shown, {bar.Right() + 7.8 * s.t, bar.top + bar.height / 2}, scaleTitle);
 }
