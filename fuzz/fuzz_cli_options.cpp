@@ -92,6 +92,25 @@ void Chart(const std::vector<std::string>& args)
           o.height <= ChartMaxSide);
 }
 
+bool Within(SolarInput input, double value) { return CheckSolarInput(input, value).ok; }
+
+// The site's parts, each within its range when given.
+void CheckSite(const SolarSiteGiven& site)
+{
+    Check(!site.latitudeDeg || Within(SolarInput::Latitude, *site.latitudeDeg));
+    Check(!site.longitudeDeg || Within(SolarInput::Longitude, *site.longitudeDeg));
+    Check(!site.timeZoneHours || Within(SolarInput::TimeZone, *site.timeZoneHours));
+}
+
+// A window's mask: every angle within its range.
+void CheckMask(const ShadingMask& mask)
+{
+    Check(Within(SolarInput::FacadeAzimuth, mask.facadeAzimuthDeg));
+    Check(Within(SolarInput::CutoffAngle, mask.overhangCutoffDeg));
+    Check(Within(SolarInput::CutoffAngle, mask.finClockwiseCutoffDeg));
+    Check(Within(SolarInput::CutoffAngle, mask.finCounterclockwiseCutoffDeg));
+}
+
 void Plot(const std::vector<std::string>& args)
 {
     PlotCommandOptions o;
@@ -102,14 +121,23 @@ void Plot(const std::vector<std::string>& args)
     Check(o.width >= PlotMinSide && o.height >= PlotMinSide && o.width <= PlotMaxSide && o.height <= PlotMaxSide);
     Check(ValidDate({o.plot.start.day, o.plot.start.month, o.plot.start.hour}));
     Check(ValidDate({o.plot.end.day, o.plot.end.month, o.plot.end.hour}));
-    // The PMV's settings with the chart's comfort zone or the heatmap by PMV class only.
+    // The PMV's settings with the chart's comfort zone, or the heatmap or the
+    // sun path by PMV class only.
     Check(!o.zoneSettingGiven || (o.kind == PlotKind::Chart && o.plot.comfort.show) ||
-          (o.kind == PlotKind::Heatmap && o.quantity == HeatmapQuantity::PmvClass));
+          (o.kind == PlotKind::Heatmap && o.quantity == HeatmapQuantity::PmvClass) ||
+          (o.kind == PlotKind::SunPath && o.sunQuantity == SunPathQuantity::PmvClass));
     Check(o.zoneSettingGiven == !o.zoneOption.empty());
-    // The chart's own options and the heatmap's quantity only with their kind.
+    // The chart's own options, the filters, the quantity and the sun's
+    // options only with the kinds that take them.
     Check(o.kind == PlotKind::Chart || o.chartOption.empty());
-    Check(o.kind == PlotKind::Heatmap || !o.quantityGiven);
+    Check(o.kind == PlotKind::Chart || o.kind == PlotKind::SunPath || o.filterOption.empty());
+    Check(o.kind == PlotKind::Heatmap || o.kind == PlotKind::SunPath || !o.quantityGiven);
+    Check(o.kind == PlotKind::SunPath || (o.solarOption.empty() && !o.mask && !o.site.any()));
     Check(HeatmapQuantityOfName(HeatmapQuantityName(o.quantity)) == o.quantity);
+    Check(SunPathQuantityOfName(SunPathQuantityName(o.sunQuantity)) == o.sunQuantity);
+    CheckSite(o.site);
+    if (o.mask)
+        CheckMask(*o.mask);
     CheckSettings(o.plot.comfort.met, o.plot.comfort.clo, o.plot.comfort.airSpeedMS, o.plot.comfort.model);
 }
 
@@ -185,25 +213,17 @@ void Sun(const std::vector<std::string>& args)
     CheckWeather(o);
     Check(!o.inputs.empty() && o.jobs <= MaxJobs);
     const SolarRequest& r = o.request;
-    const auto within = [](SolarInput input, double value) { return CheckSolarInput(input, value).ok; };
-    // The site's parts, each within its range when given.
-    Check(!r.site.latitudeDeg || within(SolarInput::Latitude, *r.site.latitudeDeg));
-    Check(!r.site.longitudeDeg || within(SolarInput::Longitude, *r.site.longitudeDeg));
-    Check(!r.site.timeZoneHours || within(SolarInput::TimeZone, *r.site.timeZoneHours));
-    Check(within(SolarInput::Albedo, r.radiation.albedo));
+    CheckSite(r.site);
+    Check(Within(SolarInput::Albedo, r.radiation.albedo));
     // The nine standard surfaces first, then the typed ones within their ranges.
     const std::size_t standard = StandardFacades().size();
     Check(r.radiation.surfaces.size() >= standard && r.radiation.surfaces.size() <= standard + MaxTypedSurfaces);
     for (std::size_t i = standard; i < r.radiation.surfaces.size(); ++i) {
         const SurfaceOrientation& s = r.radiation.surfaces[i].orientation;
-        Check(within(SolarInput::FacadeAzimuth, s.azimuthDeg) && within(SolarInput::Tilt, s.tiltDeg));
+        Check(Within(SolarInput::FacadeAzimuth, s.azimuthDeg) && Within(SolarInput::Tilt, s.tiltDeg));
     }
-    if (r.mask) {
-        Check(within(SolarInput::FacadeAzimuth, r.mask->facadeAzimuthDeg));
-        Check(within(SolarInput::CutoffAngle, r.mask->overhangCutoffDeg));
-        Check(within(SolarInput::CutoffAngle, r.mask->finClockwiseCutoffDeg));
-        Check(within(SolarInput::CutoffAngle, r.mask->finCounterclockwiseCutoffDeg));
-    }
+    if (r.mask)
+        CheckMask(*r.mask);
     Check(DryBulbRangeC.Contains(r.thresholds.hotC) && DryBulbRangeC.Contains(r.thresholds.coldC));
     Check(r.thresholds.hotC > r.thresholds.coldC);
     Check(!r.positions || o.format != SummaryFormat::Text);

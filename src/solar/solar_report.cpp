@@ -166,8 +166,8 @@ ReportTable SolarShadingTable(const FileSolar& s)
     const auto row = [&t](const char* name, const std::string& value) { t.rows.push_back({name, value}); };
     row("Azimute da fachada", Degrees(m.facadeAzimuthDeg));
     row("Beiral, α", device(m.overhangCutoffDeg));
-    row("Aleta horária, β_cw", device(m.finClockwiseCutoffDeg));
-    row("Aleta anti-horária, β_ccw", device(m.finCounterclockwiseCutoffDeg));
+    row("Aleta à direita (horária), β_cw", device(m.finClockwiseCutoffDeg));
+    row("Aleta à esquerda (anti-horária), β_ccw", device(m.finCounterclockwiseCutoffDeg));
     row("T_quente / T_fria", DecimalComma(s.thresholds.hotC, "%g") + " °C / " + DecimalComma(s.thresholds.coldC, "%g") + " °C");
     row("Horas de sol na fachada", std::to_string(j.sunHours));
     row("Horas superaquecidas ao sol", std::to_string(j.overheatedSunHours));

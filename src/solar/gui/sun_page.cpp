@@ -109,18 +109,18 @@ const char* const kFacadeTip = "Para onde a fachada olha, em graus a partir do n
 const char* const kOverhang = "Beiral &α (°):";
 const char* const kOverhangTip = "Ângulo de corte do beiral: sombreia a janela quando o ângulo vertical de sombra "
                                  "chega a ele; 90 = sem beiral";
-const char* const kFinCw = "Brise à direita β (°):";
-const char* const kFinCwTip = "Ângulo de corte do brise vertical do lado horário (à direita de quem olha de "
-                              "dentro); 90 = sem brise";
-const char* const kFinCcw = "Brise à esquerda β (°):";
-const char* const kFinCcwTip = "Ângulo de corte do brise vertical do lado anti-horário; 90 = sem brise";
+const char* const kFinCw = "Aleta à direita β (°):";
+const char* const kFinCwTip = "Ângulo de corte da aleta vertical do lado horário (à direita de quem olha de "
+                              "dentro); 90 = sem aleta";
+const char* const kFinCcw = "Aleta à esquerda β (°):";
+const char* const kFinCcwTip = "Ângulo de corte da aleta vertical do lado anti-horário; 90 = sem aleta";
 const char* const kHot = "T_&quente (°C):";
 const char* const kHotTip = "Uma hora com bulbo seco a partir desta é superaquecida: o sol deveria ser barrado";
 const char* const kCold = "T_&fria (°C):";
 const char* const kColdTip = "Uma hora com bulbo seco até esta é subaquecida: o sol é bem-vindo";
 const char* const kPropose = "&Propor beiral";
 const char* const kProposeTip = "O menor beiral (maior α) que sombreia 90 % das horas superaquecidas com sol na "
-                                "fachada, os brises mantidos";
+                                "fachada, as aletas mantidas";
 const char* const kProposed = "Beiral proposto: α = %1°; sombreia %2 % das horas superaquecidas";
 const char* const kNothingToShade = "Nenhuma hora superaquecida com sol nesta fachada";
 const char* const kJudgeNeedsSite = "Informe o local para julgar a máscara.";
