@@ -16,6 +16,8 @@ FileWind WindOfHours(const WeatherHours& hours, const ConversionEntries& entries
     out.result = hours.result;
     out.file = TextAsUtf8(entries.inputPath);
     out.when = request.when;
+    out.dbMinC = request.dbMinC;
+    out.dbMaxC = request.dbMaxC;
     if (!hours.result.ok())
         return out;
     out.station = hours.result.station;

@@ -46,6 +46,7 @@ struct FileWind {
     std::string station;
     WindProblem problem = WindProblem::None;
     WindWhen when = WindWhen::All;
+    double dbMinC = 0, dbMaxC = 0;  // the request's, of DryBulbRange
     std::size_t hoursRead = 0;      // hours of the interval
     std::size_t hoursSelected = 0;  // of them, those the request's choice and filters keep
     std::optional<WindRose> rose;   // set when ok()
