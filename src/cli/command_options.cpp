@@ -711,6 +711,16 @@ bool ParseWindOptions(const std::vector<std::string>& args, WindOptions& options
     const OptionRule speeds = DecimalListOption("--speeds", 0, MaxWindSpeedMS, MaxWindSpeedEdges,
                                                 request.rose.speedEdges);
     std::optional<double> dbMin, dbMax;
+    // A dry bulb within the readers' range, remembered as given.
+    const auto dryBulb = [](const char* name, std::optional<double>& into) {
+        return OptionRule{name, true, [name, &into](const std::string& value, std::string& e) {
+                              double v = 0;
+                              if (!BoundedDecimalOption(name, DryBulbRangeC.low, DryBulbRangeC.high, v).take(value, e))
+                                  return false;
+                              into = v;
+                              return true;
+                          }};
+    };
     bool sawWhen = false;
     WindWhen when = WindWhen::All;
     const OptionRule whenRule = ChoiceOption<WindWhen>(
@@ -737,22 +747,8 @@ bool ParseWindOptions(const std::vector<std::string>& args, WindOptions& options
                            sawWhen = true;
                            return whenRule.take(value, e);
                        }},
-                      {"--db-min", true,
-                       [&dbMin](const std::string& value, std::string& e) {
-                           double v = 0;
-                           if (!BoundedDecimalOption("--db-min", DryBulbRangeC.low, DryBulbRangeC.high, v).take(value, e))
-                               return false;
-                           dbMin = v;
-                           return true;
-                       }},
-                      {"--db-max", true,
-                       [&dbMax](const std::string& value, std::string& e) {
-                           double v = 0;
-                           if (!BoundedDecimalOption("--db-max", DryBulbRangeC.low, DryBulbRangeC.high, v).take(value, e))
-                               return false;
-                           dbMax = v;
-                           return true;
-                       }},
+                      dryBulb("--db-min", dbMin),
+                      dryBulb("--db-max", dbMax),
                       MonthSetOption("--months", request.months),
                       HourSetOption("--hours", request.hours),
                   });

@@ -126,11 +126,11 @@ ReportTable WindRoseTable(const FileWind& w)
     all.insert(all.end(), {std::to_string(moving), Share(moving, r.hours),
                            Speed(moving > 0 ? speedSum / moving : std::numeric_limits<double>::quiet_NaN())});
     t.rows.push_back(all);
-    t.note = "Direção de onde o vento vem. Calmaria (abaixo de " + Edge(r.settings.speedEdges.front()) +
-             " m/s, em nenhuma direção): " + std::to_string(r.calm) + " horas (" + Share(r.calm, r.hours) +
-             "). Porcentagens das " + std::to_string(r.hours) +
-             " horas com dados de vento, calmarias incluídas; sem dados de vento, deixadas de fora: " +
-             std::to_string(r.missing) + " horas.";
+    t.note = "Direção de onde o vento vem. Horas de calmaria (abaixo de " + Edge(r.settings.speedEdges.front()) +
+             " m/s, em nenhuma direção): " + std::to_string(r.calm) + " (" + Share(r.calm, r.hours) +
+             "). Porcentagens das horas com dados de vento (" + std::to_string(r.hours) +
+             "), calmarias incluídas. Horas sem dados de vento, deixadas de fora: " + std::to_string(r.missing) +
+             ".";
     return t;
 }
 

@@ -130,10 +130,10 @@ TEST_F(Wind, TextAndCsvHaveTheTables)
 {
     const CliRun text = Cmd("synthetic.epw");
     ASSERT_EQ(text.exitCode, 0) << text.err;
-    for (const char* part : {"Rosa dos ventos", "0,5–2 m/s", "≥ 8 m/s", "Velocidade média (m/s)", "Calmaria",
-                             "Direção predominante e velocidade média por mês", "todas as horas"}) {
-        SCOPED_TRACE(part);
-        EXPECT_NE(text.out.find(part), std::string::npos);
+    for (const char* heading : {"Rosa dos ventos", "0,5–2 m/s", "≥ 8 m/s", "Velocidade média (m/s)", "Calmaria",
+                              "Direção predominante e velocidade média por mês", "todas as horas"}) {
+        SCOPED_TRACE(heading);
+        EXPECT_NE(text.out.find(heading), std::string::npos);
     }
     const CliRun csv = Cmd("synthetic.epw synthetic.epw --format csv");
     ASSERT_EQ(csv.exitCode, 0) << csv.err;

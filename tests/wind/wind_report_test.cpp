@@ -46,8 +46,10 @@ TEST(WindReport, TheRoseTableCountsAndSharesTheHours)
     EXPECT_EQ(t.rows[12], (std::vector<std::string>{"O", "0", "0", "0", "0", "1", "1", "25,0 %", "9,0"}));
     EXPECT_EQ(t.rows[0][8], "—");
     EXPECT_EQ(t.rows[16], (std::vector<std::string>{"Todas", "0", "1", "1", "0", "1", "3", "75,0 %", "5,7"}));
-    EXPECT_NE(t.note.find("1 horas (25,0 %)"), std::string::npos) << t.note;
-    EXPECT_NE(t.note.find("deixadas de fora: 1 horas"), std::string::npos) << t.note;
+    EXPECT_NE(t.note.find("calmaria (abaixo de 0,5 m/s, em nenhuma direção): 1 (25,0 %)"), std::string::npos)
+        << t.note;
+    EXPECT_NE(t.note.find("com dados de vento (4)"), std::string::npos) << t.note;
+    EXPECT_NE(t.note.find("deixadas de fora: 1."), std::string::npos) << t.note;
 
     const ReportTable m = WindMonthTable(HandMade());
     ASSERT_EQ(m.rows.size(), 12u);
