@@ -4,8 +4,8 @@
 // acceptance leaves settings the command can use: values within their
 // ranges, dates of the calendar, at most one pressure source. The comfort
 // command's answer is computed too, by every model its options ask for. The
-// first byte's value modulo 8 picks the command: 0 props, 1 try, 2 comfort,
-// 3 chart, 4 summary, 5 process, 6 plot, 7 sun.
+// first byte's value modulo 9 picks the command: 0 props, 1 try, 2 comfort,
+// 3 chart, 4 summary, 5 process, 6 plot, 7 sun, 8 wind.
 // Nothing is opened, written or printed.
 
 #include <cmath>
@@ -20,6 +20,7 @@
 #include "engine/physical_ranges.h"
 #include "solar/facade_radiation.h"
 #include "solar/solar_inputs.h"
+#include "wind/wind_rose.h"
 
 namespace {
 
@@ -229,6 +230,21 @@ void Sun(const std::vector<std::string>& args)
     Check(!r.positions || o.format != SummaryFormat::Text);
 }
 
+void Wind(const std::vector<std::string>& args)
+{
+    WindOptions o;
+    std::string error;
+    if (!Taken(ParseWindOptions(args, o, error), error) || o.help)
+        return;
+    CheckWeather(o);
+    Check(!o.inputs.empty() && o.jobs <= MaxJobs);
+    const WindRequest& r = o.request;
+    // Settings the rose counts with: 8, 12 or 16 sectors, speeds increasing from above 0.
+    Check(CheckWindRoseSettings(r.rose) == WindRoseProblem::None);
+    if (r.when == WindWhen::DryBulbRange)
+        Check(DryBulbRangeC.Contains(r.dbMinC) && DryBulbRangeC.Contains(r.dbMaxC) && r.dbMinC <= r.dbMaxC);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -242,7 +258,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         else
             args.back() += static_cast<char>(data[i]);
     }
-    switch (data[0] % 8) {
+    switch (data[0] % 9) {
     case 0:
         Conversion(args, ConversionKind::Properties);
         break;
@@ -264,8 +280,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 6:
         Plot(args);
         break;
-    default:
+    case 7:
         Sun(args);
+        break;
+    default:
+        Wind(args);
         break;
     }
     return 0;

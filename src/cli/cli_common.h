@@ -79,3 +79,4 @@ int RunComfort(const std::vector<std::string>& args);
 int RunPlot(const std::vector<std::string>& args);
 int RunProcess(const std::vector<std::string>& args);
 int RunSun(const std::vector<std::string>& args);
+int RunWind(const std::vector<std::string>& args);

@@ -701,3 +701,102 @@ bool ParseSunOptions(const std::vector<std::string>& args, SunOptions& options, 
     }
     return true;
 }
+
+bool ParseWindOptions(const std::vector<std::string>& args, WindOptions& options, std::string& error)
+{
+    options.entries.kind = ConversionKind::Properties;
+    WindRequest& request = options.request;
+    int jobs = static_cast<int>(options.jobs);
+    std::string speedsTyped;  // as given, for the messages
+    const OptionRule speeds = DecimalListOption("--speeds", 0, MaxWindSpeedMS, MaxWindSpeedEdges,
+                                                request.rose.speedEdges);
+    std::optional<double> dbMin, dbMax;
+    // A dry bulb within the readers' range, remembered as given.
+    const auto dryBulb = [](const char* name, std::optional<double>& into) {
+        return OptionRule{name, true, [name, &into](const std::string& value, std::string& e) {
+                              double v = 0;
+                              if (!BoundedDecimalOption(name, DryBulbRangeC.low, DryBulbRangeC.high, v).take(value, e))
+                                  return false;
+                              into = v;
+                              return true;
+                          }};
+    };
+    bool sawWhen = false;
+    WindWhen when = WindWhen::All;
+    const OptionRule whenRule = ChoiceOption<WindWhen>(
+        "--when", "escolha de horas inválida",
+        {{"all", WindWhen::All}, {"ventilation", WindWhen::Ventilation}, {"warm", WindWhen::Warm},
+         {"cold", WindWhen::Cold}},
+        when);
+    OptionTable table = WeatherOptionTable(options, true);
+    Append(table, {
+                      ChoiceOption<SummaryFormat>(
+                          "--format", "formato inválido",
+                          {{"text", SummaryFormat::Text}, {"csv", SummaryFormat::Csv}, {"json", SummaryFormat::Json}},
+                          options.format),
+                      JobsOption(jobs),
+                      ChoiceOption<int>("--sectors", "número de setores inválido",
+                                        {{"8", 8}, {"12", 12}, {"16", 16}}, request.rose.sectors),
+                      {"--speeds", true,
+                       [&speeds, &speedsTyped](const std::string& value, std::string& e) {
+                           speedsTyped = value;
+                           return speeds.take(value, e);
+                       }},
+                      {"--when", true,
+                       [&whenRule, &sawWhen](const std::string& value, std::string& e) {
+                           sawWhen = true;
+                           return whenRule.take(value, e);
+                       }},
+                      dryBulb("--db-min", dbMin),
+                      dryBulb("--db-max", dbMax),
+                      MonthSetOption("--months", request.months),
+                      HourSetOption("--hours", request.hours),
+                  });
+    ParsedArguments parsed;
+    if (!ParseOptions(args, table, parsed, error))
+        return false;
+    if (parsed.help) {
+        options.help = true;
+        return true;
+    }
+    options.jobs = static_cast<unsigned>(jobs);
+    if (!FinishWeatherOptions(options, error))
+        return false;
+    switch (CheckWindRoseSettings(request.rose)) {
+    case WindRoseProblem::None:
+        break;
+    case WindRoseProblem::EdgesNotIncreasing:
+        error = "velocidades fora de ordem em --speeds: " + speedsTyped + " (use velocidades crescentes)";
+        return false;
+    case WindRoseProblem::FirstEdgeNotAboveZero:
+        error = "valor inválido em --speeds: " + speedsTyped + " (a primeira velocidade, limite da calmaria, deve ser "
+                "maior que 0)";
+        return false;
+    default:
+        // The option's own reading refuses the rest (count, range, sectors).
+        error = "valor inválido em --speeds: " + speedsTyped;
+        return false;
+    }
+    request.when = when;
+    if (dbMin || dbMax) {
+        const char* given = dbMin ? "--db-min" : "--db-max";
+        if (sawWhen) {
+            error = std::string(given) + " já escolhe as horas pelo TBS: não combina com --when";
+            return false;
+        }
+        request.when = WindWhen::DryBulbRange;
+        request.dbMinC = dbMin.value_or(DryBulbRangeC.low);
+        request.dbMaxC = dbMax.value_or(DryBulbRangeC.high);
+        if (request.dbMinC > request.dbMaxC) {
+            error = "--db-min (" + DecimalComma(request.dbMinC, "%g") + " °C) não pode ser maior que --db-max (" +
+                    DecimalComma(request.dbMaxC, "%g") + " °C)";
+            return false;
+        }
+    }
+    options.inputs = std::move(parsed.positional);
+    if (options.inputs.empty()) {
+        error = "falta o arquivo de entrada";
+        return false;
+    }
+    return true;
+}

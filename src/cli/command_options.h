@@ -14,6 +14,7 @@
 #include "solar/sun_path_figure.h"
 #include "strategies/strategies.h"
 #include "summary/daily_climate.h"
+#include "wind/file_wind.h"
 
 // The options of every hygrovia-cli command, each command's table read by
 // ParseOptions. Nothing here opens a file or draws, so that the tests and
@@ -211,3 +212,18 @@ struct SunOptions : WeatherOptions {
 // Refuses --hot or --cold without --facade, --hot not above --cold, and
 // --positions with --format text.
 bool ParseSunOptions(const std::vector<std::string>& args, SunOptions& options, std::string& error);
+
+// wind: one or more EPW files, the rose's sectors and speed edges, which
+// hours it counts (all of them, those the strategies class as ventilation,
+// warm or cold, or the dry bulbs within --db-min and --db-max), and the
+// months and hours of the day.
+struct WindOptions : WeatherOptions {
+    std::vector<std::string> inputs;
+    SummaryFormat format = SummaryFormat::Text;
+    unsigned jobs = 0;   // 0: one per core
+    WindRequest request;  // sectors, speed edges, choice of hours, filters
+    bool help = false;
+};
+// Refuses sectors other than 8, 12 or 16, speeds not increasing or not above
+// 0, --db-min or --db-max with --when, and --db-min above --db-max.
+bool ParseWindOptions(const std::vector<std::string>& args, WindOptions& options, std::string& error);

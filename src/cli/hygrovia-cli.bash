@@ -24,7 +24,7 @@ _hygrovia_cli()
         fi
     fi
 
-    local commands="props try chart plot summary strategies sun comfort process"
+    local commands="props try chart plot summary strategies sun wind comfort process"
     if [ "$cword" -eq 1 ]; then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -61,6 +61,9 @@ _hygrovia_cli()
             options="$weather --format --jobs --sky --albedo --surface --facade --overhang --fin-cw --fin-ccw
                      --hot --cold --latitude --longitude --time-zone --positions"
             files='@(TRY|try|epw|EPW)' ;;
+        wind)
+            options="$weather --format --jobs --sectors --speeds --when --db-min --db-max --months --hours"
+            files='@(epw|EPW)' ;;
         process)
             options="--format"
             files='@(json|JSON)' ;;
@@ -77,6 +80,8 @@ _hygrovia_cli()
         --humidity) values="dp rh" ;;
         --model) values="ashrae iso" ;;
         --sky) values="perez isotropic" ;;
+        --sectors) values="8 12 16" ;;
+        --when) values="all ventilation warm cold" ;;
         --colour) values="month hour" ;;
         --kind) values="chart heatmap average-day sunpath" ;;
         --quantity)
@@ -105,7 +110,7 @@ _hygrovia_cli()
             --clo-winter | --w-max | --vent-speed | --evap-effectiveness | --mass-delta | --mass-lag | \
             --mass-drop | --balance-point | --solar-capacity | --solar-hours | --hdd-base | --cdd-base | \
             --albedo | --surface | --facade | --overhang | --fin-cw | --fin-ccw | --hot | --cold | --latitude | \
-            --longitude | --time-zone)
+            --longitude | --time-zone | --speeds | --db-min | --db-max)
             # A number, a date or a list: nothing to offer.
             if [ "$command" != try ] || [ "$prev" != --rh ]; then
                 return

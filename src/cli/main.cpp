@@ -34,6 +34,7 @@ const char* const Usage =
     "  strategies ENTRADA...      estratégias bioclimáticas hora a hora (horas de cada uma)\n"
     "  process PROJETO.json...    estados do ar e processos de tratamento de ar, com cargas em kW\n"
     "  sun    ENTRADA...          o sol no local: radiação nas fachadas, máscara de sombra, posições\n"
+    "  wind   ENTRADA...          rosa dos ventos e vento predominante por mês (EPW)\n"
     "\n"
     "hygrovia-cli COMANDO --help mostra as opções de cada comando. Uma opção com valor\n"
     "se escreve --opção valor ou --opção=valor; depois de -- tudo é arquivo.\n"
@@ -103,6 +104,8 @@ int main(int argc, char** argv)
         return RunProcess(args);
     if (command == "sun")
         return RunSun(args);
+    if (command == "wind")
+        return RunWind(args);
     if (command == "chart" || command == "plot")
         return RunPictures(argc, argv);
     return UsageError("comando desconhecido: " + command, Usage);
